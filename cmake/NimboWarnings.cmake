@@ -1,0 +1,24 @@
+# Warning flags for the project's own targets (not for third-party code).
+function(nimbo_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror=return-type)
+endfunction()
+
+# One static library per layer: every .cpp under the folder belongs to it;
+# the remaining arguments are the libraries it builds on.
+function(nimbo_layer name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/layer.cpp)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  nimbo_warnings(${name})
+endfunction()
+
+# One test program per layer: every *Test.cpp under tests/<folder>.
+function(nimbo_layer_tests name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} nimbo_testsupport GTest::gtest GTest::gmock)
+  nimbo_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

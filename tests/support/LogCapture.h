@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Debug.h"
+
+namespace NimboTest {
+
+// Collects every log line written while it lives, instead of printing them.
+class LogCapture {
+public:
+    struct Line {
+        Engine::LogType type;
+        std::string text;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<Line> Lines() const;
+    std::vector<std::string> Texts(Engine::LogType type) const;
+    bool Contains(std::string_view text) const;
+    size_t Count(std::string_view text) const;
+    void Clear();
+
+private:
+    std::vector<Line> m_Lines;
+    Engine::Debug::Sink m_Previous;
+};
+
+}  // namespace NimboTest
