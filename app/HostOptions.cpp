@@ -1,0 +1,62 @@
+#include "HostOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace NimboHost {
+
+const char* const kHostUsage =
+    "usage: nimbo [--data DIR] [--frames N] [--help]\n"
+    "  --data DIR   the app's data folder (default: $XDG_DATA_HOME/nimbo or ~/.local/share/nimbo)\n"
+    "  --frames N   run N frames as fast as possible, then quit (default: run in real time until\n"
+    "               SIGINT or SIGTERM)\n"
+    "  --help       print this text\n"
+    "Ctrl-Z pauses the shell (it is told it lost focus and was paused); fg resumes it.\n";
+
+std::string DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/nimbo";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/nimbo";
+    return "nimbo-data";
+}
+
+std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args, std::string& error) {
+    HostOptions options;
+    options.dataFolder = DefaultDataFolder();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--data") {
+            const std::string* folder = value();
+            if (!folder) return std::nullopt;
+            if (folder->empty()) {
+                error = "--data needs a folder";
+                return std::nullopt;
+            }
+            options.dataFolder = *folder;
+        } else if (arg == "--frames") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            long frames = 0;
+            auto [end, status] = std::from_chars(text->data(), text->data() + text->size(), frames);
+            if (status != std::errc() || end != text->data() + text->size() || frames < 0) {
+                error = "--frames needs a whole number of frames, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            options.frames = frames;
+        } else {
+            error = "unknown argument \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace NimboHost

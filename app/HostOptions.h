@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace NimboHost {
+
+// What the command line asked of the host.
+struct HostOptions {
+    std::string dataFolder;          // the app's data folder
+    std::optional<long> frames;      // run this many frames as fast as possible, then quit
+    bool help = false;
+};
+
+// Parses the arguments after the program name. On a bad argument, returns
+// nothing and sets `error` to a one-line reason.
+std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args, std::string& error);
+
+// The default data folder: $XDG_DATA_HOME/nimbo, else $HOME/.local/share/nimbo, else ./nimbo-data.
+std::string DefaultDataFolder();
+
+extern const char* const kHostUsage;
+
+}  // namespace NimboHost

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace NimboBench {
+
+// Heap allocations made by this program so far (counts every operator new).
+std::size_t AllocationCount();
+
+// A console reporter that also remembers each benchmark's time per iteration,
+// so a run can print ratios against a baseline measured in the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // Prints "name / baseline = ratio" for each pair whose two halves ran.
+    void PrintRatios(const std::vector<std::pair<std::string, std::string>>& pairs) const;
+
+private:
+    std::map<std::string, double> m_NanosPerIteration;
+};
+
+// Runs the registered benchmarks and prints the ratios. Use as main's body.
+int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs);
+
+}  // namespace NimboBench

@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "BenchSupport.h"
+#include "framework/EventSystemManager.h"
+
+namespace {
+
+using VadevFramework::EventSystemManager;
+using VadevFramework::OnEvent;
+
+constexpr int kKey = 424242;
+
+struct Listener {
+    int hits = 0;
+    void OnEvent(int, const Engine::ObjectArray&) { benchmark::DoNotOptimize(++hits); }
+};
+
+void BM_BusSendThreeListeners(benchmark::State& state) {
+    auto& bus = EventSystemManager::Instance();
+    Listener listeners[3];
+    for (auto& l : listeners) bus.Register(kKey, OnEvent::Bind<&Listener::OnEvent>(&l));
+    std::size_t before = NimboBench::AllocationCount();
+    for (auto _ : state) bus.Send(kKey);
+    state.counters["allocs_per_send"] =
+        static_cast<double>(NimboBench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    for (auto& l : listeners) bus.UnRegister(kKey, OnEvent::Bind<&Listener::OnEvent>(&l));
+}
+BENCHMARK(BM_BusSendThreeListeners);
+
+// The baseline: the same three callbacks called from a plain loop.
+void BM_PlainLoopThreeCallbacks(benchmark::State& state) {
+    Listener listeners[3];
+    std::vector<OnEvent> callbacks;
+    for (auto& l : listeners) callbacks.push_back(OnEvent::Bind<&Listener::OnEvent>(&l));
+    const Engine::ObjectArray empty;
+    for (auto _ : state) {
+        for (const auto& callback : callbacks) callback(kKey, empty);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainLoopThreeCallbacks);
+
+}  // namespace

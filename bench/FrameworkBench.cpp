@@ -1,0 +1,5 @@
+#include "BenchSupport.h"
+
+int main(int argc, char** argv) {
+    return NimboBench::RunWithRatios(argc, argv, {{"BM_BusSendThreeListeners", "BM_PlainLoopThreeCallbacks"}});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace VadevFramework {
+
+// Text-to-value conversions for configuration values. Numbers are read in
+// the C locale ("1.5"); the whole text must be the number, with white space
+// allowed around it and a leading sign; anything else reads as 0. None of
+// them throws. Stateless; callable from any thread.
+class Helper {
+public:
+    static int String2Int(std::string_view value);
+    static std::int64_t String2Int64(std::string_view value);
+    static float String2Float(std::string_view value);
+    // True for an integer above 0, else the word "true" or "false" in any
+    // letter case; false when neither reads.
+    static bool String2Bool(std::string_view value);
+
+    // The first two or three parts between `split` characters, as floats;
+    // missing or unreadable parts are 0.
+    static glm::vec2 String2Vector2(std::string_view pos, char split = ',');
+    static glm::vec3 String2Vector3(std::string_view pos, char split = ',');
+
+    // False for an empty text and for "-1", "null", "Null" and "NULL".
+    static bool IsConfigStringValid(std::string_view value);
+};
+
+}  // namespace VadevFramework

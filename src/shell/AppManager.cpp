@@ -1,0 +1,41 @@
+#include "shell/AppManager.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "framework/EngineEventID.h"
+#include "framework/EventSystemManager.h"
+
+namespace Nimbo {
+namespace {
+
+VadevFramework::EventSystemManager& Bus() { return VadevFramework::EventSystemManager::Instance(); }
+
+constexpr int kTargetFrameRate = 60;
+
+}  // namespace
+
+using VadevFramework::EngineEventID;
+
+void AppManager::Awake() { Engine::Object::DontDestroyOnLoad(gameObject()); }
+
+void AppManager::Start() { Engine::Application::SetTargetFrameRate(kTargetFrameRate); }
+
+void AppManager::Update() { Bus().Send(EngineEventID::ON_UPDATE); }
+
+void AppManager::FixedUpdate() { Bus().Send(EngineEventID::ON_FIXEDUPDATE); }
+
+void AppManager::LateUpdate() { Bus().Send(EngineEventID::ON_LATEUPDATE); }
+
+void AppManager::OnApplicationPause(bool pause) {
+    Bus().Send(EngineEventID::ON_APPLICATION_PAUSE, Engine::ObjectArray{pause});
+    if (pause) Engine::Resources::UnloadUnusedAssets();
+}
+
+void AppManager::OnApplicationFocus(bool focus) {
+    Bus().Send(EngineEventID::ON_APPLICATION_FOCUS, Engine::ObjectArray{focus});
+}
+
+void AppManager::OnApplicationQuit() { Bus().Send(EngineEventID::ON_APPLICATION_QUIT); }
+
+}  // namespace Nimbo
