@@ -16,6 +16,9 @@ endfunction()
 # One test program per layer: every *Test.cpp under tests/<folder>.
 function(nimbo_layer_tests name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()  # the layer has no tests yet
+  endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} nimbo_testsupport GTest::gtest GTest::gmock)
