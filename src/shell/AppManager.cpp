@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "framework/EngineEventID.h"
 #include "framework/EventSystemManager.h"
+#include "shell/AppEntry.h"
 
 namespace Nimbo {
 namespace {
@@ -17,9 +18,15 @@ constexpr int kTargetFrameRate = 60;
 
 using VadevFramework::EngineEventID;
 
-void AppManager::Awake() { Engine::Object::DontDestroyOnLoad(gameObject()); }
+void AppManager::Awake() {
+    Engine::Object::DontDestroyOnLoad(gameObject());
+    AppEntry::Initialize();
+}
 
-void AppManager::Start() { Engine::Application::SetTargetFrameRate(kTargetFrameRate); }
+void AppManager::Start() {
+    AppEntry::Entry();
+    Engine::Application::SetTargetFrameRate(kTargetFrameRate);
+}
 
 void AppManager::Update() { Bus().Send(EngineEventID::ON_UPDATE); }
 
