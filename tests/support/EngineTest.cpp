@@ -2,6 +2,7 @@
 
 #include "engine/FrameLoop.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 
 namespace NimboTest {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 void ResetEngine() {
     Engine::FrameLoop::Reset();
     Engine::Resources::Reset();
+    Engine::SceneManager::Reset();
 }
 
 }  // namespace
