@@ -6,7 +6,8 @@
 namespace NimboTest {
 
 void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint64_t value, int width) {
-    for (int i = 0; i < width; ++i) bytes.at(at + static_cast<std::size_t>(i)) = static_cast<std::uint8_t>(value >> (8 * i));
+    for (int i = 0; i < width; ++i)
+        bytes.at(at + static_cast<std::size_t>(i)) = i < 8 ? static_cast<std::uint8_t>(value >> (8 * i)) : 0;
 }
 
 std::vector<std::uint8_t> WavBytes(std::int64_t frames, int frequency, int channels, int bits) {

@@ -17,7 +17,8 @@ std::vector<std::uint8_t> WavBytes(std::int64_t frames, int frequency = 1000, in
 // A clip of `seconds` (whole milliseconds) made from such a file.
 std::shared_ptr<Engine::AudioClip> MakeClip(const std::string& name, double seconds);
 
-// Writes `value` little-endian into `bytes` at `at`, `width` bytes wide.
+// Writes `value` little-endian into `bytes` at `at`, `width` bytes wide
+// (bytes past the eighth are 0).
 void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint64_t value, int width);
 
 }  // namespace NimboTest
