@@ -20,18 +20,24 @@ std::shared_ptr<Tween> Tweens::AnchorPos(RectTransform* target, glm::vec2 end, f
                          [target](glm::vec2 v) { target->SetAnchoredPosition(v); }, end, duration, target);
 }
 
+std::shared_ptr<Tween> Tweens::AnchorAxis(RectTransform* target, int axis, float end, float duration,
+                                          std::string_view shortcut) {
+    if (!target) return Refused(shortcut, "rectangle");
+    return To<float>([target, axis] { return target->anchoredPosition()[axis]; },
+                     [target, axis](float value) {
+                         glm::vec2 at = target->anchoredPosition();
+                         at[axis] = value;
+                         target->SetAnchoredPosition(at);
+                     },
+                     end, duration, target);
+}
+
 std::shared_ptr<Tween> Tweens::AnchorPosX(RectTransform* target, float end, float duration) {
-    if (!target) return Refused("AnchorPosX", "rectangle");
-    return To<float>([target] { return target->anchoredPosition().x; },
-                     [target](float x) { target->SetAnchoredPosition({x, target->anchoredPosition().y}); }, end,
-                     duration, target);
+    return AnchorAxis(target, 0, end, duration, "AnchorPosX");
 }
 
 std::shared_ptr<Tween> Tweens::AnchorPosY(RectTransform* target, float end, float duration) {
-    if (!target) return Refused("AnchorPosY", "rectangle");
-    return To<float>([target] { return target->anchoredPosition().y; },
-                     [target](float y) { target->SetAnchoredPosition({target->anchoredPosition().x, y}); }, end,
-                     duration, target);
+    return AnchorAxis(target, 1, end, duration, "AnchorPosY");
 }
 
 std::shared_ptr<Tween> Tweens::AnchorPosZ(RectTransform* target, float end, float duration) {
@@ -50,24 +56,24 @@ std::shared_ptr<Tween> Tweens::LocalMove(Transform* target, glm::vec3 end, float
                          [target](glm::vec3 v) { target->SetLocalPosition(v); }, end, duration, target);
 }
 
-std::shared_ptr<Tween> Tweens::LocalMoveX(Transform* target, float end, float duration) {
-    if (!target) return Refused("LocalMoveX", "transform");
-    return To<float>([target] { return target->localPosition().x; },
-                     [target](float x) {
+std::shared_ptr<Tween> Tweens::LocalAxis(Transform* target, int axis, float end, float duration,
+                                         std::string_view shortcut) {
+    if (!target) return Refused(shortcut, "transform");
+    return To<float>([target, axis] { return target->localPosition()[axis]; },
+                     [target, axis](float value) {
                          glm::vec3 at = target->localPosition();
-                         target->SetLocalPosition({x, at.y, at.z});
+                         at[axis] = value;
+                         target->SetLocalPosition(at);
                      },
                      end, duration, target);
 }
 
+std::shared_ptr<Tween> Tweens::LocalMoveX(Transform* target, float end, float duration) {
+    return LocalAxis(target, 0, end, duration, "LocalMoveX");
+}
+
 std::shared_ptr<Tween> Tweens::LocalMoveY(Transform* target, float end, float duration) {
-    if (!target) return Refused("LocalMoveY", "transform");
-    return To<float>([target] { return target->localPosition().y; },
-                     [target](float y) {
-                         glm::vec3 at = target->localPosition();
-                         target->SetLocalPosition({at.x, y, at.z});
-                     },
-                     end, duration, target);
+    return LocalAxis(target, 1, end, duration, "LocalMoveY");
 }
 
 std::shared_ptr<Tween> Tweens::Scale(Transform* target, glm::vec3 end, float duration) {

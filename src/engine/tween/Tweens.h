@@ -64,6 +64,11 @@ public:
     static int Kill(std::string_view id, bool complete = false);
 
 private:
+    // One axis of the anchored or the local position.
+    static std::shared_ptr<Tween> AnchorAxis(RectTransform* target, int axis, float end, float duration,
+                                             std::string_view shortcut);
+    static std::shared_ptr<Tween> LocalAxis(Transform* target, int axis, float end, float duration,
+                                            std::string_view shortcut);
     // The tween a shortcut returns for a null object.
     static std::shared_ptr<Tween> Refused(std::string_view shortcut, std::string_view what);
 };
