@@ -31,6 +31,10 @@ void MonoBehaviour::Call(void (MonoBehaviour::*hook)(bool), bool value) {
     Guarded([this, hook, value] { (this->*hook)(value); });
 }
 
+void MonoBehaviour::DeliverChildrenChanged() {
+    if (m_Running) Call(&MonoBehaviour::OnTransformChildrenChanged);
+}
+
 void MonoBehaviour::SyncLifecycle() {
     if (!m_Awoken && IsAlive() && gameObject()->activeInHierarchy()) {
         m_Awoken = true;

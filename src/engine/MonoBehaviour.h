@@ -19,6 +19,8 @@ namespace Engine {
 //    enabled and active, once started.
 //  - OnDisable: when it stops being enabled and active, and on destruction.
 //  - OnDestroy: on destruction, when Awake has run.
+//  - OnTransformChildrenChanged: while it runs, when a child is parented to
+//    or away from its object's transform, or destroyed.
 //  - OnApplicationPause, OnApplicationFocus, OnApplicationQuit: when the host
 //    reports them (FrameLoop).
 // Every hook call is guarded: an exception is logged at error level and ends
@@ -48,12 +50,16 @@ protected:
     virtual void OnApplicationPause(bool /*pause*/) {}
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnTransformChildrenChanged() {}
 
     void SyncLifecycle() final;
     void FinishLifecycle() final;
 
 private:
     friend class FrameLoop;
+    friend class Transform;
+
+    void DeliverChildrenChanged();
 
     // Guarded calls of a hook.
     void Call(void (MonoBehaviour::*hook)());

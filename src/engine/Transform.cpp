@@ -8,6 +8,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
 #include "engine/World.h"
 
 namespace Engine {
@@ -77,6 +78,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::quat worldRotation = rotation();
     glm::vec3 worldScale = lossyScale();
 
+    Transform* oldParent = m_Parent;
     std::erase(Siblings(), this);
     m_Parent = parent;
     Siblings().push_back(this);
@@ -89,6 +91,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             if (parentScale[axis] != 0) m_LocalScale[axis] = worldScale[axis] / parentScale[axis];
     }
     if (object->activeInHierarchy() != wasActive) object->PropagateActivity();
+    if (oldParent) oldParent->NotifyChildrenChanged();
+    if (parent) parent->NotifyChildrenChanged();
+}
+
+void Transform::NotifyChildrenChanged() {
+    for (MonoBehaviour* behaviour : gameObject()->GetComponents<MonoBehaviour>()) behaviour->DeliverChildrenChanged();
 }
 
 Transform* Transform::GetChild(int index) const {

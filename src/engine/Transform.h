@@ -26,8 +26,10 @@ public:
     // Moves the transform under `parent` (null: to the top), as its last
     // child. With worldPositionStays the world position, rotation and scale
     // are kept; otherwise the local ones. A parent that is the transform
-    // itself, one of its descendants or a destroyed one is refused.
-    void SetParent(Transform* parent, bool worldPositionStays = true);
+    // itself, one of its descendants or a destroyed one is refused. The
+    // behaviours on the old and the new parent's object are told
+    // (MonoBehaviour::OnTransformChildrenChanged).
+    virtual void SetParent(Transform* parent, bool worldPositionStays = true);
 
     int childCount() const { return static_cast<int>(m_Children.size()); }
     Transform* GetChild(int index) const;
@@ -76,6 +78,8 @@ private:
     friend class World;
 
     std::vector<Transform*>& Siblings() const;
+    // Tells the running behaviours on this transform's object that its children changed.
+    void NotifyChildrenChanged();
     bool IsSelfOrAncestorOf(const Transform* other) const;
 
     Transform* m_Parent = nullptr;

@@ -45,6 +45,10 @@ void World::Destroy(Object* object) {
     for (Object* o : doomed)
         if (auto* component = dynamic_cast<Component*>(o)) component->FinishLifecycle();
     m_Pending.push_back(object);
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        Transform* parent = gameObject->transform()->parent();
+        if (parent && parent->IsAlive()) parent->NotifyChildrenChanged();
+    }
 }
 
 void World::DestroyImmediate(Object* object) {

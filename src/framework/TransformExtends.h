@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 
 namespace VadevFramework {
@@ -17,6 +18,13 @@ public:
         Engine::Transform* child = trans->Find(path);
         return child ? child->GetComponent<T>() : nullptr;
     }
+
+    // Whether at least one (Contains) or all four (TotalContains) world
+    // corners of `trans` lie in the container's world rectangle, taken in
+    // the x-y plane from its bottom-left and top-right world corners, edges
+    // included. False when `trans` is null; a null container is logged.
+    static bool Contains(const Engine::RectTransform* container, const Engine::RectTransform* trans);
+    static bool TotalContains(const Engine::RectTransform* container, const Engine::RectTransform* trans);
 };
 
 }  // namespace VadevFramework

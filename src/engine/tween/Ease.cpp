@@ -1,0 +1,20 @@
+#include "engine/tween/Ease.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+float EaseValue(Ease ease, float fraction) {
+    float t = std::clamp(fraction, 0.0f, 1.0f);
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuart: {
+            float rest = 1 - t;
+            return 1 - rest * rest * rest * rest;
+        }
+    }
+    return t;
+}
+
+}  // namespace Engine

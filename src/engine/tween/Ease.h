@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/EnumReflection.h"
+
+namespace Engine {
+
+// How a tween's value moves over its duration.
+//  - Linear: evenly.
+//  - OutQuart: fast at first, slowing to the end (quartic ease-out).
+NIMBO_ENUM(Ease, int, Linear, OutQuart)
+
+// The share of the change reached at `fraction` (0..1, clamped) of the duration.
+float EaseValue(Ease ease, float fraction);
+
+}  // namespace Engine
