@@ -38,19 +38,6 @@ void DataStreamReader::PreReadFieldType() {
         m_FieldTypes.push_back(TypeOfWord(m_TxtReader.GetField(FILETYPE_ROW, m_NameColumn[static_cast<size_t>(column)])));
 }
 
-int DataStreamReader::MoreFieldOnRow() {
-    if (m_CurCol < m_Col) return m_CurCol;
-    ++m_CurRow;
-    m_CurCol = 0;
-    return -1;
-}
-
-std::string_view DataStreamReader::NextCell() {
-    const int column = m_CurCol < m_Col ? m_NameColumn[static_cast<size_t>(m_CurCol)] : -1;
-    ++m_CurCol;
-    return m_TxtReader.GetField(m_CurRow, column);
-}
-
 std::string DataStreamReader::ReadString() { return std::string(NextCell()); }
 
 int DataStreamReader::ReadInt() { return Helper::String2Int(NextCell()); }

@@ -39,7 +39,12 @@ public:
 
     // The current column while the row has one; otherwise moves to the next
     // row's first column and returns -1.
-    int MoreFieldOnRow();
+    int MoreFieldOnRow() {
+        if (m_CurCol < m_Col) return m_CurCol;
+        ++m_CurRow;
+        m_CurCol = 0;
+        return -1;
+    }
     std::string ReadString();
     int ReadInt();
     float ReadFloat();
@@ -56,7 +61,11 @@ public:
 
 private:
     void PreReadFieldType();
-    std::string_view NextCell();
+    std::string_view NextCell() {
+        const int column = m_CurCol < m_Col ? m_NameColumn[static_cast<size_t>(m_CurCol)] : -1;
+        ++m_CurCol;
+        return m_TxtReader.GetField(m_CurRow, column);
+    }
 
     TxtReader m_TxtReader;
     std::vector<std::string_view> m_SchemeNames;

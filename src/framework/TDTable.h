@@ -63,10 +63,13 @@ public:
             if (TableHelper::FieldCheckEnabled()) dataR.CheckFieldMatch(fields, Table::kFieldCheckName);
         m_DataCache.reserve(static_cast<size_t>(rowCount));
         m_DataList.reserve(static_cast<size_t>(rowCount));
+        // All rows of a parse live in one block, which each row handed out keeps alive.
+        auto rows = std::make_shared<std::vector<Row>>();
+        rows->reserve(static_cast<size_t>(rowCount));
         for (int i = 0; i < rowCount; ++i) {
-            auto row = std::make_shared<Row>();
-            row->ReadRow(dataR, filedIndex);
-            OnAddRow(std::move(row));
+            Row& row = rows->emplace_back();
+            row.ReadRow(dataR, filedIndex);
+            OnAddRow(RowPtr(rows, &row));
         }
         Engine::Debug::Log("Parse Success " + std::string(Table::kRowName));
     }

@@ -34,7 +34,12 @@ public:
     int GetRows() const { return static_cast<int>(_lines.size()); }
     // The cells the line has (no padding to the column count).
     std::vector<std::string_view> GetARow(int row) const;
-    std::string_view GetField(int row, int column) const;
+    std::string_view GetField(int row, int column) const {
+        if (row < 0 || row >= GetRows() || column < 0) return {};
+        const LineData& line = _lines[static_cast<size_t>(row)];
+        if (static_cast<std::uint32_t>(column) >= line.cellCount) return {};
+        return View(m_Cells[line.firstCell + static_cast<std::uint32_t>(column)]);
+    }
 
     // The first column with exactly this name, or -1.
     int GetColIndex(std::string_view colName) const;
@@ -57,8 +62,11 @@ private:
         std::uint32_t cellCount;
     };
 
-    void AddLine(size_t begin, size_t end);
-    std::string_view View(Cell cell) const { return std::string_view(m_FileData).substr(cell.begin, cell.length); }
+    // Closes the current line with its last cell, [cell, end) less a carriage return at its end.
+    void EndLine(size_t cell, size_t end);
+    // True when cells were added since the last line was closed.
+    bool LineOpen() const;
+    std::string_view View(Cell cell) const { return {m_FileData.data() + cell.begin, cell.length}; }
 
     std::string m_FileData;
     int m_ColCount = 0;
