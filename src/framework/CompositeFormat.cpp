@@ -30,6 +30,38 @@ std::optional<std::string> Formatted(const Engine::Value& argument, std::string_
     return *integer < 0 ? "-" + text : text;
 }
 
+// One placeholder's text, from the part between its braces ("0", "1,-5", "0:D2").
+std::optional<std::string> Placeholder(std::string_view item, const Engine::ObjectArray& args, std::string& error) {
+    const std::string whole(item);
+    std::string_view spec;
+    if (size_t colon = item.find(':'); colon != std::string_view::npos) {
+        spec = item.substr(colon + 1);
+        item = item.substr(0, colon);
+    }
+    std::optional<long> alignment = 0;
+    if (size_t comma = item.find(','); comma != std::string_view::npos) {
+        alignment = ParseWhole(item.substr(comma + 1));
+        item = item.substr(0, comma);
+    }
+    const std::optional<long> index = ParseWhole(item);
+    if (!index || *index < 0 || !alignment || std::labs(*alignment) > 1000) {
+        error = "a malformed placeholder {" + whole + "}";
+        return std::nullopt;
+    }
+    if (static_cast<size_t>(*index) >= args.size()) {
+        error = "placeholder {" + std::to_string(*index) + "} but " + std::to_string(args.size()) + " arguments";
+        return std::nullopt;
+    }
+    std::optional<std::string> text = Formatted(args[static_cast<size_t>(*index)], spec);
+    if (!text) {
+        error = "the format \"" + std::string(spec) + "\" does not apply to argument " + std::to_string(*index);
+        return std::nullopt;
+    }
+    const size_t width = static_cast<size_t>(std::labs(*alignment));
+    if (text->size() < width) text->insert(*alignment > 0 ? 0 : text->size(), width - text->size(), ' ');
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::string> CompositeFormat::Apply(std::string_view format, const Engine::ObjectArray& args,
@@ -38,12 +70,13 @@ std::optional<std::string> CompositeFormat::Apply(std::string_view format, const
     result.reserve(format.size());
     for (size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
+        const bool doubled = i + 1 < format.size() && format[i + 1] == c;
+        if ((c == '{' || c == '}') && doubled) {
+            result += c;
+            ++i;
+            continue;
+        }
         if (c == '}') {
-            if (i + 1 < format.size() && format[i + 1] == '}') {
-                result += '}';
-                ++i;
-                continue;
-            }
             error = "a \"}\" without its \"{\" at " + std::to_string(i);
             return std::nullopt;
         }
@@ -51,43 +84,13 @@ std::optional<std::string> CompositeFormat::Apply(std::string_view format, const
             result += c;
             continue;
         }
-        if (i + 1 < format.size() && format[i + 1] == '{') {
-            result += '{';
-            ++i;
-            continue;
-        }
         const size_t close = format.find('}', i);
         if (close == std::string_view::npos) {
             error = "a \"{\" without its \"}\" at " + std::to_string(i);
             return std::nullopt;
         }
-        std::string_view item = format.substr(i + 1, close - i - 1);
-        std::string_view spec;
-        if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
-            item = item.substr(0, colon);
-        }
-        std::optional<long> alignment = 0;
-        if (size_t comma = item.find(','); comma != std::string_view::npos) {
-            alignment = ParseWhole(item.substr(comma + 1));
-            item = item.substr(0, comma);
-        }
-        const std::optional<long> index = ParseWhole(item);
-        if (!index || *index < 0 || !alignment || std::labs(*alignment) > 1000) {
-            error = "a malformed placeholder {" + std::string(format.substr(i + 1, close - i - 1)) + "}";
-            return std::nullopt;
-        }
-        if (static_cast<size_t>(*index) >= args.size()) {
-            error = "placeholder {" + std::to_string(*index) + "} but " + std::to_string(args.size()) + " arguments";
-            return std::nullopt;
-        }
-        std::optional<std::string> text = Formatted(args[static_cast<size_t>(*index)], spec);
-        if (!text) {
-            error = "the format \"" + std::string(spec) + "\" does not apply to argument " + std::to_string(*index);
-            return std::nullopt;
-        }
-        const size_t width = static_cast<size_t>(std::labs(*alignment));
-        if (text->size() < width) text->insert(*alignment > 0 ? 0 : text->size(), width - text->size(), ' ');
+        std::optional<std::string> text = Placeholder(format.substr(i + 1, close - i - 1), args, error);
+        if (!text) return std::nullopt;
         result += *text;
         i = close;
     }

@@ -8,7 +8,6 @@
 #include "framework/Helper.h"
 
 namespace VadevFramework {
-
 namespace {
 
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
@@ -70,7 +69,7 @@ void TxtReader::ParseData(std::string fileData, int colNameLine) {
     }
     for (size_t at = words; at < size; ++at)
         if (text[at] == '\t' || text[at] == '\n') separator(at);
-    if (cell < size || LineOpen()) EndLine(cell, size);  // a last line without a line feed
+    if (cell < size || m_Cells.size() > CellsOfClosedLines()) EndLine(cell, size);  // a last line without a line feed
 
     if (!_lines.empty()) m_ColCount = static_cast<int>(_lines.front().cellCount);
     m_ColName.reserve(static_cast<size_t>(m_ColCount));
@@ -79,14 +78,13 @@ void TxtReader::ParseData(std::string fileData, int colNameLine) {
 
 void TxtReader::EndLine(size_t cell, size_t end) {
     if (end > cell && m_FileData[end - 1] == '\r') --end;
+    const std::uint32_t first = CellsOfClosedLines();
     m_Cells.push_back({static_cast<std::uint32_t>(cell), static_cast<std::uint32_t>(end - cell)});
-    const std::uint32_t first = _lines.empty() ? 0 : _lines.back().firstCell + _lines.back().cellCount;
     _lines.push_back({first, static_cast<std::uint32_t>(m_Cells.size()) - first});
 }
 
-bool TxtReader::LineOpen() const {
-    const std::uint32_t closed = _lines.empty() ? 0 : _lines.back().firstCell + _lines.back().cellCount;
-    return m_Cells.size() > closed;
+std::uint32_t TxtReader::CellsOfClosedLines() const {
+    return _lines.empty() ? 0 : _lines.back().firstCell + _lines.back().cellCount;
 }
 
 std::vector<std::string_view> TxtReader::GetARow(int row) const {

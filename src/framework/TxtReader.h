@@ -64,8 +64,7 @@ private:
 
     // Closes the current line with its last cell, [cell, end) less a carriage return at its end.
     void EndLine(size_t cell, size_t end);
-    // True when cells were added since the last line was closed.
-    bool LineOpen() const;
+    std::uint32_t CellsOfClosedLines() const;
     std::string_view View(Cell cell) const { return {m_FileData.data() + cell.begin, cell.length}; }
 
     std::string m_FileData;

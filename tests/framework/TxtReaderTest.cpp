@@ -77,6 +77,45 @@ TEST(TxtReader, ReadsTypedCells) {
     EXPECT_EQ(reader.ReadString(3, "I"), " -12 ");
 }
 
+// The plain reading of the format, one character at a time.
+std::vector<std::vector<std::string>> ReferenceSplit(const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> cells(1);
+    for (char c : text) {
+        if (c == '\t') {
+            cells.emplace_back();
+        } else if (c == '\n') {
+            if (!cells.back().empty() && cells.back().back() == '\r') cells.back().pop_back();
+            lines.push_back(std::move(cells));
+            cells.assign(1, "");
+        } else {
+            cells.back() += c;
+        }
+    }
+    if (cells.size() > 1 || !cells.back().empty()) {
+        if (!cells.back().empty() && cells.back().back() == '\r') cells.back().pop_back();
+        lines.push_back(std::move(cells));
+    }
+    return lines;
+}
+
+TEST(TxtReader, SplitsLikeTheCharacterByCharacterReadingAtEveryOffset) {
+    const char alphabet[] = {'a', 'b', '\t', '\n', '\r', 'x', '\t', 'y'};
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::string text;
+        unsigned state = seed;
+        for (unsigned i = 0; i < seed * 3; ++i) {
+            state = state * 1103515245u + 12345u;
+            text += alphabet[(state >> 16) % sizeof alphabet];
+        }
+        TxtReader reader;
+        reader.ParseData(text, 0);
+        std::vector<std::vector<std::string>> lines;
+        for (const Cells& line : AllLines(reader)) lines.emplace_back(line.begin(), line.end());
+        EXPECT_EQ(lines, ReferenceSplit(text)) << seed;
+    }
+}
+
 TEST(TxtReader, EmptyTextHasNoLines) {
     TxtReader reader;
     reader.ParseData("", 2);
