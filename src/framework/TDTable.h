@@ -19,7 +19,7 @@ namespace VadevFramework {
 
 // The shape every configuration table shares: the rows of one table file,
 // kept in file order and by their Id (an int or a text), as shared read-only
-// rows. A table class derives from TDTable<itself, its row, its key> and
+// rows (a row handed out stays valid after a reload). A table class derives from TDTable<itself, its row, its key> and
 // names itself with public constants:
 //   kRowName         the row class's name ("TDGuide"); the table's name is it + "Table"
 //   kFileName        the default table file ("guide")
