@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/EnumReflection.h"
+#include "engine/SystemLanguage.h"
 
 namespace Engine {
 
@@ -17,6 +18,14 @@ public:
     static const std::string& streamingAssetsPath() { return s_StreamingAssetsPath; }
     static void SetPersistentDataPath(std::string path) { s_PersistentDataPath = std::move(path); }
     static void SetStreamingAssetsPath(std::string path) { s_StreamingAssetsPath = std::move(path); }
+    // The engine's data path: on Android the app's package archive (the file
+    // that holds "assets/..."), elsewhere the program's data folder.
+    static const std::string& dataPath() { return s_DataPath; }
+    static void SetDataPath(std::string path) { s_DataPath = std::move(path); }
+
+    // The device's language as the host reports it; Unknown until it is set.
+    static SystemLanguage systemLanguage() { return s_SystemLanguage; }
+    static void SetSystemLanguage(SystemLanguage language) { s_SystemLanguage = language; }
 
     static RuntimePlatform platform() { return s_Platform; }
     static void SetPlatform(RuntimePlatform platform) { s_Platform = platform; }
@@ -40,6 +49,8 @@ public:
 private:
     static inline std::string s_PersistentDataPath = ".";
     static inline std::string s_StreamingAssetsPath = "assets";
+    static inline std::string s_DataPath;
+    static inline SystemLanguage s_SystemLanguage = SystemLanguage::Unknown;
     static inline RuntimePlatform s_Platform = RuntimePlatform::LinuxPlayer;
     static inline std::string s_Version = "1.0.0";
     static inline int s_TargetFrameRate = -1;

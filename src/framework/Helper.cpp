@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "framework/I18Manager.h"
+
 namespace VadevFramework {
 namespace {
 
@@ -85,6 +87,10 @@ glm::vec3 Helper::String2Vector3(std::string_view pos, char split) {
 
 bool Helper::IsConfigStringValid(std::string_view value) {
     return !value.empty() && value != "-1" && value != "null" && value != "Null" && value != "NULL";
+}
+
+std::string Helper::GetChannel() {
+    return I18Manager::Instance().Language() == Engine::SystemLanguage::ChineseSimplified ? "China" : "Overseas ";
 }
 
 }  // namespace VadevFramework

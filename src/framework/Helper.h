@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -28,6 +29,11 @@ public:
 
     // False for an empty text and for "-1", "null", "Null" and "NULL".
     static bool IsConfigStringValid(std::string_view value);
+
+    // The distribution channel: "China" when the current language
+    // (I18Manager) is simplified Chinese, otherwise "Overseas " (with a
+    // trailing blank). Main thread only.
+    static std::string GetChannel();
 };
 
 }  // namespace VadevFramework

@@ -1,8 +1,10 @@
 #include "shell/AppEntry.h"
 
+#include "framework/TableModule.h"
+
 namespace Nimbo {
 
-void AppEntry::Initialize() {}
+void AppEntry::Initialize() { VadevFramework::TableModule::Initialized(); }
 
 void AppEntry::Entry() {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace NimboTest {
 
 // Collects every log line written while it lives, instead of printing them.
+// Lines may arrive from any thread; reading them is safe meanwhile.
 class LogCapture {
 public:
     struct Line {
@@ -28,6 +30,7 @@ public:
     void Clear();
 
 private:
+    mutable std::mutex m_Lock;
     std::vector<Line> m_Lines;
     Engine::Debug::Sink m_Previous;
 };

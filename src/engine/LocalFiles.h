@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Small helpers for files the program reads from its own folders.
+// Stateless; callable from any thread.
+
+// True when a relative path has a ".." segment (between "/" or "\"
+// separators, or at either end), so that it could reach above the folder it
+// is meant to be read from.
+bool HasParentSegment(std::string_view path);
+
+// The whole content of a regular file, byte for byte; nothing when there is
+// no such file. A file that exists but cannot be read gives nothing and sets
+// `error` to the reason.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error);
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#include "Host.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+namespace NimboHost {
+namespace {
+
+class HostTablesTest : public NimboTest::EngineTest {};
+
+TEST_F(HostTablesTest, StartUpReadsTheShippedTablesAndLogsTheirParse) {
+    NimboTest::LogCapture log;
+    HostOptions options;
+    options.dataFolder = Engine::Application::persistentDataPath() + "/host-tables";
+    options.frames = 30;
+    ASSERT_EQ(Host(options).Run(), 0);
+    const std::vector<std::string> lines = log.Texts(Engine::LogType::Log);
+    for (const char* line : {"Parse Success TDLanguage", "Parse Success TDGuide", "Parse Success TDGuideStep",
+                             "Parse Success TDWebUrl", "Parse Success TDWebFav"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
+    EXPECT_TRUE(log.Texts(Engine::LogType::Error).empty());
+}
+
+}  // namespace
+}  // namespace NimboHost
