@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/AssetBundle.h"
 #include "engine/FrameLoop.h"
 #include "engine/Resources.h"
 
@@ -9,6 +10,7 @@ namespace {
 void ResetEngine() {
     Engine::FrameLoop::Reset();
     Engine::Resources::Reset();
+    Engine::AssetBundle::UnloadAllAssetBundles(true);
 }
 
 }  // namespace
