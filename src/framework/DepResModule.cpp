@@ -37,29 +37,4 @@ void DepResModule::LoadManifestAssetBundleAsync(const std::string& abPath, std::
         std::move(progressCallback));
 }
 
-std::shared_ptr<Engine::AssetBundle> DepResModule::LoadAssetBundle(const std::string& abPath) {
-    return m_Loader->LoadAssetBundle(abPath);
-}
-
-void DepResModule::LoadAssetBundleAsync(const std::string& abPath, BundleCallback callback,
-                                        ProgressCallback progressCallback) {
-    m_Loader->LoadAssetBundleAsync(abPath, std::move(callback), std::move(progressCallback));
-}
-
-std::shared_ptr<Engine::Asset> DepResModule::GetAssetMatching(AssetMatch isT, const std::string& abPath,
-                                                              const std::string& assetName) {
-    return m_Loader->GetAssetMatching(isT, abPath, assetName);
-}
-
-void DepResModule::GetAssetAsyncMatching(AssetMatch isT, const std::string& abPath, const std::string& assetName,
-                                         AssetCallback callback, ProgressCallback progressCallback) {
-    m_Loader->GetAssetAsyncMatching(isT, abPath, assetName, std::move(callback), std::move(progressCallback));
-}
-
-void DepResModule::Unload(const std::string& abPath, bool unloadAllLoadedObjects) {
-    m_Loader->Unload(abPath, unloadAllLoadedObjects);
-}
-
-void DepResModule::UnloadAll(bool unloadAllLoadedObjects) { m_Loader->UnloadAll(unloadAllLoadedObjects); }
-
 }  // namespace VadevFramework

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/IAssetBundleLoader.h"
+#include "framework/ForwardingBundleLoader.h"
 #include "framework/IDependencyLoader.h"
 
 namespace VadevFramework {
@@ -11,8 +11,8 @@ namespace VadevFramework {
 // The resource chain as the program uses it: the asset cache (ResModule)
 // over dependency resolution (DepAssetBundleLoader) over the bundle tasks.
 // Reading the manifest closes the manifest bundle afterwards and keeps the
-// manifest. Main thread only.
-class DepResModule : public IAssetBundleLoader, public IDependencyLoader {
+// manifest. Every load is handed to the cache. Main thread only.
+class DepResModule : public ForwardingBundleLoader, public IDependencyLoader {
 public:
     DepResModule();
     // Reads the manifest at once from the manifest bundle at that path.
@@ -23,20 +23,9 @@ public:
     void LoadManifestAssetBundleAsync(const std::string& abPath, std::function<void()> callback,
                                       std::function<void(float)> progressCallback) override;
 
-    std::shared_ptr<Engine::AssetBundle> LoadAssetBundle(const std::string& abPath) override;
-    void LoadAssetBundleAsync(const std::string& abPath, BundleCallback callback,
-                              ProgressCallback progressCallback) override;
-    std::shared_ptr<Engine::Asset> GetAssetMatching(AssetMatch isT, const std::string& abPath,
-                                                    const std::string& assetName) override;
-    void GetAssetAsyncMatching(AssetMatch isT, const std::string& abPath, const std::string& assetName,
-                               AssetCallback callback, ProgressCallback progressCallback) override;
-    void Unload(const std::string& abPath, bool unloadAllLoadedObjects) override;
-    void UnloadAll(bool unloadAllLoadedObjects) override;
-
 private:
     void SetupLoader();
 
-    std::shared_ptr<IAssetBundleLoader> m_Loader;
     std::shared_ptr<IDependencyLoader> m_DepLoader;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/AssetLocation.h"
-#include "framework/IAssetBundleLoader.h"
+#include "framework/ForwardingBundleLoader.h"
 #include "framework/Singleton.h"
 
 namespace VadevFramework {
@@ -18,19 +18,9 @@ namespace VadevFramework {
 // package (or the data folder) under the root the location and the kind of
 // load need. Bundles are not counted: a bundle stays open until its path is
 // unloaded or everything is. Main thread only.
-class ResManager : public Singleton<ResManager>, public IAssetBundleLoader {
+class ResManager : public Singleton<ResManager>, public ForwardingBundleLoader {
 public:
     static constexpr const char* kManifestPath = "AssetBundle/AssetBundle";
-
-    std::shared_ptr<Engine::AssetBundle> LoadAssetBundle(const std::string& abPath) override;
-    void LoadAssetBundleAsync(const std::string& abPath, BundleCallback callback,
-                              ProgressCallback progressCallback) override;
-    std::shared_ptr<Engine::Asset> GetAssetMatching(AssetMatch isT, const std::string& abPath,
-                                                    const std::string& assetName) override;
-    void GetAssetAsyncMatching(AssetMatch isT, const std::string& abPath, const std::string& assetName,
-                               AssetCallback callback, ProgressCallback progressCallback) override;
-    void Unload(const std::string& abPath, bool unloadAllLoadedObjects) override;
-    void UnloadAll(bool unloadAllLoadedObjects) override;
 
     // The root of `dir` for a load at once (sync) or over frames, "/", then the path.
     static std::string CombineRelativePath(const std::string& relativeAbPath, AssetLocation dir, bool sync);
@@ -56,8 +46,6 @@ public:
 private:
     friend class Singleton<ResManager>;
     ResManager();
-
-    std::shared_ptr<IAssetBundleLoader> m_Loader;
 };
 
 }  // namespace VadevFramework

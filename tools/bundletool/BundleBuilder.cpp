@@ -169,6 +169,7 @@ ErrorOr<bool> Write(const fs::path& file, const std::vector<Engine::AssetBundleF
 
 ErrorOr<std::vector<std::string>> BundleBuilder::Build(const fs::path& sources, const fs::path& output) {
     std::error_code error;
+    fs::remove(output / kManifestBundle, error);  // a failed build must not look complete
     if (!fs::is_directory(sources, error)) return Error{Located(sources, "is not a folder")};
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources, error))
@@ -178,7 +179,7 @@ ErrorOr<std::vector<std::string>> BundleBuilder::Build(const fs::path& sources, 
 
     std::vector<Bundle> bundles;
     for (const fs::path& folder : folders) {
-        if (folder == sources) return Error{Located(folder / kBundleFile, "a bundle needs a folder of its own")};
+        if (fs::relative(folder, sources) == ".") return Error{Located(folder / kBundleFile, "a bundle needs a folder of its own")};
         ErrorOr<Bundle> bundle = ReadBundle(sources, folder);
         if (!bundle) return Error{bundle.error()};
         bundles.push_back(bundle.TakeValue());
