@@ -12,8 +12,8 @@ ErrorOr<std::shared_ptr<AudioClip>> AudioClip::FromBytes(std::string name, std::
         info = ReadWavInfo(bytes);
     else if (bytes.size() >= 4 && HasTag(bytes, 0, "OggS"))
         info = ReadOggVorbisInfo(bytes);
-    if (info.IsError()) return Error{info.Reason()};
-    std::shared_ptr<AudioClip> clip(new AudioClip(info.Value()));
+    if (!info.ok()) return Error{info.error()};
+    std::shared_ptr<AudioClip> clip(new AudioClip(info.value()));
     clip->SetName(std::move(name));
     return clip;
 }

@@ -6,30 +6,32 @@
 
 namespace Engine {
 
-// Why an expected failure (a bad file, a missing scene) produced nothing.
+// Why an expected failure (a file that cannot be read, bytes that do not
+// parse) happened, in words for a log line.
 struct Error {
     std::string reason;
 };
 
-// The outcome of an operation that can fail in an expected way: a T, or the
-// Error that says why there is none. The caller tests it before taking the
-// value and logs the reason in its own words.
+// The result of an operation that can fail in an expected way: a value or
+// the reason it could not be made. Callers test it before taking the value.
 template <class T>
 class [[nodiscard]] ErrorOr {
 public:
-    ErrorOr(T value) : m_Outcome(std::move(value)) {}
-    ErrorOr(Error error) : m_Outcome(std::move(error)) {}
+    ErrorOr(T value) : m_Result(std::move(value)) {}
+    ErrorOr(Error error) : m_Result(std::move(error)) {}
 
-    bool IsError() const { return std::holds_alternative<Error>(m_Outcome); }
-    explicit operator bool() const { return !IsError(); }
-    // Only when not IsError().
-    T& Value() { return std::get<T>(m_Outcome); }
-    const T& Value() const { return std::get<T>(m_Outcome); }
-    // Only when IsError().
-    const std::string& Reason() const { return std::get<Error>(m_Outcome).reason; }
+    bool ok() const { return m_Result.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    // Only when ok().
+    T& value() { return std::get<0>(m_Result); }
+    const T& value() const { return std::get<0>(m_Result); }
+    T TakeValue() { return std::move(std::get<0>(m_Result)); }
+    // Only when not ok().
+    const std::string& error() const { return std::get<1>(m_Result).reason; }
 
 private:
-    std::variant<T, Error> m_Outcome;
+    std::variant<T, Error> m_Result;
 };
 
 }  // namespace Engine

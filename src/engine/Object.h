@@ -7,6 +7,8 @@
 namespace Engine {
 
 class GameObject;
+class Prefab;
+class Transform;
 
 // Base of every scene object: game objects and their components. An object
 // has a name, an instance id (unique, increasing in creation order) and a
@@ -35,6 +37,15 @@ public:
     // As Destroy, but frees at once; called from inside an engine callback,
     // the memory is freed at the end of the frame instead.
     static void DestroyImmediate(Object* object);
+    // A live copy of a template, or of a live object with its children (its
+    // registered components only), named after the original with "(Clone)".
+    // It is placed under `parent` keeping the original's local placement, or
+    // its world placement with instantiateInWorldSpace. Awake and OnEnable
+    // run once the whole copy exists. Null original: an error line, null.
+    static GameObject* Instantiate(const std::shared_ptr<Prefab>& original, Transform* parent = nullptr,
+                                   bool instantiateInWorldSpace = false);
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                                   bool instantiateInWorldSpace = false);
     // The object, with its children, is kept when a scene is loaded.
     static void DontDestroyOnLoad(GameObject* gameObject);
     // Every live object of type T, in creation order; without includeInactive,

@@ -55,8 +55,8 @@ ErrorOr<AudioStreamInfo> ReadOggVorbisInfo(std::span<const std::uint8_t> bytes) 
         if (!info) {
             if (!(headerType & kBeginsStream)) return Error{"the first Ogg page begins no stream"};
             ErrorOr<AudioStreamInfo> read = ReadIdentification(bytes, body, bodySize);
-            if (read.IsError()) return Error{read.Reason()};
-            info = read.Value();
+            if (!read.ok()) return Error{read.error()};
+            info = read.value();
             serial = pageSerial;
         } else if (pageSerial == serial && granule != kNoGranule) {
             if (granule > static_cast<std::uint64_t>(INT64_MAX))

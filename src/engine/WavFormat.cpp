@@ -64,8 +64,8 @@ ErrorOr<AudioStreamInfo> ReadWavInfo(std::span<const std::uint8_t> bytes) {
         if (chunkSize > end - body) return Error{"chunk" + At(at) + " runs past the end of the file"};
         if (!format && HasTag(bytes, at, "fmt ")) {
             ErrorOr<Format> read = ReadFormat(bytes, body, chunkSize);
-            if (read.IsError()) return Error{read.Reason()};
-            format = read.Value();
+            if (!read.ok()) return Error{read.error()};
+            format = read.value();
         } else if (!dataSize && HasTag(bytes, at, "data")) {
             dataSize = chunkSize;
         }

@@ -28,7 +28,7 @@ void AppendLittleEndian(Bytes& bytes, std::uint64_t value, int width) {
 
 std::string ReasonOf(const Bytes& bytes) {
     auto clip = AudioClip::FromBytes("clip", bytes);
-    return clip.IsError() ? clip.Reason() : "accepted";
+    return !clip.ok() ? clip.error() : "accepted";
 }
 
 // One Ogg page holding `body` (under 255 * 255 bytes).
@@ -90,12 +90,12 @@ TEST(AudioClip, WavLengthComesFromItsHeader) {
     };
     for (const auto& c : cases) {
         auto clip = AudioClip::FromBytes("Download", WavBytes(c.frames, c.frequency, c.channels, c.bits));
-        ASSERT_FALSE(clip.IsError()) << clip.Reason();
-        EXPECT_EQ(clip.Value()->name(), "Download");
-        EXPECT_FLOAT_EQ(clip.Value()->length(), c.length);
-        EXPECT_EQ(clip.Value()->samples(), c.frames);
-        EXPECT_EQ(clip.Value()->frequency(), c.frequency);
-        EXPECT_EQ(clip.Value()->channels(), c.channels);
+        ASSERT_TRUE(clip.ok()) << clip.error();
+        EXPECT_EQ(clip.value()->name(), "Download");
+        EXPECT_FLOAT_EQ(clip.value()->length(), c.length);
+        EXPECT_EQ(clip.value()->samples(), c.frames);
+        EXPECT_EQ(clip.value()->frequency(), c.frequency);
+        EXPECT_EQ(clip.value()->channels(), c.channels);
     }
 }
 
@@ -122,8 +122,8 @@ TEST(AudioClip, WavChunksAreWalkedInAnyOrder) {
     PutLittleEndian(file, 4, file.size() - 8, 4);
 
     auto clip = AudioClip::FromBytes("Tone", file);
-    ASSERT_FALSE(clip.IsError()) << clip.Reason();
-    EXPECT_FLOAT_EQ(clip.Value()->length(), 1.0f);
+    ASSERT_TRUE(clip.ok()) << clip.error();
+    EXPECT_FLOAT_EQ(clip.value()->length(), 1.0f);
 }
 
 TEST(AudioClip, ExtensibleWavNeedsAPcmOrFloatSubFormat) {
@@ -183,11 +183,11 @@ TEST(AudioClip, MalformedWavIsRefusedWithItsReason) {
 
 TEST(AudioClip, OggVorbisLengthIsTheLastGranuleOfItsStream) {
     auto clip = AudioClip::FromBytes("Music", OggVorbisFile());
-    ASSERT_FALSE(clip.IsError()) << clip.Reason();
-    EXPECT_FLOAT_EQ(clip.Value()->length(), 2.0f);
-    EXPECT_EQ(clip.Value()->samples(), 96000);
-    EXPECT_EQ(clip.Value()->channels(), 2);
-    EXPECT_EQ(clip.Value()->frequency(), 48000);
+    ASSERT_TRUE(clip.ok()) << clip.error();
+    EXPECT_FLOAT_EQ(clip.value()->length(), 2.0f);
+    EXPECT_EQ(clip.value()->samples(), 96000);
+    EXPECT_EQ(clip.value()->channels(), 2);
+    EXPECT_EQ(clip.value()->frequency(), 48000);
 }
 
 TEST(AudioClip, MalformedOggIsRefusedWithItsReason) {

@@ -38,8 +38,8 @@ protected:
 
     static Scene Load(const std::string& name, LoadSceneMode mode) {
         auto scene = SceneManager::LoadScene(name, mode);
-        EXPECT_FALSE(scene.IsError()) << scene.Reason();
-        return scene ? scene.Value() : Scene();
+        EXPECT_TRUE(scene.ok()) << scene.error();
+        return scene ? scene.value() : Scene();
     }
 };
 
@@ -110,8 +110,8 @@ TEST_F(SceneManagerTest, SceneThatIsNotListedFails) {
     LogCapture log;
     GameObject::Create("Home");
     auto scene = SceneManager::LoadScene("Nowhere");
-    ASSERT_TRUE(scene.IsError());
-    EXPECT_EQ(scene.Reason(), "scene \"Nowhere\" is not in the list of loadable scenes");
+    ASSERT_FALSE(scene.ok());
+    EXPECT_EQ(scene.error(), "scene \"Nowhere\" is not in the list of loadable scenes");
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
     EXPECT_EQ(log.Texts(LogType::Error),
               std::vector<std::string>{
@@ -121,7 +121,7 @@ TEST_F(SceneManagerTest, SceneThatIsNotListedFails) {
 
     EXPECT_TRUE(SceneManager::RemoveScene("Menu"));
     EXPECT_FALSE(SceneManager::RemoveScene("Menu"));
-    EXPECT_TRUE(SceneManager::LoadScene("Menu").IsError());
+    EXPECT_FALSE(SceneManager::LoadScene("Menu").ok());
 }
 
 TEST_F(SceneManagerTest, BadListEntriesAndHandlesAreRefused) {

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/AssetBundle.h"
 #include "engine/FrameLoop.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -11,6 +12,7 @@ void ResetEngine() {
     Engine::FrameLoop::Reset();
     Engine::Resources::Reset();
     Engine::SceneManager::Reset();
+    Engine::AssetBundle::UnloadAllAssetBundles(true);
 }
 
 }  // namespace

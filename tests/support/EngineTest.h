@@ -6,7 +6,7 @@ namespace NimboTest {
 
 // The base of every test that uses the engine: each test starts and ends
 // with a fresh engine (no objects or routines, clocks at zero, application
-// state and resource counters as at start-up).
+// state and resource counters as at start-up, no asset bundle open).
 //
 //   class TimerTest : public NimboTest::EngineTest {};
 //   TEST_F(TimerTest, FiresAfterItsDelay) { ...; RunFrames(3); ... }

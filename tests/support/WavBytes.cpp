@@ -35,8 +35,8 @@ std::vector<std::uint8_t> WavBytes(std::int64_t frames, int frequency, int chann
 
 std::shared_ptr<Engine::AudioClip> MakeClip(const std::string& name, double seconds) {
     auto clip = Engine::AudioClip::FromBytes(name, WavBytes(std::llround(seconds * 1000)));
-    if (clip.IsError()) throw std::logic_error("test clip: " + clip.Reason());
-    return clip.Value();
+    if (!clip.ok()) throw std::logic_error("test clip: " + clip.error());
+    return clip.value();
 }
 
 }  // namespace NimboTest

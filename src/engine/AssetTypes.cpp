@@ -1,0 +1,57 @@
+#include "engine/AssetTypes.h"
+
+#include <map>
+
+#include "engine/AssetBundleManifest.h"
+#include "engine/Material.h"
+#include "engine/Prefab.h"
+
+namespace Engine {
+namespace {
+
+using Decoders = std::map<std::string, AssetTypes::Decoder, std::less<>>;
+
+// A decoder of a type read from JSON by its FromJson(json, name).
+template <class T>
+AssetTypes::Decoder JsonDecoder() {
+    return [](const AssetSource& source) -> ErrorOr<std::shared_ptr<Asset>> {
+        ErrorOr<nlohmann::json> json = AssetTypes::ParseJson(source.bytes);
+        if (!json) return Error{json.error()};
+        ErrorOr<std::shared_ptr<T>> asset = T::FromJson(json.value(), std::string(source.name));
+        if (!asset) return Error{asset.error()};
+        return std::shared_ptr<Asset>(asset.TakeValue());
+    };
+}
+
+void RegisterEngineTypes(Decoders& decoders) {
+    decoders.emplace(AssetBundleManifest::kAssetType, JsonDecoder<AssetBundleManifest>());
+    decoders.emplace(Material::kAssetType, JsonDecoder<Material>());
+    decoders.emplace(Prefab::kAssetType, JsonDecoder<Prefab>());
+}
+
+Decoders& Registry() {
+    static Decoders decoders = [] {
+        Decoders made;
+        RegisterEngineTypes(made);
+        return made;
+    }();
+    return decoders;
+}
+
+}  // namespace
+
+void AssetTypes::Register(std::string typeName, Decoder decoder) { Registry()[std::move(typeName)] = std::move(decoder); }
+
+const AssetTypes::Decoder* AssetTypes::Find(std::string_view typeName) {
+    Decoders& decoders = Registry();
+    auto found = decoders.find(typeName);
+    return found == decoders.end() ? nullptr : &found->second;
+}
+
+ErrorOr<nlohmann::json> AssetTypes::ParseJson(std::span<const std::uint8_t> bytes) {
+    nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded()) return Error{"the data is not JSON"};
+    return json;
+}
+
+}  // namespace Engine

@@ -1,0 +1,206 @@
+#include "bundletool/BundleBuilder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AssetBundleFormat.h"
+#include "engine/AssetBundleManifest.h"
+#include "engine/Material.h"
+#include "engine/Prefab.h"
+
+namespace NimboTools {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Error;
+using Engine::ErrorOr;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr const char* kBundleFile = "bundle.json";
+constexpr const char* kManifestBundle = "AssetBundle";
+constexpr const char* kManifestAsset = "AssetBundleManifest";
+
+// What a source file becomes, by its ending; JSON kinds are checked by their decoder.
+struct Kind {
+    std::string ending;
+    std::string type;
+    ErrorOr<bool> (*check)(const nlohmann::json& json, const std::string& name);
+};
+
+template <class T>
+ErrorOr<bool> CheckWith(const nlohmann::json& json, const std::string& name) {
+    auto decoded = T::FromJson(json, name);
+    if (!decoded) return Error{decoded.error()};
+    return true;
+}
+
+const std::vector<Kind> kKinds{
+    {".prefab.json", Engine::Prefab::kAssetType, &CheckWith<Engine::Prefab>},
+    {".mat.json", Engine::Material::kAssetType, &CheckWith<Engine::Material>},
+    {".png", "Texture2D", nullptr},
+    {".jpg", "Texture2D", nullptr},
+    {".jpeg", "Texture2D", nullptr},
+    {".wav", "AudioClip", nullptr},
+    {".ogg", "AudioClip", nullptr},
+    {".mp3", "AudioClip", nullptr},
+};
+
+struct Bundle {
+    fs::path folder;
+    std::string path;  // relative to the output, with ".assetbundle"
+    std::string fileName;
+    std::vector<std::string> dependencies;
+    std::vector<Engine::AssetBundleFormat::Entry> assets;
+};
+
+std::string Located(const fs::path& file, const std::string& fault) { return file.generic_string() + ": " + fault; }
+
+ErrorOr<Bytes> ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) return Error{Located(file, "cannot be read")};
+    return bytes;
+}
+
+ErrorOr<nlohmann::json> ReadJson(const fs::path& file) {
+    ErrorOr<Bytes> bytes = ReadFile(file);
+    if (!bytes) return Error{bytes.error()};
+    nlohmann::json json = nlohmann::json::parse(bytes.value().begin(), bytes.value().end(), nullptr, false, true);
+    if (json.is_discarded()) return Error{Located(file, "is not valid JSON")};
+    return json;
+}
+
+ErrorOr<std::vector<std::string>> ReadDependencies(const fs::path& file) {
+    ErrorOr<nlohmann::json> json = ReadJson(file);
+    if (!json) return Error{json.error()};
+    if (!json.value().is_object()) return Error{Located(file, "is not a JSON object")};
+    std::vector<std::string> dependencies;
+    for (const auto& [key, value] : json.value().items()) {
+        if (key != "dependencies") return Error{Located(file, "has the unknown key \"" + key + "\"")};
+        if (!value.is_array()) return Error{Located(file, "\"dependencies\" is not a list")};
+        for (const nlohmann::json& name : value) {
+            if (!name.is_string()) return Error{Located(file, "a dependency is not a bundle name")};
+            dependencies.push_back(name.get<std::string>());
+        }
+    }
+    return dependencies;
+}
+
+ErrorOr<Engine::AssetBundleFormat::Entry> ReadAsset(const fs::path& file) {
+    std::string fileName = file.filename().string();
+    auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind& k) {
+        return fileName.size() > k.ending.size() && fileName.ends_with(k.ending);
+    });
+    if (kind == kKinds.end()) return Error{Located(file, "is of no known asset kind (see docs/ASSET_BUNDLES.md)")};
+    std::string name = fileName.substr(0, fileName.size() - kind->ending.size());
+    if (!kind->check) {
+        ErrorOr<Bytes> bytes = ReadFile(file);
+        if (!bytes) return Error{bytes.error()};
+        return Engine::AssetBundleFormat::Entry{name, kind->type, bytes.TakeValue()};
+    }
+    ErrorOr<nlohmann::json> json = ReadJson(file);
+    if (!json) return Error{json.error()};
+    ErrorOr<bool> checked = kind->check(json.value(), name);
+    if (!checked) return Error{Located(file, checked.error())};
+    std::string text = json.value().dump();
+    return Engine::AssetBundleFormat::Entry{name, kind->type, Bytes(text.begin(), text.end())};
+}
+
+ErrorOr<Bundle> ReadBundle(const fs::path& sources, const fs::path& folder) {
+    Bundle bundle;
+    bundle.folder = folder;
+    bundle.path = fs::relative(folder, sources).generic_string() + ".assetbundle";
+    bundle.fileName = folder.filename().string() + ".assetbundle";
+    ErrorOr<std::vector<std::string>> dependencies = ReadDependencies(folder / kBundleFile);
+    if (!dependencies) return Error{dependencies.error()};
+    bundle.dependencies = dependencies.TakeValue();
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name != kBundleFile && !name.starts_with(".")) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        ErrorOr<Engine::AssetBundleFormat::Entry> asset = ReadAsset(file);
+        if (!asset) return Error{asset.error()};
+        bundle.assets.push_back(asset.TakeValue());
+    }
+    return bundle;
+}
+
+// Every dependency names a bundle of the build, file names are unique (the
+// manifest knows bundles by file name) and no bundle needs itself.
+ErrorOr<Engine::AssetBundleManifest> MakeManifest(const std::vector<Bundle>& bundles) {
+    std::map<std::string, std::vector<std::string>> table;
+    for (const Bundle& bundle : bundles)
+        if (!table.emplace(bundle.fileName, bundle.dependencies).second)
+            return Error{Located(bundle.folder, "another bundle is also named " + bundle.fileName)};
+    for (const Bundle& bundle : bundles)
+        for (const std::string& need : bundle.dependencies)
+            if (!table.contains(need))
+                return Error{Located(bundle.folder / kBundleFile, "depends on " + need + ", which is not built")};
+    Engine::AssetBundleManifest manifest(table);
+    for (const Bundle& bundle : bundles) {
+        for (const std::string& need : bundle.dependencies) {
+            std::vector<std::string> through = manifest.GetAllDependencies(need);
+            if (need == bundle.fileName || std::find(through.begin(), through.end(), bundle.fileName) != through.end())
+                return Error{Located(bundle.folder / kBundleFile, "depends on itself through " + need)};
+        }
+    }
+    return manifest;
+}
+
+ErrorOr<bool> Write(const fs::path& file, const std::vector<Engine::AssetBundleFormat::Entry>& assets) {
+    ErrorOr<Bytes> bytes = Engine::AssetBundleFormat::Write(assets);
+    if (!bytes) return Error{Located(file, bytes.error())};
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.value().data()), static_cast<std::streamsize>(bytes.value().size()));
+    if (!out.good()) return Error{Located(file, "cannot be written")};
+    return true;
+}
+
+}  // namespace
+
+ErrorOr<std::vector<std::string>> BundleBuilder::Build(const fs::path& sources, const fs::path& output) {
+    std::error_code error;
+    fs::remove(output / kManifestBundle, error);  // a failed build must not look complete
+    if (!fs::is_directory(sources, error)) return Error{Located(sources, "is not a folder")};
+    std::vector<fs::path> folders;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources, error))
+        if (entry.is_regular_file() && entry.path().filename() == kBundleFile) folders.push_back(entry.path().parent_path());
+    if (error) return Error{Located(sources, error.message())};
+    std::sort(folders.begin(), folders.end());
+
+    std::vector<Bundle> bundles;
+    for (const fs::path& folder : folders) {
+        if (fs::relative(folder, sources) == ".") return Error{Located(folder / kBundleFile, "a bundle needs a folder of its own")};
+        ErrorOr<Bundle> bundle = ReadBundle(sources, folder);
+        if (!bundle) return Error{bundle.error()};
+        bundles.push_back(bundle.TakeValue());
+    }
+    ErrorOr<Engine::AssetBundleManifest> manifest = MakeManifest(bundles);
+    if (!manifest) return Error{manifest.error()};
+
+    fs::remove_all(output, error);
+    if (error) return Error{Located(output, "cannot be emptied: " + error.message())};
+    std::vector<std::string> written;
+    for (const Bundle& bundle : bundles) {
+        ErrorOr<bool> done = Write(output / bundle.path, bundle.assets);
+        if (!done) return Error{done.error()};
+        written.push_back(bundle.path);
+    }
+    std::string text = manifest.value().ToJson().dump();
+    ErrorOr<bool> done = Write(output / kManifestBundle, {{kManifestAsset, Engine::AssetBundleManifest::kAssetType,
+                                                             Bytes(text.begin(), text.end())}});
+    if (!done) return Error{done.error()};
+    written.push_back(kManifestBundle);
+    return written;
+}
+
+}  // namespace NimboTools
