@@ -42,6 +42,12 @@ bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
     return true;
 }
 
+bool Texture2D::LoadRawTextureData(std::vector<std::uint8_t>&& data) {
+    if (m_Destroyed || data.size() != m_Pixels.size()) return false;
+    m_Pixels = std::move(data);
+    return true;
+}
+
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     if (m_Destroyed || !IsPngJpegOrBmp(bytes) || bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());

@@ -41,6 +41,8 @@ public:
     // Replaces the pixels; false (nothing changed) unless `data` holds exactly
     // width x height pixels of the texture's format.
     [[nodiscard]] bool LoadRawTextureData(std::span<const std::uint8_t> data);
+    // As above, taking over the buffer instead of copying it.
+    [[nodiscard]] bool LoadRawTextureData(std::vector<std::uint8_t>&& data);
 
     // Decodes PNG, JPEG or BMP file bytes into this texture, which takes the
     // picture's size: RGBA32 when the picture has an alpha channel, else
