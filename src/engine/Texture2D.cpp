@@ -42,10 +42,16 @@ bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
     return true;
 }
 
-bool Texture2D::LoadRawTextureData(std::vector<std::uint8_t>&& data) {
-    if (m_Destroyed || data.size() != m_Pixels.size()) return false;
-    m_Pixels = std::move(data);
-    return true;
+std::shared_ptr<Texture2D> Texture2D::FromRawTextureData(int width, int height, TextureFormat format,
+                                                         std::vector<std::uint8_t>&& pixels) {
+    if (width < 1 || height < 1 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(format))
+        return nullptr;
+    auto texture = std::make_shared<Texture2D>(1, 1, format);
+    texture->m_Width = width;
+    texture->m_Height = height;
+    texture->m_Pixels = std::move(pixels);
+    return texture;
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {

@@ -31,6 +31,11 @@ public:
     // 1 counts as 1.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
 
+    // A texture that takes over `pixels`; nothing unless they are exactly
+    // width x height pixels of the format.
+    static std::shared_ptr<Texture2D> FromRawTextureData(int width, int height, TextureFormat format,
+                                                         std::vector<std::uint8_t>&& pixels);
+
     int width() const { return m_Width; }
     int height() const { return m_Height; }
     TextureFormat format() const { return m_Format; }
@@ -41,8 +46,6 @@ public:
     // Replaces the pixels; false (nothing changed) unless `data` holds exactly
     // width x height pixels of the texture's format.
     [[nodiscard]] bool LoadRawTextureData(std::span<const std::uint8_t> data);
-    // As above, taking over the buffer instead of copying it.
-    [[nodiscard]] bool LoadRawTextureData(std::vector<std::uint8_t>&& data);
 
     // Decodes PNG, JPEG or BMP file bytes into this texture, which takes the
     // picture's size: RGBA32 when the picture has an alpha channel, else

@@ -48,9 +48,8 @@ std::shared_ptr<Engine::Texture2D> LocalDiskTexturePool::ReadByteData(std::span<
     if (width < 1 || height < 1 || width > Engine::Texture2D::kMaxSize || height > Engine::Texture2D::kMaxSize ||
         pixelSize == 0 || data.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * pixelSize)
         return nullptr;
-    auto tex = std::make_shared<Engine::Texture2D>(width, height, format);
-    if (!tex->LoadRawTextureData(std::move(data))) return nullptr;
-    tex->Apply();
+    auto tex = Engine::Texture2D::FromRawTextureData(width, height, format, std::move(data));
+    if (tex) tex->Apply();
     return tex;
 }
 

@@ -75,6 +75,14 @@ TEST(Texture2D, RawDataMustMatchSizeAndFormat) {
     EXPECT_EQ(Pixels(texture), std::vector<std::uint8_t>(32, 0));
     EXPECT_TRUE(texture.LoadRawTextureData(std::vector<std::uint8_t>(32, 7)));
     EXPECT_EQ(Pixels(texture), std::vector<std::uint8_t>(32, 7));
+
+    EXPECT_FALSE(Texture2D::FromRawTextureData(4, 2, TextureFormat::RGB24, std::vector<std::uint8_t>(32, 1)));
+    EXPECT_FALSE(Texture2D::FromRawTextureData(0, 2, TextureFormat::RGB24, {}));
+    auto adopted = Texture2D::FromRawTextureData(4, 2, TextureFormat::RGB24, std::vector<std::uint8_t>(24, 5));
+    ASSERT_TRUE(adopted);
+    EXPECT_EQ(adopted->width(), 4);
+    EXPECT_EQ(adopted->format(), TextureFormat::RGB24);
+    EXPECT_EQ(Pixels(*adopted), std::vector<std::uint8_t>(24, 5));
 }
 
 TEST(Texture2D, DestroyReleasesThePixels) {
