@@ -97,36 +97,36 @@ void TextureLoader::LoadByTask(const std::string& key, const std::shared_ptr<ICu
     m_AsyncTaskItems.push_back({key, std::move(callback), cacheLevel, customLoader});
 }
 
-Engine::Routine TextureLoader::AsyncTask(unsigned generation) {
+// One item per frame while the queue has any; after ten empty frames the
+// task ends and clears its field, so the next request starts a new one.
+template <class Item, class Handle>
+Engine::Routine TextureLoader::DrainQueue(std::deque<Item>& queue, std::shared_ptr<Task>& field, Handle handle,
+                                          unsigned generation) {
     int emptyFrames = 0;
     while (generation == s_Generation) {
-        if (!m_AsyncTaskItems.empty()) {
-            AsyncItem item = std::move(m_AsyncTaskItems.front());
-            m_AsyncTaskItems.pop_front();
+        if (!queue.empty()) {
+            Item item = std::move(queue.front());
+            queue.pop_front();
             emptyFrames = 0;
-            Load(item.key, item.customLoader, std::move(item.callback), item.cacheLevel);
+            handle(item);
         } else if (++emptyFrames >= kEmptyFramesBeforeEnd) {
-            m_AsyncTask.reset();
+            field.reset();
             co_return;
         }
         co_yield nullptr;
     }
 }
 
+Engine::Routine TextureLoader::AsyncTask(unsigned generation) {
+    return DrainQueue(m_AsyncTaskItems, m_AsyncTask, [](AsyncItem& item) {
+        Load(item.key, item.customLoader, std::move(item.callback), item.cacheLevel);
+    }, generation);
+}
+
 Engine::Routine TextureLoader::CallbackTask(unsigned generation) {
-    int emptyFrames = 0;
-    while (generation == s_Generation) {
-        if (!m_CallbackItems.empty()) {
-            CallbackItem item = std::move(m_CallbackItems.front());
-            m_CallbackItems.pop_front();
-            emptyFrames = 0;
-            if (item.callback) item.callback(std::move(item.texture2D));
-        } else if (++emptyFrames >= kEmptyFramesBeforeEnd) {
-            m_CallbackAsyncTask.reset();
-            co_return;
-        }
-        co_yield nullptr;
-    }
+    return DrainQueue(m_CallbackItems, m_CallbackAsyncTask, [](CallbackItem& item) {
+        if (item.callback) item.callback(std::move(item.texture2D));
+    }, generation);
 }
 
 void TextureLoader::LoadByQueue(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,

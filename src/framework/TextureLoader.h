@@ -105,6 +105,9 @@ private:
     static void RemoveLoader(const ICustomTextureLoader* loader);
     static void RemoveTask(const Task* task);
 
+    template <class Item, class Handle>
+    static Engine::Routine DrainQueue(std::deque<Item>& queue, std::shared_ptr<Task>& field, Handle handle,
+                                      unsigned generation);
     static Engine::Routine AsyncTask(unsigned generation);
     static Engine::Routine CallbackTask(unsigned generation);
     static Engine::Routine QueuedLoad(std::string key, std::shared_ptr<ICustomTextureLoader> customLoader,

@@ -2,31 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-
 #include "platform/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
 #include "support/FrameWait.h"
-#include "support/LocalHttpServer.h"
+#include "support/PictureServer.h"
 #include "support/LogCapture.h"
-#include "support/TestImages.h"
+#include "support/TextureAnswer.h"
 
 namespace VadevFramework {
 namespace {
 
 using Engine::Texture2D;
 
-// One waiting caller: whether and with what it was answered, and how often.
-struct Answer {
-    int calls = 0;
-    std::shared_ptr<Texture2D> texture;
-    TextureCallback Callback() {
-        return [this](std::shared_ptr<Texture2D> t) {
-            ++calls;
-            texture = std::move(t);
-        };
-    }
-};
+using Answer = NimboTest::TextureAnswer;
 
 class HttpTextureLoaderTest : public NimboTest::EngineTest {
 protected:
@@ -34,33 +22,9 @@ protected:
         NimboTest::EngineTest::SetUp();
         Platform::MainThreadDispatcher::Clear();
         Platform::MainThreadDispatcher::Instance();
-        const std::string png(m_Png.begin(), m_Png.end());
-        auto& s = m_Server.server();
-        s.Get("/icon.png", [this, png](const httplib::Request&, httplib::Response& res) {
-            ++m_Hits;
-            res.set_content(png, "image/png");
-        });
-        s.Get("/slow.png", [this, png](const httplib::Request&, httplib::Response& res) {
-            ++m_Hits;
-            m_Server.gate().Pass();
-            res.set_content(png, "image/png");
-        });
-        s.Get("/missing.png", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-        s.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("this is no picture", "image/png");
-        });
-        s.Get("/truncated.png", [png](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(png.size(), "image/png", [png](size_t, size_t, httplib::DataSink& sink) {
-                sink.write(png.data(), png.size() / 2);
-                return false;
-            });
-        });
-        m_Server.Start();
     }
 
-    std::vector<std::uint8_t> m_Png = NimboTest::EncodePng(16, 8, 4);
-    std::atomic<int> m_Hits{0};
-    NimboTest::LocalHttpServer m_Server;
+    NimboTest::PictureServer m_Server;
     NimboTest::LogCapture m_Log;
     HttpTextureLoader m_Loader;
 };
@@ -83,7 +47,7 @@ TEST_F(HttpTextureLoaderTest, RequestsForOneUrlShareOneDownloadAndAreAnsweredInO
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->width(), 16);
     EXPECT_EQ(first->height(), 8);
-    EXPECT_EQ(m_Hits, 1);
+    EXPECT_EQ(m_Server.hits(), 1);
 }
 
 TEST_F(HttpTextureLoaderTest, FailedDownloadsAreLoggedAndAnsweredWithNothing) {
@@ -121,7 +85,7 @@ TEST_F(HttpTextureLoaderTest, StopLoadAnswersEveryWaitingCallerAndTheUrlCanLoadA
     m_Loader.Load(m_Server.Url("/slow.png"), later.Callback());
     ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return later.calls > 0; }));
     EXPECT_TRUE(later.texture);
-    EXPECT_EQ(m_Hits, 2) << "a new download, not the stopped one";
+    EXPECT_EQ(m_Server.hits(), 2) << "a new download, not the stopped one";
     EXPECT_EQ(a.calls, 1);
     EXPECT_EQ(b.calls, 1);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <regex>
 
 #include "engine/Application.h"
@@ -10,9 +9,10 @@
 #include "platform/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
 #include "support/FrameWait.h"
-#include "support/LocalHttpServer.h"
+#include "support/PictureServer.h"
 #include "support/LogCapture.h"
 #include "support/TestImages.h"
+#include "support/TextureAnswer.h"
 
 namespace VadevFramework {
 namespace {
@@ -51,17 +51,7 @@ private:
     std::vector<TextureCallback> m_Pending;
 };
 
-// One caller: how often it was answered, and with what.
-struct Answer {
-    int calls = 0;
-    std::shared_ptr<Texture2D> texture;
-    TextureCallback Callback() {
-        return [this](std::shared_ptr<Texture2D> t) {
-            ++calls;
-            texture = std::move(t);
-        };
-    }
-};
+using Answer = NimboTest::TextureAnswer;
 
 class TextureLoaderTest : public NimboTest::EngineTest {
 protected:
@@ -71,22 +61,6 @@ protected:
         Platform::MainThreadDispatcher::Instance();
         m_SavedDataPath = Engine::Application::persistentDataPath();
         Engine::Application::SetPersistentDataPath(Data().string());
-        const std::string png(m_Png.begin(), m_Png.end());
-        auto& s = m_Server.server();
-        s.Get("/icon.png", [this, png](const httplib::Request&, httplib::Response& res) {
-            ++m_Hits;
-            res.set_content(png, "image/png");
-        });
-        s.Get("/slow.png", [this, png](const httplib::Request&, httplib::Response& res) {
-            ++m_Hits;
-            m_Server.gate().Pass();
-            res.set_content(png, "image/png");
-        });
-        s.Get("/garbage.png", [this](const httplib::Request&, httplib::Response& res) {
-            ++m_Hits;
-            res.set_content("no picture", "image/png");
-        });
-        m_Server.Start();
     }
     void TearDown() override {
         TextureLoader::Shutdown();
@@ -120,9 +94,7 @@ protected:
 
     NimboTest::TempFolder m_Folder;
     std::string m_SavedDataPath;
-    std::vector<std::uint8_t> m_Png = NimboTest::EncodePng(16, 8, 4);
-    std::atomic<int> m_Hits{0};
-    NimboTest::LocalHttpServer m_Server;
+    NimboTest::PictureServer m_Server;
     NimboTest::LogCapture m_Log;
     std::shared_ptr<FakeSource> m_Untouched = std::make_shared<FakeSource>(true);
 };
@@ -150,7 +122,7 @@ TEST_F(TextureLoaderTest, DownloadIsAnsweredFromMemoryThenFromDiskAfterARestart)
     EXPECT_TRUE(std::equal(fromDisk->GetRawTextureData().begin(), fromDisk->GetRawTextureData().end(),
                            downloaded->GetRawTextureData().begin()));
     EXPECT_EQ(LoadNow(url, m_Untouched), fromDisk) << "the disk hit went back into memory";
-    EXPECT_EQ(m_Hits, 1);
+    EXPECT_EQ(m_Server.hits(), 1);
     EXPECT_TRUE(m_Untouched->keys.empty());
 }
 
@@ -174,7 +146,7 @@ TEST_F(TextureLoaderTest, FailuresAreCachedNowhere) {
     const std::string url = m_Server.Url("/garbage.png");
     EXPECT_FALSE(Download(url));
     EXPECT_FALSE(Download(url));
-    EXPECT_EQ(m_Hits, 2);
+    EXPECT_EQ(m_Server.hits(), 2);
     TextureLoader::Shutdown();
     EXPECT_FALSE(fs::exists(CacheFile(url)));
     EXPECT_FALSE(fs::exists(CacheFile("pic")));
@@ -257,7 +229,7 @@ TEST_F(TextureLoaderTest, StopAllTaskStopsTheRememberedDownloadsAndAnswersWithNo
     EXPECT_FALSE(second.texture);
     m_Server.gate().Open();
     EXPECT_TRUE(Download(url)) << "nothing was cached: the next load downloads";
-    EXPECT_EQ(m_Hits, 3);
+    EXPECT_EQ(m_Server.hits(), 3);
 }
 
 TEST_F(TextureLoaderTest, PreloadLoadsOnePathPerFrameIntoTheCaches) {
