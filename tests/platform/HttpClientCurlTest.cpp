@@ -192,6 +192,7 @@ TEST_F(HttpClientCurlTest, UntrustedCertificateIsRefused) {
     tls.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
     const int port = tls.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { tls.listen_after_bind(); });
+    while (!tls.is_running()) std::this_thread::yield();
 
     auto response = Fetch(Get("https://127.0.0.1:" + std::to_string(port) + "/text"));
     tls.stop();

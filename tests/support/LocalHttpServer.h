@@ -57,9 +57,12 @@ public:
     httplib::Server& server() { return m_Server; }
     Gate& gate() { return m_Gate; }
 
+    // Returns once the server accepts requests (a stop before that would be missed).
     void Start() {
         m_Port = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!m_Server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     }
 
     std::string Url(std::string_view path) const {
