@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -21,7 +21,7 @@ TEST(LocalFiles, FindsParentSegmentsOnly) {
 }
 
 TEST(LocalFiles, ReadsAWholeFileOrTellsItIsAbsent) {
-    NimboTest::ScratchFolder scratch;
+    NimboTest::TempFolder scratch;
     const std::string bytes("a\0b\r\n", 5);
     scratch.Write("file.bin", bytes);
     std::string error;

@@ -4,7 +4,7 @@
 
 #include "engine/Application.h"
 #include "support/LogCapture.h"
-#include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -15,7 +15,7 @@ protected:
     void SetUp() override { Application::SetStreamingAssetsPath(m_Scratch.path().string()); }
     void TearDown() override { Application::SetStreamingAssetsPath(m_Previous); }
 
-    NimboTest::ScratchFolder m_Scratch;
+    NimboTest::TempFolder m_Scratch;
     const std::string m_Previous = Application::streamingAssetsPath();
 };
 

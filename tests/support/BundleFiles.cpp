@@ -9,20 +9,6 @@
 
 namespace NimboTest {
 
-TempFolder::TempFolder() {
-    static std::atomic<int> made{0};
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("nimbo-test-" + std::to_string(getpid()) + "-" + std::to_string(++made));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    m_Path = folder.string();
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
-}
-
 Engine::AssetBundleFormat::Entry JsonAsset(std::string name, std::string type, const nlohmann::json& json) {
     std::string text = json.dump();
     return {std::move(name), std::move(type), std::vector<std::uint8_t>(text.begin(), text.end())};

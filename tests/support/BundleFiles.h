@@ -9,24 +9,10 @@
 
 #include "engine/AssetBundleFormat.h"
 
+#include "support/TempFolder.h"
+
 namespace NimboTest {
 
-// A fresh folder of the test's own under the system's temporary folder,
-// removed with everything in it when the object goes.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return m_Path; }
-    // The path of a file inside it (not created).
-    std::string File(std::string_view relative) const { return m_Path + "/" + std::string(relative); }
-
-private:
-    std::string m_Path;
-};
 
 // An asset stored as the compact text of its JSON.
 Engine::AssetBundleFormat::Entry JsonAsset(std::string name, std::string type, const nlohmann::json& json);

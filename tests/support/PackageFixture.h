@@ -10,7 +10,7 @@
 #include "engine/PlayerPrefs.h"
 #include "framework/EngineDir.h"
 #include "support/EngineTest.h"
-#include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace NimboTest {
 
@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(done());
     }
 
-    ScratchFolder m_Scratch;
+    TempFolder m_Scratch;
 
 private:
     const std::string m_PreviousPackage = Engine::Application::streamingAssetsPath();
