@@ -18,7 +18,6 @@ namespace {
 void BM_StartupTableReadFrames(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Engine::Application::SetStreamingAssetsPath(NIMBO_ASSETS_DIR);
-    VadevFramework::EngineDir::Reset();
     long frames = 0;
     long framesAt60 = 0;
     for (auto _ : state) {

@@ -3,8 +3,10 @@
 #include <map>
 
 #include "engine/AssetBundleManifest.h"
+#include "engine/AudioClip.h"
 #include "engine/Material.h"
 #include "engine/Prefab.h"
+#include "engine/Texture2D.h"
 
 namespace Engine {
 namespace {
@@ -23,10 +25,25 @@ AssetTypes::Decoder JsonDecoder() {
     };
 }
 
+ErrorOr<std::shared_ptr<Asset>> DecodeTexture(const AssetSource& source) {
+    std::shared_ptr<Texture2D> texture = TextureFromFileBytes(source.bytes);
+    if (!texture) return Error{"the image data does not decode"};
+    texture->SetName(std::string(source.name));
+    return std::shared_ptr<Asset>(std::move(texture));
+}
+
+ErrorOr<std::shared_ptr<Asset>> DecodeAudioClip(const AssetSource& source) {
+    ErrorOr<std::shared_ptr<AudioClip>> clip = AudioClip::FromBytes(std::string(source.name), source.bytes);
+    if (!clip) return Error{clip.error()};
+    return std::shared_ptr<Asset>(clip.TakeValue());
+}
+
 void RegisterEngineTypes(Decoders& decoders) {
     decoders.emplace(AssetBundleManifest::kAssetType, JsonDecoder<AssetBundleManifest>());
     decoders.emplace(Material::kAssetType, JsonDecoder<Material>());
     decoders.emplace(Prefab::kAssetType, JsonDecoder<Prefab>());
+    decoders.emplace("Texture2D", DecodeTexture);
+    decoders.emplace("AudioClip", DecodeAudioClip);
 }
 
 Decoders& Registry() {

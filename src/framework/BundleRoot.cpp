@@ -1,12 +1,12 @@
 #include "framework/BundleRoot.h"
 
-#include "engine/Application.h"
+#include "framework/EngineDir.h"
 
 namespace VadevFramework {
 
-std::string BundleRoot(AssetLocation location, bool /*sync*/) {
-    if (location == AssetLocation::PersistentDataPath) return "file://" + Engine::Application::persistentDataPath();
-    return Engine::Application::streamingAssetsPath();
+std::string BundleRoot(AssetLocation location, bool sync) {
+    if (location == AssetLocation::PersistentDataPath) return EngineDir::PersistentData();
+    return sync ? EngineDir::StreamingAssets() : EngineDir::StreamingAssetsAsync();
 }
 
 }  // namespace VadevFramework

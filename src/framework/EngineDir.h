@@ -1,7 +1,5 @@
 #pragma once
 
-#include <mutex>
-#include <optional>
 #include <string>
 
 namespace VadevFramework {
@@ -14,23 +12,14 @@ namespace VadevFramework {
 //                         "jar:file://<package>!/assets" on Android, else the
 //                         streaming-assets folder;
 //   PersistentData        "file://" and the app's data folder.
-// <package> is the engine's data path, the package archive on Android. Each
-// text is computed on first use and kept; Reset forgets them (for a host or a
-// test that moves the folders). Callable from any thread.
+// <package> is the engine's data path, the package archive on Android. The
+// texts follow the engine's folders as they are set (the host sets them once,
+// before start-up). Callable from any thread.
 class EngineDir {
 public:
     static std::string StreamingAssets();
     static std::string StreamingAssetsAsync();
     static std::string PersistentData();
-    static void Reset();
-
-private:
-    static std::string Cached(std::optional<std::string>& slot, std::string (*compute)());
-
-    static inline std::mutex m_Lock;
-    static inline std::optional<std::string> m_StreamingAssets;
-    static inline std::optional<std::string> m_StreamingAssetsAsync;
-    static inline std::optional<std::string> m_PersistentData;
 };
 
 }  // namespace VadevFramework

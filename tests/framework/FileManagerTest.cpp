@@ -135,8 +135,6 @@ TEST_F(FileManagerTest, PackageRootsFollowThePlatform) {
     EXPECT_EQ(EngineDir::PersistentData(), "file://" + Engine::Application::persistentDataPath());
 
     Engine::Application::SetPlatform(RuntimePlatform::Android);
-    EXPECT_EQ(EngineDir::StreamingAssets(), folder);  // kept until reset
-    EngineDir::Reset();
     EXPECT_EQ(EngineDir::StreamingAssets(), "/data/app/nimbo.apk!assets");
     EXPECT_EQ(EngineDir::StreamingAssetsAsync(), "jar:file:///data/app/nimbo.apk!/assets");
     Engine::Application::SetPlatform(previous);

@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Material.h"
+#include "framework/EngineDir.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 

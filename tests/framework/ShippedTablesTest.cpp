@@ -26,12 +26,10 @@ class ShippedTablesTest : public testing::Test {
 protected:
     void SetUp() override {
         Engine::Application::SetStreamingAssetsPath(NIMBO_ASSETS_DIR);
-        EngineDir::Reset();
         TableHelper::SetFieldCheckEnabled(true);
     }
     void TearDown() override {
         Engine::Application::SetStreamingAssetsPath(m_Previous);
-        EngineDir::Reset();
         TableHelper::SetFieldCheckEnabled(m_FieldCheck);
     }
 

@@ -24,7 +24,6 @@ protected:
         EngineTest::SetUp();
         Engine::Application::SetStreamingAssetsPath((m_Scratch.path() / "package").string());
         Engine::Application::SetPersistentDataPath((m_Scratch.path() / "data").string());
-        VadevFramework::EngineDir::Reset();
         Engine::PlayerPrefs::Reload();
     }
 
@@ -32,7 +31,6 @@ protected:
         EngineTest::TearDown();
         Engine::Application::SetStreamingAssetsPath(m_PreviousPackage);
         Engine::Application::SetPersistentDataPath(m_PreviousData);
-        VadevFramework::EngineDir::Reset();
         Engine::PlayerPrefs::Reload();
     }
 

@@ -44,9 +44,9 @@ const std::vector<Kind> kKinds{
     {".png", "Texture2D", nullptr},
     {".jpg", "Texture2D", nullptr},
     {".jpeg", "Texture2D", nullptr},
+    {".bmp", "Texture2D", nullptr},
     {".wav", "AudioClip", nullptr},
     {".ogg", "AudioClip", nullptr},
-    {".mp3", "AudioClip", nullptr},
 };
 
 struct Bundle {
