@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FrameLoop.h"
+#include "framework/TextureLoader.h"
 #include "shell/Program.h"
 
 namespace NimboHost {
@@ -45,6 +46,8 @@ int Host::Run() {
         RunRealTime();
 
     Engine::FrameLoop::SendApplicationQuit();
+    // Queued texture-cache writes reach the disk before the process ends.
+    VadevFramework::TextureLoader::Shutdown();
     Engine::FrameLoop::Shutdown();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
