@@ -1,8 +1,16 @@
 #include "shell/AppEntry.h"
 
+#include "platform/MainThreadDispatcher.h"
+#include "shell/message/AndroidMessageHandler.h"
+#include "shell/sdk/SDKMgr.h"
+
 namespace Nimbo {
 
-void AppEntry::Initialize() {}
+void AppEntry::Initialize() {
+    VadevFramework::SDKAdapter::SDKMgr::Instance().Init();
+    Platform::MainThreadDispatcher::Instance();
+    AndroidMessageHandler::Instance().Initialized();
+}
 
 void AppEntry::Entry() {}
 

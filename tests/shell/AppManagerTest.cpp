@@ -54,7 +54,7 @@ class AppManagerTest : public NimboTest::EngineTest {};
 TEST_F(AppManagerTest, MainCreatesOnePersistentHost) {
     NimboTest::LogCapture log;
     Program::Main();
-    EXPECT_EQ(log.Texts(Engine::LogType::Log), std::vector<std::string>{"Program Main"});
+    EXPECT_EQ(log.Texts(Engine::LogType::Log), (std::vector<std::string>{"Program Main", "Init[SDKMgr]"}));
     auto hosts = Engine::Object::FindObjectsOfType<AppManager>();
     ASSERT_EQ(hosts.size(), 1u);
     EXPECT_EQ(hosts.front()->gameObject()->name(), "AppManager");
