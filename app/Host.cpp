@@ -115,7 +115,7 @@ void Host::RunFrames(long frames, ScriptPlayer& player) {
     const float step = 1.0f / kDefaultFrameRate;
     for (long frame = 0; frame < frames && !ShouldStop(); ++frame) {
         SuspendIfAsked();
-        player.DeliverDue(m_WaitForInput);
+        player.DeliverDue(m_WaitForInput, &ShouldStop);
         Engine::FrameLoop::RunFrame(step);
         player.FrameRan();
     }

@@ -42,15 +42,20 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
             }
             return &args[++i];
         };
+        // A value that must not be empty; `what` names it in the error.
+        auto path = [&](const char* what) -> const std::string* {
+            const std::string* text = value();
+            if (text && text->empty()) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return text;
+        };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--data") {
-            const std::string* folder = value();
+            const std::string* folder = path("a folder");
             if (!folder) return std::nullopt;
-            if (folder->empty()) {
-                error = "--data needs a folder";
-                return std::nullopt;
-            }
             options.dataFolder = *folder;
         } else if (arg == "--frames") {
             const std::string* text = value();
@@ -63,12 +68,8 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
             }
             options.frames = frames;
         } else if (arg == "--script") {
-            const std::string* file = value();
+            const std::string* file = path("a file");
             if (!file) return std::nullopt;
-            if (file->empty()) {
-                error = "--script needs a file";
-                return std::nullopt;
-            }
             options.script = *file;
         } else {
             error = "unknown argument \"" + arg + "\"";

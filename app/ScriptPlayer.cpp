@@ -4,10 +4,10 @@
 
 namespace NimboHost {
 
-void ScriptPlayer::DeliverDue(bool waitForInput) {
+void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& giveUp) {
     while (true) {
         if (!m_Pending) {
-            std::optional<std::string> text = m_Reader->Next(waitForInput);
+            std::optional<std::string> text = m_Reader->Next(waitForInput, giveUp);
             if (!text) return;
             ++m_LineNumber;
             std::string error;

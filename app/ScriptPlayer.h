@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,8 +21,9 @@ public:
         : m_Reader(std::move(reader)), m_Side(side) {}
 
     // With `waitForInput`, waits for the next line when none has been read
-    // yet, so that a run does not depend on how fast its input arrives.
-    void DeliverDue(bool waitForInput);
+    // yet, so that a run does not depend on how fast its input arrives, until
+    // `giveUp` says so.
+    void DeliverDue(bool waitForInput, const std::function<bool()>& giveUp = {});
     void FrameRan() { ++m_FramesSinceDelivery; }
 
 private:

@@ -1,5 +1,6 @@
 #include "ScriptReader.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -52,9 +53,11 @@ ScriptReader::~ScriptReader() {
         m_Shared->thread.detach();
 }
 
-std::optional<std::string> ScriptReader::Next(bool wait) {
+std::optional<std::string> ScriptReader::Next(bool wait, const std::function<bool()>& giveUp) {
     std::unique_lock lock(m_Shared->lock);
-    if (wait) m_Shared->changed.wait(lock, [this] { return m_Shared->ended || !m_Shared->lines.empty(); });
+    auto ready = [this] { return m_Shared->ended || !m_Shared->lines.empty(); };
+    while (wait && !ready() && !(giveUp && giveUp()))
+        m_Shared->changed.wait_for(lock, std::chrono::milliseconds(50), ready);
     if (m_Shared->lines.empty()) return std::nullopt;
     std::string line = std::move(m_Shared->lines.front());
     m_Shared->lines.pop_front();

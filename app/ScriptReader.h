@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -20,10 +21,10 @@ public:
     ScriptReader(const ScriptReader&) = delete;
     ScriptReader& operator=(const ScriptReader&) = delete;
 
-    // The next line; with `wait`, blocks until there is one or the input
-    // ends. Nothing at the end of the input, or without `wait` when no line
-    // is ready.
-    std::optional<std::string> Next(bool wait);
+    // The next line; with `wait`, blocks until there is one, the input
+    // ends or `giveUp` (asked every 50 ms) says so. Nothing at the end of
+    // the input, or when no line is ready.
+    std::optional<std::string> Next(bool wait, const std::function<bool()>& giveUp = {});
 
 private:
     struct Shared;

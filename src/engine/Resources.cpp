@@ -20,7 +20,7 @@ std::shared_ptr<Asset> Resources::Find(const std::string& name) {
 }
 
 void Resources::UnloadUnusedAssets() {
-    // No asset is held by the store yet; the request is counted so that the
+    // Loaded assets are not tracked yet; the request is counted so that the
     // order of release against the pause notice can be observed.
     ++s_UnloadRequests;
 }

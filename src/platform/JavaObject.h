@@ -57,8 +57,6 @@ public:
     std::string ClassName() const { return m_Instance ? m_Instance->ClassName() : std::string(); }
     const std::shared_ptr<JavaInstance>& Instance() const { return m_Instance; }
 
-    bool operator==(const JavaObject& other) const { return m_Instance == other.m_Instance; }
-
 private:
     std::shared_ptr<JavaInstance> m_Instance;
 };

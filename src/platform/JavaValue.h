@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -36,7 +35,6 @@ public:
     JavaValue(float value) : m_Data(value) {}
     JavaValue(double value) : m_Data(value) {}
     JavaValue(std::string value) : m_Data(std::move(value)) {}
-    JavaValue(std::string_view value) : m_Data(std::string(value)) {}
     JavaValue(const char* value) : m_Data(std::string(value)) {}
     JavaValue(const JavaString& value);
     JavaValue(JavaLongArray value) : m_Data(std::move(value)) {}
