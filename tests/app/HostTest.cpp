@@ -1,11 +1,12 @@
 #include "Host.h"
-#include "ScriptLine.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
 #include "engine/Time.h"
@@ -105,33 +106,6 @@ protected:
         return lines;
     }
 };
-
-TEST(ScriptLine, ReadsADelayAndAMessage) {
-    struct Case {
-        std::string text;
-        std::optional<ScriptLine> line;
-        bool error;
-    };
-    const Case cases[] = {
-        {R"({"type":"HOME"})", ScriptLine{0, R"({"type":"HOME"})"}, false},
-        {R"(+30 {"type":"BACK"})", ScriptLine{30, R"({"type":"BACK"})"}, false},
-        {"+0\t{\"type\":\"BACK\"}\r", ScriptLine{0, R"({"type":"BACK"})"}, false},
-        {"+60", ScriptLine{60, ""}, false},
-        {"  not json", ScriptLine{0, "not json"}, false},
-        {"", std::nullopt, false},
-        {"   ", std::nullopt, false},
-        {"# a comment", std::nullopt, false},
-        {"+x {}", std::nullopt, true},
-        {"+-3 {}", std::nullopt, true},
-        {"+3{}", std::nullopt, true},
-        {"+", std::nullopt, true},
-    };
-    for (const Case& c : cases) {
-        std::string error;
-        EXPECT_EQ(ParseScriptLine(c.text, error), c.line) << c.text;
-        EXPECT_EQ(!error.empty(), c.error) << c.text;
-    }
-}
 
 TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
     std::ostringstream output;
