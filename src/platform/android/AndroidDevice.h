@@ -18,7 +18,7 @@ namespace Platform {
 // read and change it. The defaults are those of a phone just set up: the
 // release cloud environment, the common build channel, portrait
 // orientation, mid volume and brightness, storage and microphone granted.
-// Tests and the host change it through AndroidSide::ChangeDevice.
+// Tests change it through AndroidSide::ChangeDevice.
 struct AndroidDevice {
     // DeviceInfoManager
     bool deviceInfoInitialised = false;
