@@ -4,13 +4,21 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
+#include <unistd.h>
 
+#include "ScriptPlayer.h"
+#include "ScriptReader.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FrameLoop.h"
+#include "engine/Resources.h"
 #include "framework/TextureLoader.h"
+#include "platform/UsageAnalyticsSdkRecorder.h"
+#include "platform/android/AndroidSide.h"
 #include "shell/Program.h"
+#include "shell/sdk/SDKConfig.h"
 
 namespace NimboHost {
 namespace {
@@ -28,27 +36,50 @@ constexpr float kMaximumStep = 1.0f / 3.0f;
 
 bool ShouldStop() { return s_QuitSignal || Engine::Application::quitRequested(); }
 
+// The SDK configuration this build ships in the engine's built-in resources.
+std::shared_ptr<VadevFramework::SDKAdapter::SDKConfig> ShippedSdkConfig() {
+    auto config = std::make_shared<VadevFramework::SDKAdapter::SDKConfig>();
+    config->bundleIDAndroid = "com.quorvel.glass.mobileapp";
+    config->dataAnalysis.usageAnalyticsConfig.androidAppKey = "nimbo-host";
+    return config;
+}
+
 }  // namespace
 
 int Host::Run() {
     if (!PrepareFolders()) return 1;
+    std::unique_ptr<ScriptReader> reader = OpenScript();
+    if (!reader) return 1;
     s_QuitSignal = false;
     s_SuspendSignal = false;
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
     std::signal(SIGTSTP, OnSuspendSignal);
 
+    Platform::AndroidSide side;
+    side.SetObserver([this](const Platform::JavaCallRecord& record) { Print(record.ToJsonLine()); });
+    side.Start();
+    auto analytics = std::make_shared<Platform::UsageAnalyticsSdkRecorder>();
+    analytics->SetObserver([this](const Platform::UsageAnalyticsSdkRecorder::Record& record) {
+        Print(record.ToJsonLine());
+    });
+    Platform::UsageAnalyticsSdk::Install(analytics);
+    Engine::Resources::Add("SDKConfig", ShippedSdkConfig());
+    ScriptPlayer player(std::move(reader), side);
+
     Nimbo::Program::Main();
     Engine::FrameLoop::SendApplicationFocus(true);
     if (m_Options.frames)
-        RunFrames(*m_Options.frames);
+        RunFrames(*m_Options.frames, player);
     else
-        RunRealTime();
+        RunRealTime(player);
 
     Engine::FrameLoop::SendApplicationQuit();
     // Queued texture-cache writes reach the disk before the process ends.
     VadevFramework::TextureLoader::Shutdown();
     Engine::FrameLoop::Shutdown();
+    side.Stop();
+    Platform::UsageAnalyticsSdk::Install(nullptr);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGTSTP, SIG_DFL);
@@ -67,15 +98,33 @@ bool Host::PrepareFolders() {
     return true;
 }
 
-void Host::RunFrames(long frames) {
+// A script file, or standard input. Input from a file or a pipe is waited
+// for in a run of fixed frames; a terminal's is taken as it comes.
+std::unique_ptr<ScriptReader> Host::OpenScript() {
+    if (!m_Options.script) {
+        m_WaitForInput = m_Options.frames.has_value() && !::isatty(STDIN_FILENO);
+        return std::make_unique<ScriptReader>(std::cin);
+    }
+    auto file = std::make_unique<std::ifstream>(*m_Options.script);
+    if (!*file) {
+        Engine::Debug::LogError("nimbo: cannot read the script " + *m_Options.script);
+        return nullptr;
+    }
+    m_WaitForInput = m_Options.frames.has_value();
+    return std::make_unique<ScriptReader>(std::move(file));
+}
+
+void Host::RunFrames(long frames, ScriptPlayer& player) {
     const float step = 1.0f / kDefaultFrameRate;
     for (long frame = 0; frame < frames && !ShouldStop(); ++frame) {
         SuspendIfAsked();
+        player.DeliverDue(m_WaitForInput, &ShouldStop);
         Engine::FrameLoop::RunFrame(step);
+        player.FrameRan();
     }
 }
 
-void Host::RunRealTime() {
+void Host::RunRealTime(ScriptPlayer& player) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!ShouldStop()) {
@@ -85,7 +134,9 @@ void Host::RunRealTime() {
         auto now = Clock::now();
         float step = std::chrono::duration<float>(now - last).count();
         last = now;
+        player.DeliverDue(false);
         Engine::FrameLoop::RunFrame(step < kMaximumStep ? step : kMaximumStep);
+        player.FrameRan();
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(period));
     }
 }
@@ -97,6 +148,11 @@ void Host::SuspendIfAsked() {
     std::raise(SIGSTOP);
     Engine::FrameLoop::SendApplicationPause(false);
     Engine::FrameLoop::SendApplicationFocus(true);
+}
+
+void Host::Print(const std::string& line) {
+    std::lock_guard guard(m_OutputLock);
+    m_Output << line << '\n' << std::flush;
 }
 
 }  // namespace NimboHost

@@ -1,18 +1,32 @@
 #pragma once
 
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <string>
+
 #include "HostOptions.h"
 
 namespace NimboHost {
 
-// The engine's host process: prepares the app's folders, calls the program
+class ScriptPlayer;
+class ScriptReader;
+
+// The engine's host process: prepares the app's folders, starts the
+// simulated Android side and the usage-analytics SDK, calls the program
 // entry as the engine's load-time hook, then drives the frame loop, either in
 // real time at the target frame rate or for a fixed number of frames as fast
-// as possible. SIGINT and SIGTERM end the loop; the quit event is delivered
-// and the scene torn down before Run returns. SIGTSTP (Ctrl-Z) delivers focus
-// loss and pause, stops the process, and on continue delivers resume and focus.
+// as possible. Before each frame it delivers the script lines that are due
+// (standard input or --script FILE, docs/HOST_SCRIPT.md) through the Android
+// side's Java thread; every call into the Android side and every usage
+// report is printed to `output` as one JSON line. SIGINT and SIGTERM end the
+// loop; the quit event is delivered and the scene torn down before Run
+// returns. SIGTSTP (Ctrl-Z) delivers focus loss and pause, stops the
+// process, and on continue delivers resume and focus.
 class Host {
 public:
-    explicit Host(HostOptions options) : m_Options(std::move(options)) {}
+    explicit Host(HostOptions options, std::ostream& output = std::cout)
+        : m_Options(std::move(options)), m_Output(output) {}
 
     // Runs until the frames are done, a signal arrives or the shell quits.
     // Returns the process exit code.
@@ -20,11 +34,16 @@ public:
 
 private:
     bool PrepareFolders();
-    void RunFrames(long frames);
-    void RunRealTime();
+    std::unique_ptr<ScriptReader> OpenScript();
+    void RunFrames(long frames, ScriptPlayer& player);
+    void RunRealTime(ScriptPlayer& player);
     void SuspendIfAsked();
+    void Print(const std::string& line);
 
     HostOptions m_Options;
+    std::ostream& m_Output;
+    std::mutex m_OutputLock;
+    bool m_WaitForInput = false;
 };
 
 }  // namespace NimboHost

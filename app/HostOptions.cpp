@@ -6,11 +6,22 @@
 namespace NimboHost {
 
 const char* const kHostUsage =
-    "usage: nimbo [--data DIR] [--frames N] [--help]\n"
-    "  --data DIR   the app's data folder (default: $XDG_DATA_HOME/nimbo or ~/.local/share/nimbo)\n"
-    "  --frames N   run N frames as fast as possible, then quit (default: run in real time until\n"
-    "               SIGINT or SIGTERM)\n"
-    "  --help       print this text\n"
+    "usage: nimbo [--data DIR] [--frames N] [--script FILE] [--help]\n"
+    "  --data DIR     the app's data folder (default: $XDG_DATA_HOME/nimbo or ~/.local/share/nimbo)\n"
+    "  --frames N     run N frames as fast as possible, then quit (default: run in real time until\n"
+    "                 SIGINT or SIGTERM)\n"
+    "  --script FILE  read the Android side's messages from FILE (default: standard input)\n"
+    "  --help         print this text\n"
+    "The Android side's messages come one per line (docs/HOST_SCRIPT.md):\n"
+    "  {\"type\":\"HOME\"}        a message, delivered before the next frame\n"
+    "  +30 {\"type\":\"BACK\"}    the same, once 30 frames have run since the line before\n"
+    "  +60                    only wait 60 frames\n"
+    "  # a comment            blank lines are skipped too\n"
+    "With --frames, the host waits for each line of a file or pipe, so a run repeats exactly;\n"
+    "a terminal's lines are taken as they come. The end of the input ends nothing: the frames\n"
+    "run out, or without --frames the host runs until SIGINT or SIGTERM.\n"
+    "Every call the shell makes to the Android side and every usage report is printed on\n"
+    "standard output as one JSON line; logs go to standard error.\n"
     "Ctrl-Z pauses the shell (it is told it lost focus and was paused); fg resumes it.\n";
 
 std::string DefaultDataFolder() {
@@ -31,15 +42,20 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
             }
             return &args[++i];
         };
+        // A value that must not be empty; `what` names it in the error.
+        auto path = [&](const char* what) -> const std::string* {
+            const std::string* text = value();
+            if (text && text->empty()) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return text;
+        };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--data") {
-            const std::string* folder = value();
+            const std::string* folder = path("a folder");
             if (!folder) return std::nullopt;
-            if (folder->empty()) {
-                error = "--data needs a folder";
-                return std::nullopt;
-            }
             options.dataFolder = *folder;
         } else if (arg == "--frames") {
             const std::string* text = value();
@@ -51,6 +67,10 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.frames = frames;
+        } else if (arg == "--script") {
+            const std::string* file = path("a file");
+            if (!file) return std::nullopt;
+            options.script = *file;
         } else {
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;

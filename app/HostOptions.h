@@ -10,6 +10,7 @@ namespace NimboHost {
 struct HostOptions {
     std::string dataFolder;          // the app's data folder
     std::optional<long> frames;      // run this many frames as fast as possible, then quit
+    std::optional<std::string> script;  // read the Android side's messages from this file, not standard input
     bool help = false;
 };
 

@@ -1,13 +1,30 @@
 #include "engine/Resources.h"
 
+#include <unordered_map>
+
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/LocalFiles.h"
 
 namespace Engine {
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<Asset>>& BuiltIn() {
+    static std::unordered_map<std::string, std::shared_ptr<Asset>> assets;
+    return assets;
+}
+
+}  // namespace
+
+void Resources::Add(const std::string& name, std::shared_ptr<Asset> asset) { BuiltIn()[name] = std::move(asset); }
+
+std::shared_ptr<Asset> Resources::Find(const std::string& name) {
+    auto found = BuiltIn().find(name);
+    return found == BuiltIn().end() ? nullptr : found->second;
+}
 
 void Resources::UnloadUnusedAssets() {
-    // No asset is held by the store yet; the request is counted so that the
+    // Loaded assets are not tracked yet; the request is counted so that the
     // order of release against the pause notice can be observed.
     ++s_UnloadRequests;
 }
@@ -31,6 +48,11 @@ std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
         return asset;
     }
     return nullptr;
+}
+
+void Resources::Reset() {
+    s_UnloadRequests = 0;
+    BuiltIn().clear();
 }
 
 }  // namespace Engine

@@ -1,10 +1,18 @@
 #include "shell/AppEntry.h"
 
 #include "framework/TableModule.h"
+#include "platform/MainThreadDispatcher.h"
+#include "shell/message/AndroidMessageHandler.h"
+#include "shell/sdk/SDKMgr.h"
 
 namespace Nimbo {
 
-void AppEntry::Initialize() { VadevFramework::TableModule::Initialized(); }
+void AppEntry::Initialize() {
+    VadevFramework::SDKAdapter::SDKMgr::Instance().Init();
+    Platform::MainThreadDispatcher::Instance();
+    VadevFramework::TableModule::Initialized();
+    AndroidMessageHandler::Instance().Initialized();
+}
 
 void AppEntry::Entry() {}
 

@@ -3,11 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/Time.h"
+#include "framework/AndroidEventID.h"
 #include "framework/EngineEventID.h"
 #include "framework/EventSystemManager.h"
+#include "platform/MainThreadDispatcher.h"
+#include "shell/AndroidUtils.h"
+#include "shell/sdk/SDKConfig.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 
 namespace NimboHost {
 namespace {
@@ -19,6 +29,7 @@ TEST(HostOptions, ReadsItsFlags) {
         std::optional<long> frames;
         std::string data;
         bool help;
+        std::optional<std::string> script = std::nullopt;
     };
     const std::string fallback = DefaultDataFolder();
     const Case cases[] = {
@@ -31,6 +42,9 @@ TEST(HostOptions, ReadsItsFlags) {
         {{"--frames", "-3"}, false, std::nullopt, "", false},
         {{"--data", ""}, false, std::nullopt, "", false},
         {{"--bogus"}, false, std::nullopt, "", false},
+        {{"--script", "a.txt", "--frames", "3"}, true, 3, fallback, false, "a.txt"},
+        {{"--script"}, false, std::nullopt, "", false},
+        {{"--script", ""}, false, std::nullopt, "", false},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -43,6 +57,7 @@ TEST(HostOptions, ReadsItsFlags) {
         EXPECT_EQ(options->frames, c.frames);
         EXPECT_EQ(options->dataFolder, c.data);
         EXPECT_EQ(options->help, c.help);
+        EXPECT_EQ(options->script, c.script);
     }
 }
 
@@ -55,7 +70,91 @@ struct UpdateCounter {
     }
 };
 
-class HostTest : public NimboTest::EngineTest {};
+// Each run starts from a fresh engine and gateway state, as a new process would.
+class HostTest : public NimboTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        EngineTest::TearDown();
+    }
+    static void Reset() {
+        Nimbo::AndroidUtils::Reset();
+        VadevFramework::SDKAdapter::SDKConfig::Reset();
+        Platform::MainThreadDispatcher::Clear();
+    }
+
+    // Options for a run of `frames` frames over a script with these lines.
+    HostOptions Script(const std::string& lines, long frames) {
+        const std::string folder = Engine::Application::persistentDataPath();
+        const std::string file = folder + "/script-" + testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ofstream(file) << lines;
+        HostOptions options;
+        options.dataFolder = folder + "/host";
+        options.frames = frames;
+        options.script = file;
+        return options;
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
+    std::ostringstream output;
+    EXPECT_EQ(Host(Script("{\"type\":\"HOME\"}\n", 30), output).Run(), 0);
+    auto lines = Lines(output.str());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
+                                       R"("method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})");
+    EXPECT_EQ(lines.back(), R"({"analytics":"event","args":["Touch_Pad","HOME"]})");
+    for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+}
+
+struct BackCounter {
+    std::vector<int> frames;
+    void OnEvent(int, const Engine::ObjectArray&) { frames.push_back(Engine::Time::frameCount()); }
+};
+
+TEST_F(HostTest, DeliversEachLineAfterItsDelayAndSkipsBadLines) {
+    auto& bus = VadevFramework::EventSystemManager::Instance();
+    BackCounter counter;
+    auto listener = VadevFramework::OnEvent::Bind<&BackCounter::OnEvent>(&counter);
+    bus.Register(VadevFramework::AndroidEventID::BackBtnDown, listener);
+    NimboTest::LogCapture log;
+    std::ostringstream output;
+    const std::string script =
+        "# back twice, then once more later\n"
+        "{\"type\":\"BACK\"}\n"
+        "{\"type\":\"BACK\"}\n"
+        "+5 {\"type\":\"BACK\"}\n"
+        "+oops {\"type\":\"BACK\"}\n"
+        "+3\n"
+        "not json\n"
+        "+1 {\"type\":\"BACK\"}\n";
+    EXPECT_EQ(Host(Script(script, 20), output).Run(), 0);
+    bus.UnRegister(VadevFramework::AndroidEventID::BackBtnDown, listener);
+    EXPECT_EQ(counter.frames, (std::vector<int>{1, 1, 6, 10}));
+    EXPECT_TRUE(log.Contains("nimbo: script line 5 skipped: a delay is \"+\" and a whole number of frames, then a blank"));
+    EXPECT_TRUE(log.Contains("## Uni Error ## Cls:MessageEnumRule Func:Match Info:a message is not JSON (error at byte 2)"));
+}
+
+TEST_F(HostTest, AScriptThatCannotBeReadEndsTheRunAtOnce) {
+    NimboTest::LogCapture log;
+    HostOptions options = Script("", 10);
+    options.script = options.dataFolder + "/missing.txt";
+    std::ostringstream output;
+    EXPECT_EQ(Host(options, output).Run(), 1);
+    EXPECT_TRUE(log.Contains("nimbo: cannot read the script " + *options.script));
+    EXPECT_TRUE(output.str().empty());
+}
 
 TEST_F(HostTest, RunsTheAskedFramesThenQuitsCleanly) {
     auto& bus = VadevFramework::EventSystemManager::Instance();
@@ -64,10 +163,9 @@ TEST_F(HostTest, RunsTheAskedFramesThenQuitsCleanly) {
     bus.Register(VadevFramework::EngineEventID::ON_UPDATE, listener);
     bus.Register(VadevFramework::EngineEventID::ON_APPLICATION_QUIT, listener);
 
-    HostOptions options;
-    options.dataFolder = Engine::Application::persistentDataPath() + "/host";
-    options.frames = 120;
-    EXPECT_EQ(Host(options).Run(), 0);
+    HostOptions options = Script("", 120);
+    std::ostringstream output;
+    EXPECT_EQ(Host(options, output).Run(), 0);
     EXPECT_EQ(counter.updates, 120);
     EXPECT_EQ(counter.quits, 1);
     EXPECT_TRUE(std::filesystem::is_directory(options.dataFolder));

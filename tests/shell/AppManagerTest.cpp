@@ -54,7 +54,11 @@ class AppManagerTest : public NimboTest::EngineTest {};
 TEST_F(AppManagerTest, MainCreatesOnePersistentHost) {
     NimboTest::LogCapture log;
     Program::Main();
-    EXPECT_EQ(log.Texts(Engine::LogType::Log), std::vector<std::string>{"Program Main"});
+    // The table worker started by the entry logs on its own thread, so only the first lines are fixed.
+    const std::vector<std::string> lines = log.Texts(Engine::LogType::Log);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Program Main");
+    EXPECT_EQ(lines[1], "Init[SDKMgr]");
     auto hosts = Engine::Object::FindObjectsOfType<AppManager>();
     ASSERT_EQ(hosts.size(), 1u);
     EXPECT_EQ(hosts.front()->gameObject()->name(), "AppManager");

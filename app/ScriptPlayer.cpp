@@ -1,0 +1,29 @@
+#include "ScriptPlayer.h"
+
+#include "engine/Debug.h"
+
+namespace NimboHost {
+
+void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& giveUp) {
+    while (true) {
+        if (!m_Pending) {
+            std::optional<std::string> text = m_Reader->Next(waitForInput, giveUp);
+            if (!text) return;
+            ++m_LineNumber;
+            std::string error;
+            m_Pending = ParseScriptLine(*text, error);
+            if (!error.empty())
+                Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + " skipped: " + error);
+            if (!m_Pending) continue;
+        }
+        if (m_FramesSinceDelivery < m_Pending->delayFrames) return;
+        if (!m_Pending->message.empty()) {
+            m_Side.SendMessage(m_Pending->message);
+            m_Side.WaitIdle();
+        }
+        m_Pending.reset();
+        m_FramesSinceDelivery = 0;
+    }
+}
+
+}  // namespace NimboHost

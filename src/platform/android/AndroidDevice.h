@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/JavaValue.h"
+
+namespace Platform {
+
+// The state of the simulated phone and its Android app, as its Java classes
+// read and change it. The defaults are those of a phone just set up: the
+// release cloud environment, the common build channel, portrait
+// orientation, mid volume and brightness, storage and microphone granted.
+// Tests change it through AndroidSide::ChangeDevice.
+struct AndroidDevice {
+    // DeviceInfoManager
+    bool deviceInfoInitialised = false;
+    int maxVolume = 15;
+    int volume = 8;  // 0 to maxVolume
+    bool muted = false;
+    int brightness = 60;  // the glasses' brightness level, 10 to 100
+    std::string manufacturer = "Quorvel";
+    int availableInternalMemory = 32768;  // free internal storage, in MiB
+
+    // OrrinMessageManager
+    JavaString sceneJson = std::string();  // the start scene: empty, or a native message text
+    JavaString environment = std::string("product");  // "product", "dev" or "test"
+    JavaString buildChannel = std::string("common");
+    JavaString systemModel = std::string("QV-Nimbo");
+    JavaString userToken = std::string("simulated-account-token");
+    JavaString userId = std::string("simulated-account");
+    std::string orientation = "PORTRAIT";  // "PORTRAIT", "LANDSPACE" or "THREEDOF"
+    std::set<std::string> grantedPermissions = {"AUDIO_RECORD", "SDCARD"};
+    bool grantsPermissionRequests = true;  // the wearer accepts what is asked
+    bool audioInstructOn = true;
+    bool windowServiceAvailable = true;
+    bool threeDof = false;
+    bool screenRecording = false;
+    bool pSensorMonitor = true;
+    bool finishedTo2D = false;
+    std::vector<std::string> sentTexts;  // every text given to onOrrinMessageReceive, in order
+    std::vector<std::pair<std::string, std::string>> openedApps;  // (package, business id)
+    std::vector<std::string> openedDeepLinks;
+    std::vector<std::string> openedSkillAuthPages;
+
+    // DeviceUtil, AppUtils, FileManager
+    std::string systemInfo = "Android 13 / Quorvel QV-Nimbo / build 1.0.0";
+    std::set<std::string> installedPackages = {"com.quorvel.glass.mobileapp", "com.android.settings"};
+    std::vector<std::string> mediaScans;
+
+    // VibratorController
+    int vibrations = 0;
+    std::string lastVibration;  // the last call, as "StartOneShock(30, 255)"
+
+    // OrrinCallBridge
+    using CallBridgeService = std::function<JavaValue(const nlohmann::json& request)>;
+    std::vector<std::string> callBridgeRequests;  // every request text, in order
+    std::set<std::string> registeredServices;     // classes given to registerStaticService
+    std::map<std::string, CallBridgeService> callBridgeServices;  // answers by "name"; others answer null
+};
+
+}  // namespace Platform

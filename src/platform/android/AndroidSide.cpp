@@ -1,0 +1,71 @@
+#include "platform/android/AndroidSide.h"
+
+#include <exception>
+
+#include "engine/Debug.h"
+#include "platform/JavaRuntime.h"
+#include "platform/android/SimulatedClasses.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* kListenerMethod = "onMessageReceive";
+
+}  // namespace
+
+AndroidSide::AndroidSide() : m_Core(std::make_shared<AndroidSideCore>()) {}
+
+AndroidSide::~AndroidSide() { Stop(); }
+
+void AndroidSide::Start() {
+    if (IsRunning()) return;
+    for (SimulatedClassDefiner define : SimulatedClasses()) {
+        auto definition = std::make_shared<JavaClassDef>(define(m_Core));
+        m_DefinedClasses.push_back(definition->name);
+        JavaRuntime::DefineClass(std::move(definition));
+    }
+    std::weak_ptr<AndroidSideCore> core = m_Core;
+    JavaRuntime::SetObserver([core](const JavaCallRecord& record) {
+        if (auto live = core.lock()) live->Record(record);
+    });
+    m_Core->OpenOutbox();
+    m_Thread = std::thread(&AndroidSide::RunJavaThread, this);
+}
+
+void AndroidSide::Stop() {
+    if (!IsRunning()) return;
+    JavaRuntime::SetObserver({});
+    for (const std::string& name : m_DefinedClasses) JavaRuntime::RemoveClass(name);
+    m_DefinedClasses.clear();
+    m_Core->CloseOutbox();
+    m_Thread.join();
+}
+
+void AndroidSide::SendMessage(std::string json) { m_Core->Post(std::move(json)); }
+
+void AndroidSide::WaitIdle() { m_Core->WaitIdle(); }
+
+AndroidDevice AndroidSide::Device() const {
+    return m_Core->WithDevice([](AndroidDevice& device) { return device; });
+}
+
+std::vector<std::string> AndroidSide::SentTexts() const {
+    return m_Core->WithDevice([](AndroidDevice& device) { return device.sentTexts; });
+}
+
+void AndroidSide::RunJavaThread() {
+    while (std::optional<std::string> message = m_Core->TakeNext()) {
+        if (std::shared_ptr<JavaProxy> listener = m_Core->Listener()) {
+            try {
+                listener->Invoke(kListenerMethod, JavaArgs{JavaValue(std::move(*message))});
+            } catch (const std::exception& error) {
+                Engine::Debug::LogError(std::string("AndroidSide: the message listener threw: ") + error.what());
+            }
+        } else {
+            Engine::Debug::LogWarning("AndroidSide: no message listener yet; a message was dropped");
+        }
+        m_Core->FinishedOne();
+    }
+}
+
+}  // namespace Platform

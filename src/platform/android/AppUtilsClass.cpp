@@ -1,0 +1,25 @@
+#include "platform/android/SimulatedClasses.h"
+#include "platform/android/SimulatedMembers.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* kClassName = "com.quorvel.glass.mobileapp.lib.util.AppUtils";
+
+}  // namespace
+
+// Whether a package is installed on the phone.
+JavaClassDef DefineAppUtils(const std::shared_ptr<AndroidSideCore>& core) {
+    JavaClassDef utils;
+    utils.name = kClassName;
+    utils.constructor = PlainConstructor(kClassName);
+    utils.staticMethods["isAppInstalled"] = [core](const JavaArgs& args) {
+        auto [activity, package] = JavaArgsAs<std::shared_ptr<JavaInstance>, std::string>(args, "isAppInstalled");
+        RequireActivity(activity, "isAppInstalled");
+        const std::string& name = package;
+        return JavaValue(core->WithDevice([&](AndroidDevice& device) { return device.installedPackages.count(name) > 0; }));
+    };
+    return utils;
+}
+
+}  // namespace Platform

@@ -1,0 +1,14 @@
+#include "platform/android/SimulatedClasses.h"
+
+namespace Platform {
+
+const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
+    static const std::vector<SimulatedClassDefiner> classes = {
+        &DefineEnginePlayer,      &DefineActivity,  &DefineOrrinMessageManager, &DefineDeviceInfoManager,
+        &DefineDeviceUtil,        &DefineAppUtils,  &DefineFileManager,         &DefineVibratorController,
+        &DefineOrrinCallBridge,
+    };
+    return classes;
+}
+
+}  // namespace Platform

@@ -1,0 +1,59 @@
+#include "shell/message/NativeMessageFactory.h"
+
+#include "shell/message/EventMessages.h"
+#include "shell/message/KeyMessages.h"
+#include "shell/message/OpenSceneMessage.h"
+
+namespace Nimbo {
+namespace {
+
+using Maker = std::unique_ptr<INativeMessage> (*)(const MessageJson* data);
+
+template <class M>
+std::unique_ptr<INativeMessage> Plain(const MessageJson*) {
+    return std::make_unique<M>();
+}
+
+template <class M>
+std::unique_ptr<INativeMessage> WithData(const MessageJson* data) {
+    return std::make_unique<M>(data ? *data : MessageJson());
+}
+
+template <class M, int N>
+std::unique_ptr<INativeMessage> WithNumber(const MessageJson*) {
+    return std::make_unique<M>(N);
+}
+
+std::unique_ptr<INativeMessage> Ignored(const MessageJson*) { return nullptr; }
+
+struct Row {
+    std::string_view type;
+    Maker make;
+};
+
+constexpr Row kTypes[] = {
+    {"HOME", &Plain<HomeMessage>},
+    {"HOME_LONG", &Plain<HomeLongPressMessage>},
+    {"BACK", &Plain<BackMessage>},
+    {"BRIGHTNESS_CHANGE", &Plain<BrightNessChangeMessage>},
+    {"ROTATION", &WithData<RotationMessage>},
+    {"CLOSE", &WithData<CloseMessage>},
+    {"CONTROL_AUDIO_INSTRUCT_RESULT", &WithData<ControlAudioMessage>},
+    {"PERMISSION_REQUEST_RESULT", &WithData<RequestPermissionMessage>},
+    {"KEYBOARD_SHOW", &WithNumber<KeyBoardMessage, 0>},
+    {"KEYBOARD_HIDE", &WithNumber<KeyBoardMessage, 1>},
+    {"ORRIN_ACTIVITY_LIFE", &WithData<OrrinActivityLifeMessage>},
+    {"OPEN_SCENE_EVENT", &WithData<OpenSceneMessage>},
+    {"LOCK_CHANGE_EVENT", &Ignored},
+    {"CLOSEWEB", &WithData<CloseWebMessage>},
+};
+
+}  // namespace
+
+std::unique_ptr<INativeMessage> NativeMessageFactory::Create(std::string_view type, const MessageJson* data) {
+    for (const Row& row : kTypes)
+        if (row.type == type) return row.make(data);
+    return nullptr;
+}
+
+}  // namespace Nimbo

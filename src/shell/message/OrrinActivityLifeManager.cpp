@@ -1,0 +1,17 @@
+#include "shell/message/OrrinActivityLifeManager.h"
+
+#include "framework/AndroidEventID.h"
+#include "framework/EventSystemManager.h"
+
+namespace Nimbo {
+
+using VadevFramework::AndroidEventID;
+
+void OrrinActivityLifeManager::OnLifeStatus(const std::string& lifeStatus) {
+    if (lifeStatus == ONPAUSE)
+        VadevFramework::EventSystemManager::Instance().Send(AndroidEventID::Life_OnPause);
+    else if (lifeStatus == ONRESUME)
+        VadevFramework::EventSystemManager::Instance().Send(AndroidEventID::Life_OnResume);
+}
+
+}  // namespace Nimbo

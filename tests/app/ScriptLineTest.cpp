@@ -1,0 +1,39 @@
+#include "ScriptLine.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace NimboHost {
+namespace {
+
+TEST(ScriptLine, ReadsADelayAndAMessage) {
+    struct Case {
+        std::string text;
+        std::optional<ScriptLine> line;
+        bool error;
+    };
+    const Case cases[] = {
+        {R"({"type":"HOME"})", ScriptLine{0, R"({"type":"HOME"})"}, false},
+        {R"(+30 {"type":"BACK"})", ScriptLine{30, R"({"type":"BACK"})"}, false},
+        {"+0\t{\"type\":\"BACK\"}\r", ScriptLine{0, R"({"type":"BACK"})"}, false},
+        {"+60", ScriptLine{60, ""}, false},
+        {"  not json", ScriptLine{0, "not json"}, false},
+        {"", std::nullopt, false},
+        {"   ", std::nullopt, false},
+        {"# a comment", std::nullopt, false},
+        {"+x {}", std::nullopt, true},
+        {"+-3 {}", std::nullopt, true},
+        {"+3{}", std::nullopt, true},
+        {"+", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(ParseScriptLine(c.text, error), c.line) << c.text;
+        EXPECT_EQ(!error.empty(), c.error) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace NimboHost

@@ -1,0 +1,147 @@
+#include "platform/android/AndroidSide.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/EnginePlayer.h"
+#include "platform/JavaClass.h"
+#include "platform/JavaException.h"
+#include "platform/JavaObject.h"
+#include "platform/JavaRuntime.h"
+#include "support/LogCapture.h"
+
+namespace Platform {
+namespace {
+
+const std::string kManager = "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager";
+const std::string kDeviceInfo = "com.quorvel.mobile.nimbo.utils.DeviceInfoManager";
+const std::string kListener = kManager + "$OrrinSendMessageListener";
+
+// A listener that keeps every message and the thread it came on.
+class RecordingListener : public JavaProxy {
+public:
+    explicit RecordingListener(std::string javaInterface = kListener) : JavaProxy(std::move(javaInterface)) {}
+
+    JavaValue Invoke(const std::string& methodName, const JavaArgs& args) override {
+        if (methodName != "onMessageReceive") return JavaProxy::Invoke(methodName, args);
+        std::lock_guard guard(lock);
+        messages.push_back(JavaArgAs<std::string>(args, methodName));
+        threads.push_back(std::this_thread::get_id());
+        return {};
+    }
+
+    std::mutex lock;
+    std::vector<std::string> messages;
+    std::vector<std::thread::id> threads;
+};
+
+class AndroidSideTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Side.Start();
+        m_Manager = JavaClass(kManager);
+    }
+
+    std::shared_ptr<RecordingListener> Listen() {
+        auto listener = std::make_shared<RecordingListener>();
+        m_Manager->CallStatic("init", listener);
+        return listener;
+    }
+
+    AndroidSide m_Side;
+    std::optional<JavaClass> m_Manager;
+};
+
+TEST_F(AndroidSideTest, ItsClassesExistWhileItRuns) {
+    for (const std::string& name : {kManager, kDeviceInfo, std::string(EnginePlayer::kClassName),
+                                    std::string("com.quorvel.orrincallbridge.OrrinCallBridge")})
+        EXPECT_TRUE(JavaRuntime::HasClass(name)) << name;
+    m_Side.Stop();
+    EXPECT_FALSE(JavaRuntime::HasClass(kManager));
+    EXPECT_THROW(m_Manager->CallStatic<JavaString>("getSceneJson"), JavaException);
+}
+
+TEST_F(AndroidSideTest, MessagesReachTheListenerInOrderOnItsJavaThread) {
+    auto listener = Listen();
+    for (int i = 0; i < 20; ++i) m_Side.SendMessage("m" + std::to_string(i));
+    m_Side.WaitIdle();
+    ASSERT_EQ(listener->messages.size(), 20u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(listener->messages[i], "m" + std::to_string(i));
+    for (auto id : listener->threads) EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST_F(AndroidSideTest, WithoutAListenerMessagesAreDroppedWithAWarning) {
+    NimboTest::LogCapture log;
+    m_Side.SendMessage(R"({"type":"HOME"})");
+    m_Side.WaitIdle();
+    EXPECT_TRUE(log.Contains("AndroidSide: no message listener yet; a message was dropped"));
+    EXPECT_THROW(m_Manager->CallStatic("init", std::make_shared<RecordingListener>("com.example.Other")), JavaException)
+        << "init takes only the message listener";
+}
+
+TEST_F(AndroidSideTest, AnswersToSwitchesArriveAsMessages) {
+    auto listener = Listen();
+    m_Manager->CallStatic("controlAudioInstruct", false);
+    m_Manager->CallStatic("requestPermission", "CAMERA");
+    m_Side.ChangeDevice([](AndroidDevice& device) { device.grantsPermissionRequests = false; });
+    m_Manager->CallStatic("requestPermission", "ALL_FILES");
+    m_Side.WaitIdle();
+    EXPECT_EQ(listener->messages,
+              (std::vector<std::string>{
+                  R"({"type":"CONTROL_AUDIO_INSTRUCT_RESULT","data":{"open":false,"result":true}})",
+                  R"({"type":"PERMISSION_REQUEST_RESULT","data":{"type":"CAMERA","permissionResult":true}})",
+                  R"({"type":"PERMISSION_REQUEST_RESULT","data":{"type":"ALL_FILES","permissionResult":false}})",
+              }));
+    EXPECT_FALSE(m_Side.Device().audioInstructOn);
+    EXPECT_TRUE(m_Manager->CallStatic<bool>("hasPermission", "CAMERA"));
+}
+
+TEST_F(AndroidSideTest, DeviceValuesStayInTheirRanges) {
+    JavaClass device(kDeviceInfo);
+    m_Side.ChangeDevice([](AndroidDevice& state) { state.volume = 14; });
+    device.CallStatic("addVolume");
+    device.CallStatic("addVolume");
+    EXPECT_EQ(device.CallStatic<std::int32_t>("getCurrentVolume"), 15);
+    device.CallStatic("setVolume", -3.0f);
+    EXPECT_EQ(device.CallStatic<std::int32_t>("getCurrentVolume"), 0);
+    device.CallStatic("reduceVolume");
+    EXPECT_EQ(device.CallStatic<std::int32_t>("getCurrentVolume"), 0);
+    for (auto [set, read] : {std::pair{5, 10}, std::pair{55, 55}, std::pair{250, 100}}) {
+        device.CallStatic("setBrightness", set);
+        EXPECT_EQ(device.CallStatic<std::int32_t>("getBrightness"), read) << set;
+    }
+    EXPECT_THROW(m_Manager->CallStatic("setOrientation", "LANDSCAPE"), JavaException) << "the word is LANDSPACE";
+    EXPECT_THROW(device.CallStatic("init", JavaObject()), JavaException) << "init needs the activity";
+    EXPECT_THROW(device.CallStatic("setBrightness", 2.0f), JavaException) << "setBrightness takes an int";
+}
+
+TEST_F(AndroidSideTest, EveryCallIsJournaledAndObserved) {
+    std::vector<std::string> observed;
+    m_Side.SetObserver([&](const JavaCallRecord& record) { observed.push_back(record.member); });
+    m_Side.ClearJournal();
+    m_Manager->CallStatic("onOrrinMessageReceive", R"({"type":"HOME_RECEIVE"})");
+    EXPECT_THROW(m_Manager->CallStatic("noSuchMethod"), JavaException);
+    auto calls = m_Side.Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].ToJsonLine(), R"({"java":"static","class":")" + kManager +
+                                         R"(","method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})");
+    EXPECT_FALSE(calls[1].error.empty());
+    EXPECT_EQ(observed, (std::vector<std::string>{"onOrrinMessageReceive", "noSuchMethod"}));
+    EXPECT_EQ(m_Side.SentTexts(), std::vector<std::string>{R"({"type":"HOME_RECEIVE"})"});
+}
+
+TEST_F(AndroidSideTest, TheCallBridgeRefusesMalformedRequests) {
+    JavaClass bridge("com.quorvel.orrincallbridge.OrrinCallBridge");
+    for (const char* request : {"", "[]", R"({"args":[],"callback":{}})", R"({"name":"a","args":[1],"callback":{}})",
+                                R"({"name":"a","args":[]})"})
+        EXPECT_THROW(bridge.CallStatic<JavaObject>("onOrrinCall", request), JavaException) << request;
+    EXPECT_TRUE(bridge.CallStatic<JavaObject>("onOrrinCall", R"({"name":"a","args":[],"callback":{}})").IsNull());
+    EXPECT_EQ(m_Side.Device().callBridgeRequests.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Platform
