@@ -40,9 +40,12 @@ struct Coroutine::State {
 
 bool Coroutine::IsRunning() const { return m_State && m_State->running; }
 
+// Never destroyed: routines still waiting when the process ends keep their
+// frames (and what they hold) until the very end, with no destruction-order
+// hazards at exit.
 RoutineRunner& RoutineRunner::Instance() {
-    static RoutineRunner runner;
-    return runner;
+    static RoutineRunner* const runner = new RoutineRunner();
+    return *runner;
 }
 
 Coroutine RoutineRunner::Start(Routine routine, const void* host, std::weak_ptr<void> hostAlive) {
