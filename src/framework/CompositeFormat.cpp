@@ -15,15 +15,15 @@ std::optional<long> ParseWhole(std::string_view text) {
     return number;
 }
 
-// The argument's text under `spec` (the part after ':'); nothing when it does not apply.
-std::optional<std::string> Formatted(const Engine::Value& argument, std::string_view spec) {
-    if (spec.empty() || argument.As<std::string>() || argument.As<bool>() || argument.IsNull())
+// The argument's text under `formatText` (the part after ':'); nothing when it does not apply.
+std::optional<std::string> Formatted(const Engine::Value& argument, std::string_view formatText) {
+    if (formatText.empty() || argument.As<std::string>() || argument.As<bool>() || argument.IsNull())
         return argument.ToString();
     std::optional<std::int64_t> integer;
     if (const int* value = argument.As<int>()) integer = *value;
     if (const std::int64_t* value = argument.As<std::int64_t>()) integer = *value;
-    if (!integer || (spec.front() != 'D' && spec.front() != 'd')) return std::nullopt;
-    const std::optional<long> digits = spec.size() == 1 ? 0L : ParseWhole(spec.substr(1));
+    if (!integer || (formatText.front() != 'D' && formatText.front() != 'd')) return std::nullopt;
+    const std::optional<long> digits = formatText.size() == 1 ? 0L : ParseWhole(formatText.substr(1));
     if (!digits || *digits < 0 || *digits > 99) return std::nullopt;
     std::string text = std::to_string(*integer < 0 ? -static_cast<std::uint64_t>(*integer) : *integer);
     if (text.size() < static_cast<size_t>(*digits)) text.insert(0, static_cast<size_t>(*digits) - text.size(), '0');
@@ -33,9 +33,9 @@ std::optional<std::string> Formatted(const Engine::Value& argument, std::string_
 // One placeholder's text, from the part between its braces ("0", "1,-5", "0:D2").
 std::optional<std::string> Placeholder(std::string_view item, const Engine::ObjectArray& args, std::string& error) {
     const std::string whole(item);
-    std::string_view spec;
+    std::string_view formatText;
     if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-        spec = item.substr(colon + 1);
+        formatText = item.substr(colon + 1);
         item = item.substr(0, colon);
     }
     std::optional<long> alignment = 0;
@@ -52,9 +52,9 @@ std::optional<std::string> Placeholder(std::string_view item, const Engine::Obje
         error = "placeholder {" + std::to_string(*index) + "} but " + std::to_string(args.size()) + " arguments";
         return std::nullopt;
     }
-    std::optional<std::string> text = Formatted(args[static_cast<size_t>(*index)], spec);
+    std::optional<std::string> text = Formatted(args[static_cast<size_t>(*index)], formatText);
     if (!text) {
-        error = "the format \"" + std::string(spec) + "\" does not apply to argument " + std::to_string(*index);
+        error = "the format \"" + std::string(formatText) + "\" does not apply to argument " + std::to_string(*index);
         return std::nullopt;
     }
     const size_t width = static_cast<size_t>(std::labs(*alignment));
