@@ -8,22 +8,18 @@
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/SceneRoots.h"
 
 namespace Engine {
 namespace {
 
 using NimboTest::JsonAsset;
+using NimboTest::RootNames;
 
 const nlohmann::json kTwoRoots = {
     {"roots",
      {{{"name", "Floor"}, {"transform", {{"localPosition", {0, -1, 0}}}}},
       {{"name", "Sky"}, {"children", {{{"name", "Sun"}}}}}}}};
-
-std::vector<std::string> RootNames(Scene scene) {
-    std::vector<std::string> names;
-    for (GameObject* root : scene.GetRootGameObjects()) names.push_back(root->name());
-    return names;
-}
 
 class SceneAssetTest : public NimboTest::EngineTest {
 protected:

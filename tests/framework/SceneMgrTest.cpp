@@ -13,6 +13,7 @@
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/SceneRoots.h"
 
 namespace VadevFramework {
 namespace {
@@ -47,9 +48,7 @@ std::vector<float> Hundredths(int first, int last) {
 }
 
 std::vector<std::string> RootNames(const std::string& scene) {
-    std::vector<std::string> names;
-    for (Engine::GameObject* root : SceneManager::GetSceneByName(scene).GetRootGameObjects()) names.push_back(root->name());
-    return names;
+    return NimboTest::RootNames(SceneManager::GetSceneByName(scene));
 }
 
 // The app package the build makes, with the shipped scene bundle "scenes/samplescene".
