@@ -9,6 +9,8 @@
 #include "engine/AssetBundleRequest.h"
 #include "engine/AssetTypes.h"
 #include "engine/Debug.h"
+#include "engine/SceneAsset.h"
+#include "engine/SceneManager.h"
 
 namespace Engine {
 namespace {
@@ -58,7 +60,17 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::vec
     }
     std::shared_ptr<AssetBundle> bundle(new AssetBundle(path, std::move(bytes), index.TakeValue()));
     s_Loaded.push_back(bundle);
+    bundle->ListScenes();
     return bundle;
+}
+
+void AssetBundle::ListScenes() {
+    for (const auto& [assetName, asset] : m_Index) {
+        if (asset.type != SceneAsset::kAssetType) continue;
+        std::shared_ptr<SceneAsset> scene = LoadAsset<SceneAsset>(assetName);
+        if (scene && SceneManager::AddScene(assetName, [scene] { scene->Build(); }))
+            m_SceneNames.push_back(assetName);
+    }
 }
 
 void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
@@ -117,6 +129,8 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     m_IsLoaded = false;
     m_Bytes = {};
     if (unloadAllLoadedObjects) m_Decoded.clear();
+    for (const std::string& scene : m_SceneNames) SceneManager::RemoveScene(scene);
+    m_SceneNames.clear();
     std::erase_if(s_Loaded, [this](const auto& bundle) { return bundle.get() == this; });
 }
 

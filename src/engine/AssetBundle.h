@@ -22,7 +22,10 @@ class AssetBundleRequest;
 // open, and listed among the loaded bundles, until it is unloaded; unloading
 // with unloadAllLoadedObjects also lets go of the assets it decoded (whoever
 // still holds one keeps it). A corrupt or unreadable file gives nothing and
-// an error line naming the file and the reason. Main thread only.
+// an error line naming the file and the reason. While a bundle is open, each
+// of its scene assets (SceneAsset) is a loadable scene named after the asset
+// (SceneManager::AddScene); unloading the bundle takes them off the list.
+// Main thread only.
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
@@ -63,6 +66,8 @@ private:
     // The file path a bundle path or "file://" URL names.
     static std::string FilePath(const std::string& path);
     static void LogUnreadable(const std::string& path, const std::string& reason);
+    // Lists the bundle's scenes as loadable; a name already listed stays with its owner.
+    void ListScenes();
 
     std::string m_Path;
     std::string m_Name;
@@ -70,6 +75,7 @@ private:
     std::vector<std::string> m_AssetNames;  // file order
     std::map<std::string, AssetBundleFormat::Located> m_Index;
     std::map<std::string, std::shared_ptr<Asset>> m_Decoded;
+    std::vector<std::string> m_SceneNames;  // the scenes this bundle put on the list
     bool m_IsLoaded = true;
 
     static inline std::vector<std::shared_ptr<AssetBundle>> s_Loaded;

@@ -6,6 +6,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Material.h"
 #include "engine/Prefab.h"
+#include "engine/SceneAsset.h"
 #include "engine/Texture2D.h"
 
 namespace Engine {
@@ -42,6 +43,7 @@ void RegisterEngineTypes(Decoders& decoders) {
     decoders.emplace(AssetBundleManifest::kAssetType, JsonDecoder<AssetBundleManifest>());
     decoders.emplace(Material::kAssetType, JsonDecoder<Material>());
     decoders.emplace(Prefab::kAssetType, JsonDecoder<Prefab>());
+    decoders.emplace(SceneAsset::kAssetType, JsonDecoder<SceneAsset>());
     decoders.emplace("Texture2D", DecodeTexture);
     decoders.emplace("AudioClip", DecodeAudioClip);
 }

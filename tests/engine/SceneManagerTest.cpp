@@ -12,17 +12,13 @@
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/SceneRoots.h"
 
 namespace Engine {
 namespace {
 
 using NimboTest::LogCapture;
-
-std::vector<std::string> RootNames(const Scene& scene) {
-    std::vector<std::string> names;
-    for (GameObject* root : scene.GetRootGameObjects()) names.push_back(root->name());
-    return names;
-}
+using NimboTest::RootNames;
 
 // Lists scenes "Menu" (objects MenuRoot with child MenuItem) and "Overlay" (OverlayRoot).
 class SceneManagerTest : public NimboTest::EngineTest {

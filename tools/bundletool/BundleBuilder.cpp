@@ -11,6 +11,7 @@
 #include "engine/AssetBundleManifest.h"
 #include "engine/Material.h"
 #include "engine/Prefab.h"
+#include "engine/SceneAsset.h"
 
 namespace NimboTools {
 namespace {
@@ -41,6 +42,7 @@ ErrorOr<bool> CheckWith(const nlohmann::json& json, const std::string& name) {
 const std::vector<Kind> kKinds{
     {".prefab.json", Engine::Prefab::kAssetType, &CheckWith<Engine::Prefab>},
     {".mat.json", Engine::Material::kAssetType, &CheckWith<Engine::Material>},
+    {".scene.json", Engine::SceneAsset::kAssetType, &CheckWith<Engine::SceneAsset>},
     {".png", "Texture2D", nullptr},
     {".jpg", "Texture2D", nullptr},
     {".jpeg", "Texture2D", nullptr},
