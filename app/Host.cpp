@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FrameLoop.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "framework/TextureLoader.h"
 #include "platform/UsageAnalyticsSdkRecorder.h"
@@ -75,7 +76,9 @@ int Host::Run() {
         RunRealTime(player);
 
     Engine::FrameLoop::SendApplicationQuit();
-    // Queued texture-cache writes reach the disk before the process ends.
+    // As the engine does at quit: preferences and queued texture-cache
+    // writes reach the disk before the process ends.
+    Engine::PlayerPrefs::Save();
     VadevFramework::TextureLoader::Shutdown();
     Engine::FrameLoop::Shutdown();
     side.Stop();
@@ -94,6 +97,7 @@ bool Host::PrepareFolders() {
         return false;
     }
     Engine::Application::SetPersistentDataPath(m_Options.dataFolder);
+    Engine::PlayerPrefs::Reload();
     Engine::Application::SetStreamingAssetsPath(NIMBO_ASSETS_DIR);
     return true;
 }

@@ -170,6 +170,7 @@ TEST_F(HostTest, RunsTheAskedFramesThenQuitsCleanly) {
     EXPECT_EQ(counter.quits, 1);
     EXPECT_TRUE(std::filesystem::is_directory(options.dataFolder));
     EXPECT_EQ(Engine::Application::persistentDataPath(), options.dataFolder);
+    EXPECT_TRUE(std::filesystem::exists(options.dataFolder + "/PlayerPrefs.json")) << "preferences are saved at quit";
 
     bus.UnRegister(VadevFramework::EngineEventID::ON_UPDATE, listener);
     bus.UnRegister(VadevFramework::EngineEventID::ON_APPLICATION_QUIT, listener);
