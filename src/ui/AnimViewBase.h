@@ -13,7 +13,7 @@ namespace VadevFramework {
 // runs the enter sequence and completes when it does; hiding kills the
 // running sequence without its completion, runs the hide sequence and, when
 // it completes, makes the view inactive, completes, and puts the animation
-// back (unless the completion already started another). So hiding during
+// back (unless the completion destroyed the view or started another). So hiding during
 // the enter animation drops the show's completion, and showing during the
 // hide animation drops the hide's. The base sequences are empty (they
 // complete on their first frame); a screen fills them after the base call:
@@ -47,7 +47,7 @@ protected:
         SetTweenerComplete([this, life = this->LifeToken(), hiding, callback] {
             this->SetActive(false);
             if (callback) callback();
-            if (!life.expired() && m_ViewSequence.get() == hiding) ResetAnimState();
+            if (!life.expired() && this->Root() && m_ViewSequence.get() == hiding) ResetAnimState();
         });
     }
     void OnDestroy() override {

@@ -13,8 +13,8 @@ namespace VadevFramework {
 // the container (Container::Resolve<TPresenter>()), resolved and installed
 // when the view is first used (asked for its presenter, created, preloaded,
 // shown, ...), since a constructor cannot yet hand out the finished view.
-// Setting a presenter uninstalls the old one; a value that is not a
-// TPresenter stores none.
+// Setting a presenter uninstalls the old one, which then no longer points
+// at this view; a value that is not a TPresenter stores none.
 //
 //   class ToastView : public ViewBase<IToastPresenter>, public IToastView {
 //   protected:
@@ -35,7 +35,10 @@ public:
     }
     void SetPresenter(std::shared_ptr<IPresenter> presenter) final {
         m_PresenterSettled = true;
-        if (m_Presenter) m_Presenter->Uninstall();
+        if (m_Presenter) {
+            m_Presenter->Uninstall();
+            if (m_Presenter->View() == static_cast<IView*>(this)) m_Presenter->SetView(nullptr);
+        }
         m_Presenter = std::dynamic_pointer_cast<TPresenter>(std::move(presenter));
         if (!m_Presenter) return;
         m_Presenter->SetView(this);

@@ -22,6 +22,7 @@ bool ViewBaseCore::Active() const { return CanvasGroupExtends::IsActive(m_RootCa
 void ViewBaseCore::SetActive(bool active) { CanvasGroupExtends::SetActive(m_RootCanvas.Get(), active); }
 
 void ViewBaseCore::Create(Action callback) {
+    HookPresenter();  // a view's first use installs its presenter
     if (m_Created) {
         if (callback) callback();
         return;
@@ -36,6 +37,7 @@ void ViewBaseCore::Create(Action callback) {
 }
 
 void ViewBaseCore::Preload(Action callback, bool instantiate) {
+    HookPresenter();
     if (m_Created) return;
     std::weak_ptr<void> life = m_Life;
     ResLoaderExtends::GetObjAsyncByResInfo(
