@@ -88,7 +88,9 @@ public:
         m_Type.properties.push_back(
             {std::move(name),
              [set](Component& c, const nlohmann::json& j) { std::invoke(set, static_cast<T&>(c), EnumFromJson<E>(j)); },
-             [get](const Component& c) { return nlohmann::json(EnumToString(std::invoke(get, static_cast<const T&>(c)))); }});
+             [get](const Component& c) {
+                 return nlohmann::json(EnumToString(std::invoke(get, static_cast<const T&>(c))));
+             }});
         return *this;
     }
     // A link to a component V of the copy, written as the path of V's object

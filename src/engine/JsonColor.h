@@ -25,9 +25,9 @@ struct adl_serializer<Engine::Color> {
 template <>
 struct adl_serializer<Engine::ColorBlock> {
     static void to_json(json& j, const Engine::ColorBlock& b) {
-        j = json{{"normalColor", b.normalColor},       {"highlightedColor", b.highlightedColor},
-                 {"pressedColor", b.pressedColor},     {"selectedColor", b.selectedColor},
-                 {"disabledColor", b.disabledColor},   {"colorMultiplier", b.colorMultiplier},
+        j = json{{"normalColor", b.normalColor},     {"highlightedColor", b.highlightedColor},
+                 {"pressedColor", b.pressedColor},   {"selectedColor", b.selectedColor},
+                 {"disabledColor", b.disabledColor}, {"colorMultiplier", b.colorMultiplier},
                  {"fadeDuration", b.fadeDuration}};
     }
     static void from_json(const json& j, Engine::ColorBlock& b) {
@@ -35,14 +35,22 @@ struct adl_serializer<Engine::ColorBlock> {
         Engine::ColorBlock read;
         for (const auto& item : j.items()) {
             const std::string& key = item.key();
-            if (key == "normalColor") read.normalColor = item.value().get<Engine::Color>();
-            else if (key == "highlightedColor") read.highlightedColor = item.value().get<Engine::Color>();
-            else if (key == "pressedColor") read.pressedColor = item.value().get<Engine::Color>();
-            else if (key == "selectedColor") read.selectedColor = item.value().get<Engine::Color>();
-            else if (key == "disabledColor") read.disabledColor = item.value().get<Engine::Color>();
-            else if (key == "colorMultiplier") read.colorMultiplier = item.value().get<float>();
-            else if (key == "fadeDuration") read.fadeDuration = item.value().get<float>();
-            else throw json::type_error::create(302, "unknown key \"" + key + "\" of a colour block", &j);
+            if (key == "normalColor")
+                read.normalColor = item.value().get<Engine::Color>();
+            else if (key == "highlightedColor")
+                read.highlightedColor = item.value().get<Engine::Color>();
+            else if (key == "pressedColor")
+                read.pressedColor = item.value().get<Engine::Color>();
+            else if (key == "selectedColor")
+                read.selectedColor = item.value().get<Engine::Color>();
+            else if (key == "disabledColor")
+                read.disabledColor = item.value().get<Engine::Color>();
+            else if (key == "colorMultiplier")
+                read.colorMultiplier = item.value().get<float>();
+            else if (key == "fadeDuration")
+                read.fadeDuration = item.value().get<float>();
+            else
+                throw json::type_error::create(302, "unknown key \"" + key + "\" of a colour block", &j);
         }
         b = read;
     }

@@ -48,7 +48,8 @@ void PopUIModule::RemoveOnViewQuitCompletedEvent(const OnViewSwitchDelegate& lis
 }
 
 PopUIModule::ViewState* PopUIModule::Find(int viewId) {
-    auto found = std::find_if(m_ViewDic.begin(), m_ViewDic.end(), [viewId](const auto& entry) { return entry.first == viewId; });
+    auto found =
+        std::find_if(m_ViewDic.begin(), m_ViewDic.end(), [viewId](const auto& entry) { return entry.first == viewId; });
     return found == m_ViewDic.end() ? nullptr : &found->second;
 }
 

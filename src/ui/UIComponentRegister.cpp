@@ -35,7 +35,8 @@ Item ItemFromJson(const Engine::Component& owner, const json& j) {
     for (const auto& entry : j.items()) {
         const std::string& key = entry.key();
         if (key == "graphic") {
-            item.graphic = Engine::Ref<Engine::Graphic>(Engine::TemplatePath::Resolve<Engine::Graphic>(owner, entry.value()));
+            item.graphic =
+                Engine::Ref<Engine::Graphic>(Engine::TemplatePath::Resolve<Engine::Graphic>(owner, entry.value()));
         } else if (key == "useGeneral") {
             item.useGeneral = entry.value().get<bool>();
         } else if (key == "color") {

@@ -10,10 +10,9 @@ namespace VadevFramework {
 // |---|---|---|
 // | SuperButton | Button | generalColor, graphicItems (links) |
 // | SuperToggle | Toggle | generalIsOnColor, generalColor, graphicItems (links) |
-// | ToggleEx | Toggle | text (link), normalTextColor, highlightedTextColor, pressedTextColor, disabledTextColor, isOnTextColor |
-// | SliderEx | Slider | none of its own |
-// | CircleLayoutGroup | | radius |
-// | ImageAnimation | | fps, foward, autoPlay, loop |
+// | ToggleEx | Toggle | text (link), normalTextColor, highlightedTextColor, pressedTextColor, disabledTextColor,
+// isOnTextColor | | SliderEx | Slider | none of its own | | CircleLayoutGroup | | radius | | ImageAnimation | | fps,
+// foward, autoPlay, loop |
 //
 // An item of graphicItems is {"graphic": path, "useGeneral": bool, "color":
 // colour block} (SuperToggle's also "isOnColor"), each key optional.

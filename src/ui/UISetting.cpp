@@ -40,6 +40,8 @@ void UISetting::SetDefaultAssetLoadParam(ResLoadParam param) { TheSettings().loa
 
 std::optional<ParentParam> UISetting::DefaultParentParam() { return TheSettings().parentParam; }
 
-void UISetting::SetDefaultParentParam(std::optional<ParentParam> param) { TheSettings().parentParam = std::move(param); }
+void UISetting::SetDefaultParentParam(std::optional<ParentParam> param) {
+    TheSettings().parentParam = std::move(param);
+}
 
 }  // namespace VadevFramework

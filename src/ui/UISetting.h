@@ -11,8 +11,8 @@
 namespace VadevFramework {
 
 // The view framework's defaults, read by every view when it first needs
-// them: the bundle loader (the resource manager, ResManager, unless one is
-// installed: start-up installs the view system's own), the location and
+// them: the bundle loader (the resource manager, ResManager, unless another
+// is installed, as start-up may), the location and
 // load parameters of templates (at once, from the package) and the parent
 // node (ParentParam::Default; with none set, views still look for
 // "Canvas"). The resource manager is first touched when the loader is

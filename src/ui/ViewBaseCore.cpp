@@ -58,7 +58,8 @@ void ViewBaseCore::CreateFromTemplate(const std::string& abPath, const std::shar
         return;
     }
     const std::string className = ResLoaderExtends::ClassName(*this);
-    if (!prefab) throw std::runtime_error(" ## Uni Exception ## Cls:" + className + " Func:Create Info:Load res failed !");
+    if (!prefab)
+        throw std::runtime_error(" ## Uni Exception ## Cls:" + className + " Func:Create Info:Load res failed !");
     UIComponentRegister::RegistAll();
     Engine::GameObject* instance = Engine::Object::Instantiate(prefab, FindParentNode(className), false);
     auto* root = instance ? dynamic_cast<Engine::RectTransform*>(instance->transform()) : nullptr;
@@ -72,7 +73,7 @@ void ViewBaseCore::CreateFromTemplate(const std::string& abPath, const std::shar
     m_RootCanvas = Engine::Ref<Engine::CanvasGroup>(canvas);
     OnCreate();
     m_Created = true;
-    if (IPresenter* presenter = HookPresenter()) presenter->OnCreateCompleted();
+    Tell(&IPresenter::OnCreateCompleted);
     std::weak_ptr<void> life = m_Life;
     if (completion) completion();
     if (life.expired()) return;
@@ -85,47 +86,51 @@ Engine::Transform* ViewBaseCore::FindParentNode(const std::string& className) co
     if (std::optional<ParentInfoAttribute> info = ParentInfo()) param = {info->type, std::string(info->param)};
     Engine::Transform* node = nullptr;
     switch (param.findType) {
-        case FindType::FindWithName: node = NodeContainer::FindNodeWithName(param.param); break;
-        case FindType::FindWithTag: node = NodeContainer::FindNodeWithTag(param.param); break;
-        default: return nullptr;
+        case FindType::FindWithName:
+            node = NodeContainer::FindNodeWithName(param.param);
+            break;
+        case FindType::FindWithTag:
+            node = NodeContainer::FindNodeWithTag(param.param);
+            break;
+        default:
+            return nullptr;
     }
     if (!node)
-        Engine::Debug::LogError("## Uni Error ## Cls:" + className + " Func:Create Info:No parent node \"" + param.param +
-                                "\" (" + Engine::EnumToString(param.findType) + "); placed at the scene root");
+        Engine::Debug::LogError("## Uni Error ## Cls:" + className + " Func:Create Info:No parent node \"" +
+                                param.param + "\" (" + Engine::EnumToString(param.findType) +
+                                "); placed at the scene root");
     return node;
 }
 
-void ViewBaseCore::Show(Action callback) {
-    if (IPresenter* presenter = HookPresenter()) presenter->OnShowStart();
-    std::weak_ptr<void> life = m_Life;
-    OnShow([this, life, callback] {
+void ViewBaseCore::Tell(void (IPresenter::*hook)()) const {
+    if (IPresenter* presenter = HookPresenter()) (presenter->*hook)();
+}
+
+Action ViewBaseCore::ThenPresenter(void (IPresenter::*hook)(), Action callback) const {
+    return [this, life = std::weak_ptr<void>(m_Life), hook, callback] {
         if (life.expired()) return;
-        if (IPresenter* presenter = HookPresenter()) presenter->OnShowCompleted();
+        Tell(hook);
         if (callback) callback();
-    });
+    };
+}
+
+void ViewBaseCore::Show(Action callback) {
+    Tell(&IPresenter::OnShowStart);
+    OnShow(ThenPresenter(&IPresenter::OnShowCompleted, std::move(callback)));
 }
 
 void ViewBaseCore::Hide(Action callback) {
-    if (IPresenter* presenter = HookPresenter()) presenter->OnHideStart();
-    std::weak_ptr<void> life = m_Life;
-    OnHide([this, life, callback] {
-        if (life.expired()) return;
-        if (IPresenter* presenter = HookPresenter()) presenter->OnHideCompleted();
-        if (callback) callback();
-    });
+    Tell(&IPresenter::OnHideStart);
+    OnHide(ThenPresenter(&IPresenter::OnHideCompleted, std::move(callback)));
 }
 
-void ViewBaseCore::Focus() {
-    if (IPresenter* presenter = HookPresenter()) presenter->OnFocus();
-}
+void ViewBaseCore::Focus() { Tell(&IPresenter::OnFocus); }
 
-void ViewBaseCore::UnFocus() {
-    if (IPresenter* presenter = HookPresenter()) presenter->OnUnFocus();
-}
+void ViewBaseCore::UnFocus() { Tell(&IPresenter::OnUnFocus); }
 
 void ViewBaseCore::Destroy() {
     OnDestroy();
-    if (IPresenter* presenter = HookPresenter()) presenter->OnDestroy();
+    Tell(&IPresenter::OnDestroy);
     SetPresenter(nullptr);
     Engine::RectTransform* root = m_Root.Get();
     Engine::Object::Destroy(root ? root->gameObject() : nullptr);

@@ -93,6 +93,10 @@ private:
     void CreateFromTemplate(const std::string& abPath, const std::shared_ptr<Engine::Prefab>& prefab,
                             const Action& completion);
     Engine::Transform* FindParentNode(const std::string& className) const;
+    // Tells the presenter, when there is one.
+    void Tell(void (IPresenter::*hook)()) const;
+    // A completion that tells the presenter `hook`, then runs the callback.
+    Action ThenPresenter(void (IPresenter::*hook)(), Action callback) const;
 
     Engine::Ref<Engine::RectTransform> m_Root;
     Engine::Ref<Engine::CanvasGroup> m_RootCanvas;

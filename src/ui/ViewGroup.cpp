@@ -18,9 +18,12 @@ bool ViewGroup::Active() const {
     return std::any_of(m_SubViews.begin(), m_SubViews.end(), [](const auto& view) { return view && view->Active(); });
 }
 
-void ViewGroup::SetActive(bool active) {
-    for (const std::shared_ptr<IView>& view : std::vector(m_SubViews))
-        if (view) view->SetActive(active);
+void ViewGroup::SetActive(bool active) { ForEach(&IView::SetActive, active); }
+
+template <class... Args>
+void ViewGroup::ForEach(void (IView::*operation)(Args...), Args... args) {
+    for (const std::shared_ptr<IView>& view : std::vector(m_SubViews))  // the operations may change the list
+        if (view) (view.get()->*operation)(args...);
 }
 
 template <class Operation>
@@ -35,49 +38,36 @@ void ViewGroup::ForEachCounted(Operation operation, Action done) {
     }
 }
 
-void ViewGroup::Create(Action callback) {
-    ForEachCounted([](IView& view, const Action& report) { view.Create(report); },
-                   [this, life = std::weak_ptr<void>(m_Life), callback] {
-                       if (life.expired()) return;
-                       if (m_Presenter) m_Presenter->OnCreateCompleted();
-                       if (callback) callback();
-                   });
+Action ViewGroup::ThenPresenter(void (IPresenter::*hook)(), Action callback) {
+    return [this, life = std::weak_ptr<void>(m_Life), hook, callback] {
+        if (life.expired()) return;
+        if (m_Presenter) (m_Presenter.get()->*hook)();
+        if (callback) callback();
+    };
 }
 
-void ViewGroup::Destroy() {
-    for (const std::shared_ptr<IView>& view : std::vector(m_SubViews))
-        if (view) view->Destroy();
+void ViewGroup::Create(Action callback) {
+    ForEachCounted([](IView& view, const Action& report) { view.Create(report); },
+                   ThenPresenter(&IPresenter::OnCreateCompleted, std::move(callback)));
 }
+
+void ViewGroup::Destroy() { ForEach(&IView::Destroy); }
 
 void ViewGroup::Show(Action callback) {
     if (m_Presenter) m_Presenter->OnShowStart();
     ForEachCounted([](IView& view, const Action& report) { view.Show(report); },
-                   [this, life = std::weak_ptr<void>(m_Life), callback] {
-                       if (life.expired()) return;
-                       if (m_Presenter) m_Presenter->OnShowCompleted();
-                       if (callback) callback();
-                   });
+                   ThenPresenter(&IPresenter::OnShowCompleted, std::move(callback)));
 }
 
 void ViewGroup::Hide(Action callback) {
     if (m_Presenter) m_Presenter->OnHideStart();
     ForEachCounted([](IView& view, const Action& report) { view.Hide(report); },
-                   [this, life = std::weak_ptr<void>(m_Life), callback] {
-                       if (life.expired()) return;
-                       if (m_Presenter) m_Presenter->OnHideCompleted();
-                       if (callback) callback();
-                   });
+                   ThenPresenter(&IPresenter::OnHideCompleted, std::move(callback)));
 }
 
-void ViewGroup::Focus() {
-    for (const std::shared_ptr<IView>& view : std::vector(m_SubViews))
-        if (view) view->Focus();
-}
+void ViewGroup::Focus() { ForEach(&IView::Focus); }
 
-void ViewGroup::UnFocus() {
-    for (const std::shared_ptr<IView>& view : std::vector(m_SubViews))
-        if (view) view->UnFocus();
-}
+void ViewGroup::UnFocus() { ForEach(&IView::UnFocus); }
 
 void ViewGroup::Preload(Action callback, bool instantiate) {
     ForEachCounted([instantiate](IView& view, const Action& report) { view.Preload(report, instantiate); },

@@ -54,9 +54,13 @@ protected:
     std::vector<std::shared_ptr<IView>> m_SubViews;
 
 private:
+    template <class... Args>
+    void ForEach(void (IView::*operation)(Args...), Args... args);
     // Tells each sub-view `operation` with one counting completion, then `done`.
     template <class Operation>
     void ForEachCounted(Operation operation, Action done);
+    // A completion that tells the group's presenter `hook`, then runs the callback.
+    Action ThenPresenter(void (IPresenter::*hook)(), Action callback);
 
     std::shared_ptr<void> m_Life = std::make_shared<char>();
 };

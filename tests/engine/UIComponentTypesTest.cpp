@@ -105,7 +105,7 @@ TEST_F(UIComponentTypesTest, ATemplateMakesTheUIObjectsWithTheirProperties) {
     EXPECT_EQ(ok->colors().normalColor, (Color{0, 0, 1, 1}));
     EXPECT_EQ(ok->colors().fadeDuration, 0);
     EXPECT_EQ(ok->colors().pressedColor, ColorBlock{}.pressedColor);  // keys left out keep their defaults
-    EXPECT_EQ(ok->targetGraphic(), At<Image>(panel, "Ok"));  // its own, found when it woke
+    EXPECT_EQ(ok->targetGraphic(), At<Image>(panel, "Ok"));           // its own, found when it woke
 
     auto* toggle = At<Toggle>(panel, "Switch");
     EXPECT_TRUE(toggle->isOn());

@@ -32,7 +32,7 @@ protected:
 TEST_F(AnimViewBaseTest, ShowingRunsTheEnterSequenceAndCompletesWithIt) {
     view->Show([this] { ++shown; });
     EXPECT_EQ(Alpha(), 0);  // put back to the start of the enter animation
-    RunFrames(16);           // 0.25 s
+    RunFrames(16);          // 0.25 s
     EXPECT_NEAR(Alpha(), 0.5f, 0.05f);
     EXPECT_EQ(shown, 0);
     RunFrames(16);

@@ -36,7 +36,8 @@ protected:
         RegisterRecordingViews<0, 1, 2, 5, 9, 24>();
         module = std::make_unique<PopUIModule>();
         module->AddOnViewEnterStartEvent([](int id) { RecordingViewBase::Note("enter-start " + std::to_string(id)); });
-        module->AddOnViewEnterCompletedEvent([](int id) { RecordingViewBase::Note("enter-done " + std::to_string(id)); });
+        module->AddOnViewEnterCompletedEvent(
+            [](int id) { RecordingViewBase::Note("enter-done " + std::to_string(id)); });
         module->AddOnViewQuitStartEvent([](int id) { RecordingViewBase::Note("quit-start " + std::to_string(id)); });
         module->AddOnViewQuitCompletedEvent([](int id) { RecordingViewBase::Note("quit-done " + std::to_string(id)); });
     }
@@ -58,7 +59,8 @@ protected:
 };
 
 TEST_F(PopUIModuleTest, OptionFunctionsClearAndCombineBits) {
-    EXPECT_EQ(PopUIModule::EnterOptionsFilter(EnterOptions::PushStack, EnterOptions::PushStack | EnterOptions::CombineStackTop),
+    EXPECT_EQ(PopUIModule::EnterOptionsFilter(EnterOptions::PushStack,
+                                              EnterOptions::PushStack | EnterOptions::CombineStackTop),
               EnterOptions::CombineStackTop);
     EXPECT_EQ(PopUIModule::QuitOptionsFilter(QuitOptions::LeaveStack, QuitOptions::LeaveStack), QuitOptions::None);
     EXPECT_EQ(PopUIModule::ToOptions(true, true), QuitOptions::LeaveStack | QuitOptions::Destroy);
@@ -273,8 +275,7 @@ TEST_F(PopUIModuleTest, PopReturnsToTheGroupBelow) {
     EXPECT_EQ(StackText(*module), "[{24,0},{24,0,5}]");
     RecordingViewBase::Take();
     EXPECT_TRUE(module->Pop(Callback()));
-    EXPECT_EQ(RecordingViewBase::Take(),
-              "quit-start 5 5.Hide 24.Focus 0.Focus callback 5.UnFocus quit-done 5");
+    EXPECT_EQ(RecordingViewBase::Take(), "quit-start 5 5.Hide 24.Focus 0.Focus callback 5.UnFocus quit-done 5");
     EXPECT_EQ(StackText(*module), "[{24,0}]");
     EXPECT_FALSE(Active(5));
 
@@ -311,7 +312,8 @@ TEST_F(PopUIModuleTest, AViewIdNothingResolvesIsLeftNotEnteredAndLogged) {
     NimboTest::LogCapture log;
     int calls = 0;
     module->Enter(57, EnterOptions::PushStack, [&calls] { ++calls; });
-    EXPECT_TRUE(log.Contains("## Uni Error ## Cls:Container Func:Resolve Type:VadevFramework.IView Name:57 Info:Unregistered"));
+    EXPECT_TRUE(
+        log.Contains("## Uni Error ## Cls:Container Func:Resolve Type:VadevFramework.IView Name:57 Info:Unregistered"));
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(module->StateOf(57));
     EXPECT_FALSE(Active(57));

@@ -128,7 +128,8 @@ TEST_F(UIManagerTest, AViewIdWithoutAViewIsLoggedAndNeverCallsBack) {
     int entered = 0;
     Manager().Enter(kUnregistered, EnterOptions::PushStack, [&entered] { ++entered; });
     EXPECT_EQ(entered, 0);
-    EXPECT_TRUE(log.Contains("## Uni Error ## Cls:Container Func:Resolve Type:VadevFramework.IView Name:45 Info:Unregistered"));
+    EXPECT_TRUE(
+        log.Contains("## Uni Error ## Cls:Container Func:Resolve Type:VadevFramework.IView Name:45 Info:Unregistered"));
 }
 
 TEST_F(UIManagerTest, PopGoesBackToTheGroupBelow) {

@@ -18,8 +18,8 @@ protected:
     void OnCreate() override {}
 };
 
-// A bundle loader of the test's own holding the bare panel's template, installed as the views' default; the settings are put
-// back afterwards.
+// A bundle loader of the test's own holding the bare panel's template, installed as the views' default; the settings
+// are put back afterwards.
 class UISettingTest : public SampleBundleTest {
 protected:
     void SetUp() override {
@@ -56,7 +56,8 @@ TEST_F(UISettingTest, AViewLoadsThroughTheInstalledLoaderAndUnloadsItsBundleKeep
     auto view = std::make_shared<BarePanelView>();
     EXPECT_EQ(view->AssetBundleLoader(), loader);
     view->Create({});
-    EXPECT_EQ(loader->calls, (std::vector<std::string>{"GetAsset " + kPath + ":BarePanelView", "Unload " + kPath + " false"}));
+    EXPECT_EQ(loader->calls,
+              (std::vector<std::string>{"GetAsset " + kPath + ":BarePanelView", "Unload " + kPath + " false"}));
     ASSERT_TRUE(view->Root());
     EXPECT_EQ(view->Root()->parent(), canvas->transform());
 }

@@ -13,9 +13,8 @@ namespace {
 
 bool BundleOpen(const std::string& fileName) {
     auto bundles = Engine::AssetBundle::GetAllLoadedAssetBundles();
-    return std::any_of(bundles.begin(), bundles.end(), [&](const auto& bundle) {
-        return bundle->name().ends_with(fileName);
-    });
+    return std::any_of(bundles.begin(), bundles.end(),
+                       [&](const auto& bundle) { return bundle->name().ends_with(fileName); });
 }
 
 int AliveChildren(const Engine::Transform* node) {
@@ -44,7 +43,7 @@ TEST_F(ViewBaseTest, CreatesItselfFromItsTemplateUnderTheCanvas) {
     ASSERT_TRUE(view->Close());
     EXPECT_EQ(view->Close()->graphicItems().at(0).graphic->name(), "Icon");
     EXPECT_EQ(view->Volume()->value(), 0.5f);
-    EXPECT_FALSE(view->Active());  // the template's canvas group starts hidden
+    EXPECT_FALSE(view->Active());                             // the template's canvas group starts hidden
     EXPECT_FALSE(BundleOpen("samplepanelview.assetbundle"));  // unloaded once the view is made
 
     bool again = false;

@@ -31,9 +31,8 @@ protected:
         EngineTest::SetUp();
         RecordingViewBase::Reset();
         RecordingViewBase::Waiting() = {1, 2};
-        group = std::make_shared<ViewGroup>(
-            std::vector<std::shared_ptr<IView>>{std::make_shared<RecordingView<1>>(), nullptr,
-                                                std::make_shared<RecordingView<2>>()});
+        group = std::make_shared<ViewGroup>(std::vector<std::shared_ptr<IView>>{
+            std::make_shared<RecordingView<1>>(), nullptr, std::make_shared<RecordingView<2>>()});
         group->SetPresenter(std::make_shared<GroupPresenter>());
         EXPECT_EQ(group->Presenter()->View(), group.get());
     }
@@ -56,9 +55,12 @@ TEST_F(ViewGroupTest, EachOperationCompletesOnceAfterItsLastSubViewWhateverTheOr
         const char* done;
     } cases[] = {
         {"Create", [](ViewGroup& g, Action a) { g.Create(std::move(a)); }, "1.Create 2.Create", "p.OnCreateCompleted"},
-        {"Show", [](ViewGroup& g, Action a) { g.Show(std::move(a)); }, "p.OnShowStart 1.Show 2.Show", "p.OnShowCompleted"},
-        {"Hide", [](ViewGroup& g, Action a) { g.Hide(std::move(a)); }, "p.OnHideStart 1.Hide 2.Hide", "p.OnHideCompleted"},
-        {"Preload", [](ViewGroup& g, Action a) { g.Preload(std::move(a), true); }, "1.Preload(true) 2.Preload(true)", ""},
+        {"Show", [](ViewGroup& g, Action a) { g.Show(std::move(a)); }, "p.OnShowStart 1.Show 2.Show",
+         "p.OnShowCompleted"},
+        {"Hide", [](ViewGroup& g, Action a) { g.Hide(std::move(a)); }, "p.OnHideStart 1.Hide 2.Hide",
+         "p.OnHideCompleted"},
+        {"Preload", [](ViewGroup& g, Action a) { g.Preload(std::move(a), true); }, "1.Preload(true) 2.Preload(true)",
+         ""},
     };
     for (const auto& c : cases) {
         int before = calls;
