@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/Debug.h"
+#include "engine/UIComponentTypes.h"
 
 namespace Engine {
 namespace {
@@ -19,6 +20,7 @@ void RegisterEngineTypes() {
         .Property("localRotation", &Transform::localRotation, &Transform::SetLocalRotation)
         .Setter<glm::vec3>("localEulerAngles", &Transform::SetLocalEulerAngles)
         .Property("localScale", &Transform::localScale, &Transform::SetLocalScale);
+    RegisterUIComponentTypes();
 }
 
 Table& Registry() {
@@ -68,13 +70,14 @@ std::vector<const ComponentType*> ComponentTypes::Lineage(const ComponentType& t
 }
 
 void ComponentTypes::Apply(const ComponentType& type, Component& component, const nlohmann::json& properties,
-                           std::string_view owner) {
+                           std::string_view owner, Phase phase) {
     if (!properties.is_object()) return;
     std::vector<const ComponentType*> lineage = Lineage(type);
     std::set<std::string_view> known;
     for (auto base = lineage.rbegin(); base != lineage.rend(); ++base) {
         for (const ComponentType::Property& property : (*base)->properties) {
             known.insert(property.name);
+            if (property.link != (phase == Phase::Links)) continue;
             auto value = properties.find(property.name);
             if (value == properties.end()) continue;
             try {
@@ -85,6 +88,7 @@ void ComponentTypes::Apply(const ComponentType& type, Component& component, cons
             }
         }
     }
+    if (phase != Phase::Values) return;
     for (const auto& item : properties.items())
         if (!known.contains(item.key()))
             Debug::LogWarning("Template: " + type.name + " on \"" + std::string(owner) + "\" has no property \"" +

@@ -11,8 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
+#include "engine/EnumReflection.h"
 #include "engine/GameObject.h"
 #include "engine/JsonGlm.h"
+#include "engine/TemplatePath.h"
 #include "engine/Transform.h"
 
 namespace Engine {
@@ -27,6 +29,9 @@ struct ComponentType {
         std::function<void(Component&, const nlohmann::json&)> apply;
         // Empty for a property that is only ever set (not copied from a live object).
         std::function<nlohmann::json(const Component&)> capture;
+        // Names other objects of the copy by path (TemplatePath): applied
+        // only once the whole copy exists.
+        bool link = false;
     };
 
     std::string name;
@@ -37,6 +42,16 @@ struct ComponentType {
     std::function<Component*(GameObject&)> add;
     std::vector<Property> properties;
 };
+
+// An enumeration's value from a template: its member's name or its number.
+// Anything else raises nlohmann::json::type_error.
+template <ReflectedEnum E>
+E EnumFromJson(const nlohmann::json& j) {
+    if (j.is_number_integer()) return static_cast<E>(j.get<long long>());
+    if (j.is_string())
+        if (auto value = EnumParse<E>(j.get_ref<const std::string&>())) return *value;
+    throw nlohmann::json::type_error::create(302, "expected a member name of the enumeration", &j);
+}
 
 // Declares the properties of a type being registered (ComponentTypes::Register).
 template <class T>
@@ -62,6 +77,42 @@ public:
             {std::move(name),
              [set](Component& c, const nlohmann::json& j) { std::invoke(set, static_cast<T&>(c), j.get<V>()); },
              {}});
+        return *this;
+    }
+    // An enumeration declared with NIMBO_ENUM, written as its member's name
+    // (a number is read too).
+    template <class Get, class Set>
+    ComponentTypeBuilder& Enum(std::string name, Get get, Set set) {
+        using E = std::decay_t<std::invoke_result_t<Get, const T&>>;
+        static_assert(ReflectedEnum<E>, "Enum takes an enumeration declared with NIMBO_ENUM");
+        m_Type.properties.push_back(
+            {std::move(name),
+             [set](Component& c, const nlohmann::json& j) { std::invoke(set, static_cast<T&>(c), EnumFromJson<E>(j)); },
+             [get](const Component& c) {
+                 return nlohmann::json(EnumToString(std::invoke(get, static_cast<const T&>(c))));
+             }});
+        return *this;
+    }
+    // A link to a component V of the copy, written as the path of V's object
+    // from this component's object (TemplatePath); null for none. A live
+    // copy keeps the link when V's object is inside the copied tree.
+    template <class V, class Get, class Set>
+    ComponentTypeBuilder& Reference(std::string name, Get get, Set set) {
+        return Link(
+            std::move(name),
+            [get](const T& c) { return TemplatePath::ToJson(c, std::invoke(get, c)); },
+            [set](T& c, const nlohmann::json& j) { std::invoke(set, c, TemplatePath::Resolve<V>(c, j)); });
+    }
+    // A property that names objects of the copy (through TemplatePath) in a
+    // JSON value of its own form: `capture` writes it from a live component,
+    // `apply` sets it once the whole copy exists.
+    template <class Capture, class Apply>
+    ComponentTypeBuilder& Link(std::string name, Capture capture, Apply apply) {
+        m_Type.properties.push_back(
+            {std::move(name),
+             [apply](Component& c, const nlohmann::json& j) { std::invoke(apply, static_cast<T&>(c), j); },
+             [capture](const Component& c) { return nlohmann::json(std::invoke(capture, static_cast<const T&>(c))); },
+             true});
         return *this;
     }
     // A data member, read and written directly.
@@ -106,11 +157,16 @@ public:
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(std::type_index type);
 
-    // Sets each property that `properties` holds, in the type's order (its
-    // base's first). A key the type does not know and a value that does not
-    // convert are logged with `owner` (the object's name) and skipped.
+    // Which properties Apply sets: the plain values (while the copy is being
+    // built), or the links (once it exists).
+    enum class Phase { Values, Links };
+
+    // Sets each property of the phase that `properties` holds, in the type's
+    // order (its base's first). A value that does not convert (or a link
+    // that reaches nothing) is logged with `owner` (the object's name) and
+    // skipped; a key the type does not know is logged in the Values phase.
     static void Apply(const ComponentType& type, Component& component, const nlohmann::json& properties,
-                      std::string_view owner);
+                      std::string_view owner, Phase phase = Phase::Values);
     // The JSON of every property with a getter, as Apply reads it back.
     static nlohmann::json Capture(const ComponentType& type, const Component& component);
 

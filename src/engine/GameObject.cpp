@@ -40,6 +40,15 @@ GameObject* GameObject::Find(const std::string& name) {
     return nullptr;
 }
 
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    if (tag.empty()) return nullptr;
+    for (Object* object : World::Instance().objects()) {
+        auto* gameObject = dynamic_cast<GameObject*>(object);
+        if (gameObject && gameObject->activeInHierarchy() && gameObject->tag() == tag) return gameObject;
+    }
+    return nullptr;
+}
+
 void GameObject::SetActive(bool value) {
     if (m_ActiveSelf == value) return;
     Transform* parent = m_Transform->parent();

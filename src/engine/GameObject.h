@@ -31,8 +31,15 @@ public:
     }
     // The first object of that name active in the hierarchy, in creation order.
     static GameObject* Find(const std::string& name);
+    // The first object with that tag active in the hierarchy, in creation
+    // order; null for the empty tag, which marks no object.
+    static GameObject* FindWithTag(const std::string& tag);
 
     ~GameObject() override;
+
+    // A label that scenes and templates give objects to be found by; empty unless set.
+    const std::string& tag() const { return m_Tag; }
+    void SetTag(std::string tag) { m_Tag = std::move(tag); }
 
     void SetActive(bool value);
     bool activeSelf() const { return m_ActiveSelf; }
@@ -74,6 +81,7 @@ private:
 
     std::vector<std::unique_ptr<Component>> m_Components;
     Transform* m_Transform = nullptr;
+    std::string m_Tag;
     bool m_ActiveSelf = true;
     bool m_DontDestroyOnLoad = false;
 };

@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-const std::set<std::string> kNodeKeys{"name", "active", "transform", "components", "children"};
+const std::set<std::string> kNodeKeys{"name", "tag", "active", "transform", "components", "children"};
 
 ErrorOr<Prefab::ComponentData> ParseComponent(const nlohmann::json& json, bool isTransform, const std::string& owner) {
     const char* what = isTransform ? "the transform" : "a component";
@@ -51,6 +51,10 @@ ErrorOr<Prefab::Node> ParseNode(const nlohmann::json& json, std::string defaultN
     } else if (depth > 0) {
         return Error{"a child of the tree has no \"name\""};
     }
+    if (auto tag = json.find("tag"); tag != json.end()) {
+        if (!tag->is_string()) return Error{"\"tag\" of \"" + node.name + "\" is not a text"};
+        node.tag = tag->get<std::string>();
+    }
     if (auto active = json.find("active"); active != json.end()) {
         if (!active->is_boolean()) return Error{"\"active\" of \"" + node.name + "\" is not true or false"};
         node.active = active->get<bool>();
@@ -82,6 +86,7 @@ ErrorOr<Prefab::Node> ParseNode(const nlohmann::json& json, std::string defaultN
 Prefab::Node CaptureNode(const GameObject& object) {
     Prefab::Node node;
     node.name = object.name();
+    node.tag = object.tag();
     node.active = object.activeSelf();
     const Transform& transform = *object.transform();
     const ComponentType* transformType = ComponentTypes::Find(typeid(transform));
@@ -115,7 +120,15 @@ const ComponentType& TransformType(const Prefab::Node& node) {
     return *ComponentTypes::Find("Transform");
 }
 
-void AddComponents(const Prefab::Node& node, GameObject& object) {
+// A component of the copy whose links wait for the whole copy.
+struct PendingLinks {
+    const ComponentType* type;
+    Component* component;
+    const Prefab::ComponentData* data;
+    const std::string* owner;
+};
+
+void AddComponents(const Prefab::Node& node, GameObject& object, std::vector<PendingLinks>& links) {
     for (const Prefab::ComponentData& data : node.components) {
         const ComponentType* type = ComponentTypes::Find(data.type);
         if (!type || !type->add) {
@@ -128,20 +141,22 @@ void AddComponents(const Prefab::Node& node, GameObject& object) {
         if (!data.enabled)
             if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->SetEnabled(false);
         ComponentTypes::Apply(*type, *component, data.properties, node.name);
+        links.push_back({type, component, &data, &node.name});
     }
 }
 
 // Builds the node under `parent` (already inactive, or null for the root,
 // which is made inactive here).
-GameObject* BuildNode(const Prefab::Node& node, std::string name, Transform* parent) {
+GameObject* BuildNode(const Prefab::Node& node, std::string name, Transform* parent, std::vector<PendingLinks>& links) {
     const ComponentType& transformType = TransformType(node);
     GameObject* object = transformType.createObject(std::move(name));
     if (parent)
         object->transform()->SetParent(parent, false);
     object->SetActive(parent ? node.active : false);
+    object->SetTag(node.tag);
     ComponentTypes::Apply(transformType, *object->transform(), node.transform.properties, node.name);
-    AddComponents(node, *object);
-    for (const Prefab::Node& child : node.children) BuildNode(child, child.name, object->transform());
+    AddComponents(node, *object, links);
+    for (const Prefab::Node& child : node.children) BuildNode(child, child.name, object->transform(), links);
     return object;
 }
 
@@ -171,7 +186,11 @@ std::shared_ptr<Prefab> Prefab::Capture(const GameObject& original, bool worldPl
 Prefab::Prefab(Node root) : m_Root(std::move(root)) {}
 
 GameObject* Prefab::Build(std::string copyName, Transform* parent, bool instantiateInWorldSpace) const {
-    GameObject* copy = BuildNode(m_Root, std::move(copyName), nullptr);
+    std::vector<PendingLinks> links;
+    GameObject* copy = BuildNode(m_Root, std::move(copyName), nullptr, links);
+    for (const PendingLinks& pending : links)
+        ComponentTypes::Apply(*pending.type, *pending.component, pending.data->properties, *pending.owner,
+                              ComponentTypes::Phase::Links);
     if (parent) copy->transform()->SetParent(parent, instantiateInWorldSpace);
     copy->SetActive(m_Root.active);
     return copy;

@@ -19,7 +19,7 @@ class Transform;
 // makes live copies of it; the components are made by their registered names
 // (ComponentTypes). Loaded from a bundle as JSON (docs/ASSET_BUNDLES.md):
 //
-//   {"name": "Card", "active": true,
+//   {"name": "Card", "active": true, "tag": "WindowUI",
 //    "transform": {"type": "Transform", "localPosition": [0, 1, 0]},
 //    "components": [{"type": "Label", "enabled": false, "text": "hi"}],
 //    "children": [{"name": "Icon"}]}
@@ -39,6 +39,7 @@ public:
     };
     struct Node {
         std::string name;
+        std::string tag;
         bool active = true;
         ComponentData transform{"Transform"};
         std::vector<ComponentData> components;
@@ -58,7 +59,9 @@ public:
     // A live copy named `copyName`: built inactive, placed under `parent`
     // (with its values taken as world values when instantiateInWorldSpace),
     // then given the root's own active switch, so Awake and OnEnable run
-    // once the whole copy exists with its properties.
+    // once the whole copy exists with its properties. Links between its
+    // objects (ComponentTypeBuilder::Reference) are set once every object
+    // of the copy is made, before that switch.
     GameObject* Build(std::string copyName, Transform* parent, bool instantiateInWorldSpace) const;
 
 private:

@@ -102,6 +102,19 @@ TEST_F(GameObjectTest, FindReturnsTheFirstActiveObjectOfThatName) {
     EXPECT_EQ(GameObject::Find("Nobody"), nullptr);
 }
 
+TEST_F(GameObjectTest, FindWithTagReturnsTheFirstActiveObjectWithThatTag) {
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetTag("WindowUI");
+    hidden->SetActive(false);
+    GameObject* first = GameObject::Create("First");
+    first->SetTag("WindowUI");
+    GameObject::Create("Second")->SetTag("WindowUI");
+    GameObject::Create("Plain");
+    EXPECT_EQ(GameObject::FindWithTag("WindowUI"), first);
+    EXPECT_EQ(GameObject::FindWithTag("Other"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag(""), nullptr);  // untagged objects are not found by the empty tag
+}
+
 TEST_F(GameObjectTest, AddComponentOnADestroyedObjectIsRefused) {
     NimboTest::LogCapture log;
     GameObject* object = GameObject::Create("Late");

@@ -11,7 +11,7 @@ TEST(Prefab, ReadsTheTreeFromJson) {
     auto prefab = Prefab::FromJson(Parse(R"({
         "transform": {"type": "RectTransform", "localPosition": [1, 2, 3]},
         "components": [{"type": "Label", "enabled": false, "text": "hi"}],
-        "children": [{"name": "Icon", "active": false}]})"),
+        "children": [{"name": "Icon", "tag": "WindowUI", "active": false}]})"),
                                    "Card");
     ASSERT_TRUE(prefab.ok()) << prefab.error();
     const Prefab::Node& root = prefab.value()->root();
@@ -25,6 +25,8 @@ TEST(Prefab, ReadsTheTreeFromJson) {
     EXPECT_EQ(root.components[0].properties, Parse(R"({"text": "hi"})"));
     ASSERT_EQ(root.children.size(), 1u);
     EXPECT_EQ(root.children[0].name, "Icon");
+    EXPECT_EQ(root.children[0].tag, "WindowUI");
+    EXPECT_TRUE(root.tag.empty());
     EXPECT_FALSE(root.children[0].active);
     EXPECT_EQ(root.children[0].transform.type, "Transform");
 }
@@ -42,6 +44,7 @@ TEST(Prefab, RefusesMalformedTrees) {
         R"({"colour": 1})",
         R"({"name": 5})",
         R"({"active": "yes"})",
+        R"({"tag": 1})",
         R"({"children": [{"active": true}]})",
         R"({"children": {}})",
         R"({"components": [{"text": "no type"}]})",
