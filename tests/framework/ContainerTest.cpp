@@ -278,6 +278,7 @@ struct OrderedImpl : IOrdered, OrderedBase {
 };
 
 TEST(Container, ClassFieldsAreFilledBeforeBaseFields) {
+    g_BuildOrder.clear();
     Container::Regist<IOrdered, OrderedImpl>();
     Container::Regist<IOwnPart, OwnPart>();
     Container::Regist<IBasePart, BasePart>();

@@ -29,13 +29,23 @@ private:
     bool m_Flag = false;
 };
 
+// The pool of T as a fresh process has it: no cached elements, no limits.
+template <class T>
+ObjectPool<T>& FreshPool() {
+    auto& pool = ObjectPool<T>::Instance();
+    pool.SetMaxCacheCount(0);
+    pool.SetMaxCreateCount(0);
+    while (pool.CurrentCount() > 0) delete pool.Allocate();
+    return pool;
+}
+
 TEST(ObjectPool, InitFillsTheCacheUpToTheLimit) {
-    auto& limited = ObjectPool<Item<1>>::Instance();
+    auto& limited = FreshPool<Item<1>>();
     limited.Init(3, 5);
     EXPECT_EQ(limited.CurrentCount(), 3);
     EXPECT_EQ(limited.MaxCacheCount(), 3);
 
-    auto& unlimited = ObjectPool<Item<2>>::Instance();
+    auto& unlimited = FreshPool<Item<2>>();
     EXPECT_EQ(unlimited.CurrentCount(), 0);
     unlimited.Init(0, 2);
     EXPECT_EQ(unlimited.CurrentCount(), 2);
@@ -45,7 +55,7 @@ TEST(ObjectPool, InitFillsTheCacheUpToTheLimit) {
 }
 
 TEST(ObjectPool, RecycleResetsFlagsAndRefusesTwice) {
-    auto& pool = ObjectPool<Item<3>>::Instance();
+    auto& pool = FreshPool<Item<3>>();
     Item<3>* item = pool.Allocate();
     ASSERT_NE(item, nullptr);
     item->state = 9;
@@ -64,7 +74,7 @@ TEST(ObjectPool, RecycleResetsFlagsAndRefusesTwice) {
 }
 
 TEST(ObjectPool, FullCacheResetsButLeavesTheElementToTheCaller) {
-    auto& pool = ObjectPool<Item<4>>::Instance();
+    auto& pool = FreshPool<Item<4>>();
     pool.Init(2, 2);
     std::unique_ptr<Item<4>> third(new Item<4>());
     third->state = 5;
@@ -76,7 +86,7 @@ TEST(ObjectPool, FullCacheResetsButLeavesTheElementToTheCaller) {
 }
 
 TEST(ObjectPool, ConstructionLimit) {
-    auto& pool = ObjectPool<Item<5>>::Instance();
+    auto& pool = FreshPool<Item<5>>();
     pool.SetMaxCreateCount(1);
     Item<5>* first = pool.Allocate();
     ASSERT_NE(first, nullptr);
@@ -94,7 +104,7 @@ TEST(ObjectPool, ConstructionLimit) {
 }
 
 TEST(ObjectPool, LoweringTheLimitDeletesTheLatestCached) {
-    auto& pool = ObjectPool<Item<6>>::Instance();
+    auto& pool = FreshPool<Item<6>>();
     std::vector<Item<6>*> items;
     for (int i = 0; i < 5; ++i) items.push_back(new Item<6>());
     for (Item<6>* item : items) ASSERT_TRUE(pool.Recycle(item));
