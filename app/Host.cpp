@@ -10,15 +10,15 @@
 
 #include "ScriptPlayer.h"
 #include "ScriptReader.h"
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/FrameLoop.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
-#include "framework/TextureLoader.h"
-#include "platform/UsageAnalyticsSdkRecorder.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
+#include "framework/textures/TextureLoader.h"
+#include "platform/analytics/UsageAnalyticsSdkRecorder.h"
 #include "platform/android/AndroidSide.h"
-#include "shell/Program.h"
+#include "shell/app/Program.h"
 #include "shell/sdk/SDKConfig.h"
 
 namespace NimboHost {

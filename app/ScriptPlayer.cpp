@@ -1,6 +1,6 @@
 #include "ScriptPlayer.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 namespace NimboHost {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "engine/Debug.h"
-#include "engine/FrameLoop.h"
-#include "platform/MainThreadDispatcher.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
+#include "platform/threading/MainThreadDispatcher.h"
 #include "platform/android/AndroidSide.h"
-#include "shell/AndroidUtils.h"
-#include "shell/AppEntry.h"
+#include "shell/android/AndroidUtils.h"
+#include "shell/app/AppEntry.h"
 #include "shell/message/INativeMessage.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "framework/EventSystemManager.h"
+#include "framework/events/EventSystemManager.h"
 
 namespace {
 

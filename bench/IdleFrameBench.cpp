@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "engine/FrameLoop.h"
-#include "shell/Program.h"
+#include "engine/core/FrameLoop.h"
+#include "shell/app/Program.h"
 
 namespace {
 

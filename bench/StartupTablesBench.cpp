@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "engine/Application.h"
-#include "engine/FrameLoop.h"
-#include "framework/EngineDir.h"
-#include "framework/TableModule.h"
-#include "shell/Program.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "framework/files/EngineDir.h"
+#include "framework/tables/TableModule.h"
+#include "shell/app/Program.h"
 
 namespace {
 

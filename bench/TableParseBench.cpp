@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/DataStreamReader.h"
-#include "framework/EInt.h"
-#include "framework/TDTable.h"
-#include "framework/TxtReader.h"
+#include "framework/tables/DataStreamReader.h"
+#include "framework/util/EInt.h"
+#include "framework/tables/TDTable.h"
+#include "framework/tables/TxtReader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "BenchSupport.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 int main(int argc, char** argv) {
     // The parses log a line each; only the benchmark table is of interest here.

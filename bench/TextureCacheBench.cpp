@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "engine/Application.h"
-#include "framework/LocalDiskTexturePool.h"
-#include "framework/MemoryTexturePool.h"
-#include "framework/TextureLoader.h"
+#include "engine/core/Application.h"
+#include "framework/textures/LocalDiskTexturePool.h"
+#include "framework/textures/MemoryTexturePool.h"
+#include "framework/textures/TextureLoader.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/FrameLoop.h"
-#include "framework/Timer.h"
+#include "engine/core/FrameLoop.h"
+#include "framework/tasks/Timer.h"
 
 namespace {
 

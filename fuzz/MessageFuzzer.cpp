@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Debug.h"
-#include "framework/Container.h"
+#include "engine/core/Debug.h"
+#include "framework/core/Container.h"
 #include "platform/android/AndroidSide.h"
-#include "shell/AppEntry.h"
+#include "shell/app/AppEntry.h"
 #include "shell/message/MessageEnumRule.h"
 #include "shell/message/OpenSceneModel.h"
 

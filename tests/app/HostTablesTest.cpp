@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 

@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Application.h"
-#include "engine/Time.h"
-#include "framework/AndroidEventID.h"
-#include "framework/EngineEventID.h"
-#include "framework/EventSystemManager.h"
-#include "platform/MainThreadDispatcher.h"
-#include "shell/AndroidUtils.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "framework/events/ids/AndroidEventID.h"
+#include "framework/events/ids/EngineEventID.h"
+#include "framework/events/EventSystemManager.h"
+#include "platform/threading/MainThreadDispatcher.h"
+#include "shell/android/AndroidUtils.h"
 #include "shell/sdk/SDKConfig.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AssetBundleFormat.h"
+#include "engine/assets/AssetBundleFormat.h"
 
 #include "support/TempFolder.h"
 

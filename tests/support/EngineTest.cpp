@@ -1,9 +1,9 @@
 #include "support/EngineTest.h"
 
-#include "engine/AssetBundle.h"
-#include "engine/FrameLoop.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/SceneManager.h"
 
 namespace NimboTest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "engine/FrameLoop.h"
+#include "engine/core/FrameLoop.h"
 
 namespace NimboTest {
 

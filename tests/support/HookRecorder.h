@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/core/MonoBehaviour.h"
 #include "support/EngineTest.h"
 
 namespace NimboTest {

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
-#include "framework/EngineDir.h"
+#include "engine/core/Application.h"
+#include "engine/core/PlayerPrefs.h"
+#include "framework/files/EngineDir.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "support/SceneRoots.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace NimboTest {
 

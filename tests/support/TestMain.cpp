@@ -4,7 +4,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 // Every test program starts with its own empty data folder, so tests never
 // read or write the user's real one, and with the package the build made as

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Texture2D.h"
+#include "engine/assets/Texture2D.h"
 
 namespace NimboTest {
 

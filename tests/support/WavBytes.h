@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace NimboTest {
 

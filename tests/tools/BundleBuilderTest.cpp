@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/AssetBundle.h"
-#include "engine/AssetBundleManifest.h"
-#include "engine/Material.h"
-#include "engine/Prefab.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/Material.h"
+#include "engine/assets/Prefab.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 

@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AssetBundleFormat.h"
-#include "engine/AssetBundleManifest.h"
-#include "engine/Material.h"
-#include "engine/Prefab.h"
-#include "engine/SceneAsset.h"
+#include "engine/assets/AssetBundleFormat.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/Material.h"
+#include "engine/assets/Prefab.h"
+#include "engine/scene/SceneAsset.h"
 
 namespace NimboTools {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ErrorOr.h"
+#include "engine/base/ErrorOr.h"
 
 namespace NimboTools {
 

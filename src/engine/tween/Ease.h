@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/EnumReflection.h"
+#include "engine/base/EnumReflection.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 namespace Engine {
 

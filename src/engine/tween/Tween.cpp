@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/Debug.h"
-#include "engine/Time.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 
 namespace Engine {
 

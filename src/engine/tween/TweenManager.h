@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 
 namespace Engine {

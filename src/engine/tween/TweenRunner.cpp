@@ -1,6 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Engine {

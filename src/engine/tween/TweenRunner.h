@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/MonoBehaviour.h"
+#include "engine/core/MonoBehaviour.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/Debug.h"
-#include "engine/Graphic.h"
-#include "engine/RectTransform.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/core/Debug.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JavaValue.h"
+#include "platform/java/JavaValue.h"
 
 namespace Platform {
 

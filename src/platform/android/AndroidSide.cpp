@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/Debug.h"
-#include "platform/JavaRuntime.h"
+#include "engine/core/Debug.h"
+#include "platform/java/JavaRuntime.h"
 #include "platform/android/SimulatedClasses.h"
 
 namespace Platform {

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/JavaCallRecord.h"
+#include "platform/java/JavaCallRecord.h"
 #include "platform/android/AndroidDevice.h"
 #include "platform/android/AndroidSideCore.h"
 

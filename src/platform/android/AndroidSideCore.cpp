@@ -1,6 +1,6 @@
 #include "platform/android/AndroidSideCore.h"
 
-#include "platform/EnginePlayer.h"
+#include "platform/java/EnginePlayer.h"
 
 namespace Platform {
 

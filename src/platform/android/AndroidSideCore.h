@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/JavaCallRecord.h"
-#include "platform/JavaInstance.h"
-#include "platform/JavaProxy.h"
+#include "platform/java/JavaCallRecord.h"
+#include "platform/java/JavaInstance.h"
+#include "platform/java/JavaProxy.h"
 #include "platform/android/AndroidDevice.h"
 
 namespace Platform {

@@ -1,4 +1,4 @@
-#include "platform/EnginePlayer.h"
+#include "platform/java/EnginePlayer.h"
 #include "platform/android/SimulatedClasses.h"
 
 namespace Platform {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/JavaClassDef.h"
+#include "platform/java/JavaClassDef.h"
 #include "platform/android/AndroidSideCore.h"
 
 namespace Platform {

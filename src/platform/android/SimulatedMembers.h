@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/EnginePlayer.h"
-#include "platform/JavaClassDef.h"
+#include "platform/java/EnginePlayer.h"
+#include "platform/java/JavaClassDef.h"
 #include "platform/android/AndroidSideCore.h"
 
 namespace Platform {

@@ -1,6 +1,6 @@
 #include "shell/message/AndroidMessageHandler.h"
 
-#include "shell/AndroidUtils.h"
+#include "shell/android/AndroidUtils.h"
 #include "shell/message/MessageEnumRule.h"
 
 namespace Nimbo {

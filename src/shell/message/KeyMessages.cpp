@@ -1,8 +1,8 @@
 #include "shell/message/KeyMessages.h"
 
-#include "framework/AndroidEventID.h"
-#include "framework/EventSystemManager.h"
-#include "shell/AndroidUtils.h"
+#include "framework/events/ids/AndroidEventID.h"
+#include "framework/events/EventSystemManager.h"
+#include "shell/android/AndroidUtils.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 #include "shell/message/NativeMessageFactory.h"
 
 namespace Nimbo {

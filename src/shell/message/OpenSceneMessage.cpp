@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "framework/Container.h"
-#include "shell/CommandID.h"
-#include "shell/ICommand.h"
+#include "framework/core/Container.h"
+#include "shell/app/CommandID.h"
+#include "shell/app/ICommand.h"
 #include "shell/message/MessageFields.h"
 
 namespace Nimbo {

@@ -1,7 +1,7 @@
 #include "shell/message/OrrinActivityLifeManager.h"
 
-#include "framework/AndroidEventID.h"
-#include "framework/EventSystemManager.h"
+#include "framework/events/ids/AndroidEventID.h"
+#include "framework/events/EventSystemManager.h"
 
 namespace Nimbo {
 

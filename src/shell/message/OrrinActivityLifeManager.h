@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace Nimbo {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Debug.h"
-#include "engine/PlayerPrefs.h"
-#include "framework/Timer.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "framework/tasks/Timer.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/UsageAnalyticsAdapter.h"
 

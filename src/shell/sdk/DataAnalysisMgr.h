@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/MonoSingleton.h"
+#include "framework/core/MonoSingleton.h"
 #include "shell/sdk/CalendarDate.h"
 #include "shell/sdk/IDataAnalysisAdapter.h"
 #include "shell/sdk/ISDKAdapter.h"

@@ -1,7 +1,7 @@
 #include "shell/sdk/SDKConfig.h"
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 
 namespace VadevFramework::SDKAdapter {
 

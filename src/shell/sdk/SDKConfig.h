@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Asset.h"
+#include "engine/assets/Asset.h"
 
 namespace VadevFramework::SDKAdapter {
 

@@ -1,7 +1,7 @@
 #include "shell/sdk/SDKMgr.h"
 
-#include "engine/Debug.h"
-#include "framework/I18Manager.h"
+#include "engine/core/Debug.h"
+#include "framework/tables/I18Manager.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 
 namespace VadevFramework::SDKAdapter {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/MonoSingleton.h"
+#include "framework/core/MonoSingleton.h"
 
 namespace VadevFramework::SDKAdapter {
 

@@ -1,7 +1,7 @@
 #include "shell/sdk/UsageAnalyticsAdapter.h"
 
-#include "framework/Helper.h"
-#include "platform/UsageAnalyticsSdk.h"
+#include "framework/util/Helper.h"
+#include "platform/analytics/UsageAnalyticsSdk.h"
 
 namespace VadevFramework::SDKAdapter {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/JavaClass.h"
+#include "platform/java/JavaClass.h"
 
 namespace Quorvel::TMX {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/JavaObject.h"
+#include "platform/java/JavaObject.h"
 #include "shell/tmx/Request.h"
 
 namespace Quorvel::TMX {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"

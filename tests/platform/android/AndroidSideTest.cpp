@@ -7,11 +7,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/EnginePlayer.h"
-#include "platform/JavaClass.h"
-#include "platform/JavaException.h"
-#include "platform/JavaObject.h"
-#include "platform/JavaRuntime.h"
+#include "platform/java/EnginePlayer.h"
+#include "platform/java/JavaClass.h"
+#include "platform/java/JavaException.h"
+#include "platform/java/JavaObject.h"
+#include "platform/java/JavaRuntime.h"
 #include "support/LogCapture.h"
 
 namespace Platform {

@@ -1,0 +1,123 @@
+#include "engine/assets/AssetBundleFormat.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <string_view>
+
+namespace Engine {
+namespace {
+
+constexpr char kMagic[4] = {'N', 'B', 'N', 'D'};
+constexpr std::size_t kHeaderSize = 4 + 4 + 4 + 8;
+// The smallest index record: two empty texts' lengths, offset and size.
+constexpr std::size_t kSmallestRecord = 2 + 2 + 8 + 8;
+
+void PutNumber(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void PutText(std::vector<std::uint8_t>& out, std::string_view text) {
+    PutNumber(out, text.size(), 2);
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+// Reads forward through a byte range; every read first checks what is left.
+class Cursor {
+public:
+    explicit Cursor(std::span<const std::uint8_t> bytes) : m_Bytes(bytes) {}
+
+    std::size_t position() const { return m_At; }
+    std::size_t left() const { return m_Bytes.size() - m_At; }
+
+    bool Number(std::uint64_t& value, int bytes) {
+        if (left() < static_cast<std::size_t>(bytes)) return false;
+        value = 0;
+        for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(m_Bytes[m_At + i]) << (8 * i);
+        m_At += bytes;
+        return true;
+    }
+
+    bool Text(std::string& text) {
+        std::uint64_t length = 0;
+        if (!Number(length, 2) || left() < length) return false;
+        text.assign(reinterpret_cast<const char*>(m_Bytes.data() + m_At), length);
+        m_At += length;
+        return true;
+    }
+
+private:
+    std::span<const std::uint8_t> m_Bytes;
+    std::size_t m_At = 0;
+};
+
+}  // namespace
+
+ErrorOr<std::vector<std::uint8_t>> AssetBundleFormat::Write(const std::vector<Entry>& entries) {
+    std::set<std::string_view> names;
+    std::uint64_t dataSize = 0;
+    for (const Entry& entry : entries) {
+        if (entry.name.empty()) return Error{"an asset has no name"};
+        if (!names.insert(entry.name).second) return Error{"two assets are named \"" + entry.name + "\""};
+        if (entry.name.size() > std::numeric_limits<std::uint16_t>::max() ||
+            entry.type.size() > std::numeric_limits<std::uint16_t>::max())
+            return Error{"the name or type of \"" + entry.name.substr(0, 64) + "\" is too long"};
+        dataSize += entry.data.size();
+    }
+    std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
+    PutNumber(out, kVersion, 4);
+    PutNumber(out, entries.size(), 4);
+    PutNumber(out, dataSize, 8);
+    std::uint64_t offset = 0;
+    for (const Entry& entry : entries) {
+        PutText(out, entry.name);
+        PutText(out, entry.type);
+        PutNumber(out, offset, 8);
+        PutNumber(out, entry.data.size(), 8);
+        offset += entry.data.size();
+    }
+    for (const Entry& entry : entries) out.insert(out.end(), entry.data.begin(), entry.data.end());
+    return out;
+}
+
+ErrorOr<std::vector<AssetBundleFormat::Located>> AssetBundleFormat::ReadIndex(std::span<const std::uint8_t> file) {
+    if (file.size() < kHeaderSize) return Error{"the file is shorter than a bundle header"};
+    if (!std::equal(std::begin(kMagic), std::end(kMagic), file.begin())) return Error{"the file is not an asset bundle"};
+    Cursor cursor(file.subspan(sizeof kMagic));
+    std::uint64_t version = 0, count = 0, dataSize = 0;
+    cursor.Number(version, 4);
+    cursor.Number(count, 4);
+    cursor.Number(dataSize, 8);
+    if (version != kVersion) return Error{"unsupported bundle version " + std::to_string(version)};
+    if (count > cursor.left() / kSmallestRecord)
+        return Error{"an index of " + std::to_string(count) + " assets does not fit in the file"};
+
+    std::vector<Located> index;
+    index.reserve(count);
+    std::set<std::string_view> names;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        Located asset;
+        std::uint64_t offset = 0, size = 0;
+        if (!cursor.Text(asset.name) || !cursor.Text(asset.type) || !cursor.Number(offset, 8) || !cursor.Number(size, 8))
+            return Error{"the index is truncated at asset " + std::to_string(i)};
+        if (asset.name.empty()) return Error{"asset " + std::to_string(i) + " has no name"};
+        if (offset > dataSize || size > dataSize - offset)
+            return Error{"asset \"" + asset.name + "\" lies outside the data area"};
+        asset.offset = static_cast<std::size_t>(offset);
+        asset.size = static_cast<std::size_t>(size);
+        index.push_back(std::move(asset));
+    }
+    for (const Located& asset : index)
+        if (!names.insert(asset.name).second) return Error{"two assets are named \"" + asset.name + "\""};
+
+    if (cursor.left() < dataSize)
+        return Error{"the data area is truncated (" + std::to_string(cursor.left()) + " of " +
+                     std::to_string(dataSize) + " bytes)"};
+    if (cursor.left() > dataSize)
+        return Error{std::to_string(cursor.left() - dataSize) + " bytes follow the data area"};
+    std::size_t dataStart = sizeof kMagic + cursor.position();
+    for (Located& asset : index) asset.offset += dataStart;
+    return index;
+}
+
+}  // namespace Engine

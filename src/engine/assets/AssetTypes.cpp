@@ -1,0 +1,76 @@
+#include "engine/assets/AssetTypes.h"
+
+#include <map>
+
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/assets/Material.h"
+#include "engine/assets/Prefab.h"
+#include "engine/scene/SceneAsset.h"
+#include "engine/assets/Texture2D.h"
+
+namespace Engine {
+namespace {
+
+using Decoders = std::map<std::string, AssetTypes::Decoder, std::less<>>;
+
+// A decoder of a type read from JSON by its FromJson(json, name).
+template <class T>
+AssetTypes::Decoder JsonDecoder() {
+    return [](const AssetSource& source) -> ErrorOr<std::shared_ptr<Asset>> {
+        ErrorOr<nlohmann::json> json = AssetTypes::ParseJson(source.bytes);
+        if (!json) return Error{json.error()};
+        ErrorOr<std::shared_ptr<T>> asset = T::FromJson(json.value(), std::string(source.name));
+        if (!asset) return Error{asset.error()};
+        return std::shared_ptr<Asset>(asset.TakeValue());
+    };
+}
+
+ErrorOr<std::shared_ptr<Asset>> DecodeTexture(const AssetSource& source) {
+    std::shared_ptr<Texture2D> texture = TextureFromFileBytes(source.bytes);
+    if (!texture) return Error{"the image data does not decode"};
+    texture->SetName(std::string(source.name));
+    return std::shared_ptr<Asset>(std::move(texture));
+}
+
+ErrorOr<std::shared_ptr<Asset>> DecodeAudioClip(const AssetSource& source) {
+    ErrorOr<std::shared_ptr<AudioClip>> clip = AudioClip::FromBytes(std::string(source.name), source.bytes);
+    if (!clip) return Error{clip.error()};
+    return std::shared_ptr<Asset>(clip.TakeValue());
+}
+
+void RegisterEngineTypes(Decoders& decoders) {
+    decoders.emplace(AssetBundleManifest::kAssetType, JsonDecoder<AssetBundleManifest>());
+    decoders.emplace(Material::kAssetType, JsonDecoder<Material>());
+    decoders.emplace(Prefab::kAssetType, JsonDecoder<Prefab>());
+    decoders.emplace(SceneAsset::kAssetType, JsonDecoder<SceneAsset>());
+    decoders.emplace("Texture2D", DecodeTexture);
+    decoders.emplace("AudioClip", DecodeAudioClip);
+}
+
+Decoders& Registry() {
+    static Decoders decoders = [] {
+        Decoders made;
+        RegisterEngineTypes(made);
+        return made;
+    }();
+    return decoders;
+}
+
+}  // namespace
+
+void AssetTypes::Register(std::string typeName, Decoder decoder) { Registry()[std::move(typeName)] = std::move(decoder); }
+
+const AssetTypes::Decoder* AssetTypes::Find(std::string_view typeName) {
+    Decoders& decoders = Registry();
+    auto found = decoders.find(typeName);
+    return found == decoders.end() ? nullptr : &found->second;
+}
+
+ErrorOr<nlohmann::json> AssetTypes::ParseJson(std::span<const std::uint8_t> bytes) {
+    nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded()) return Error{"the data is not JSON"};
+    return json;
+}
+
+}  // namespace Engine

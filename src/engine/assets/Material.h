@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Asset.h"
+#include "engine/base/ErrorOr.h"
+
+namespace Engine {
+
+// A material: the name of the shader that draws with it and its named
+// properties: numbers, colours (or any 4-vector) and textures. Loaded from a
+// bundle as JSON,
+//
+//   {"shader": "Nimbo/DepthZ", "properties": {"_Alpha": 0.5, "_Color": [1, 0.5, 0, 1]}}
+//
+// (a number is a float property, a list of four numbers a colour); textures
+// are set at run time. A material is a value: copy it to change a copy, as
+// screens do with the material of a shared template. Main thread only.
+class Material : public Asset {
+public:
+    static constexpr const char* kAssetType = "Material";
+
+    static ErrorOr<std::shared_ptr<Material>> FromJson(const nlohmann::json& json, std::string name);
+
+    Material() = default;
+    explicit Material(std::string shader) : m_Shader(std::move(shader)) {}
+
+    const std::string& shader() const { return m_Shader; }
+    void SetShader(std::string shader) { m_Shader = std::move(shader); }
+
+    bool HasProperty(const std::string& name) const;
+    // 0 (a zero colour, no texture) when the material has no such property.
+    float GetFloat(const std::string& name) const;
+    void SetFloat(const std::string& name, float value) { m_Floats[name] = value; }
+    glm::vec4 GetColor(const std::string& name) const;
+    void SetColor(const std::string& name, glm::vec4 value) { m_Colors[name] = value; }
+    std::shared_ptr<Asset> GetTexture(const std::string& name) const;
+    void SetTexture(const std::string& name, std::shared_ptr<Asset> texture) { m_Textures[name] = std::move(texture); }
+
+private:
+    std::string m_Shader;
+    std::map<std::string, float> m_Floats;
+    std::map<std::string, glm::vec4> m_Colors;
+    std::map<std::string, std::shared_ptr<Asset>> m_Textures;
+};
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/canvas/EventData.h"
+
+namespace Engine {
+
+// The handlers through which the UI event system reaches a component: a
+// component that implements one receives that event when it happens to its
+// element. Main thread only.
+
+class IPointerEnterHandler {
+public:
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+
+protected:
+    ~IPointerEnterHandler() = default;
+};
+
+class IPointerExitHandler {
+public:
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+
+protected:
+    ~IPointerExitHandler() = default;
+};
+
+class IPointerDownHandler {
+public:
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+
+protected:
+    ~IPointerDownHandler() = default;
+};
+
+class IPointerUpHandler {
+public:
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+
+protected:
+    ~IPointerUpHandler() = default;
+};
+
+class IPointerClickHandler {
+public:
+    virtual void OnPointerClick(PointerEventData& eventData) = 0;
+
+protected:
+    ~IPointerClickHandler() = default;
+};
+
+class ISelectHandler {
+public:
+    virtual void OnSelect(BaseEventData& eventData) = 0;
+
+protected:
+    ~ISelectHandler() = default;
+};
+
+class IDeselectHandler {
+public:
+    virtual void OnDeselect(BaseEventData& eventData) = 0;
+
+protected:
+    ~IDeselectHandler() = default;
+};
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/EnumReflection.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Sprite.h"
+
+namespace Engine {
+
+// How an image lays out its sprite; Filled shows the share fillAmount of it.
+NIMBO_ENUM(ImageType, int, Simple, Sliced, Tiled, Filled)
+// Along which way a filled image fills.
+NIMBO_ENUM(FillMethod, int, Horizontal, Vertical, Radial90, Radial180, Radial360)
+
+// A UI element showing a sprite. The override sprite, when set, is shown in
+// place of the sprite (the selectables' sprite swap sets it); fillAmount is
+// kept in 0..1. Main thread only.
+class Image : public Graphic {
+public:
+    Image() = default;
+
+    const std::shared_ptr<Sprite>& sprite() const { return m_Sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { m_Sprite = std::move(sprite); }
+    const std::shared_ptr<Sprite>& overrideSprite() const { return m_OverrideSprite; }
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { m_OverrideSprite = std::move(sprite); }
+    // The sprite on show: the override sprite, else the sprite.
+    const std::shared_ptr<Sprite>& activeSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
+
+    ImageType type() const { return m_Type; }
+    void SetType(ImageType type) { m_Type = type; }
+    FillMethod fillMethod() const { return m_FillMethod; }
+    void SetFillMethod(FillMethod method) { m_FillMethod = method; }
+    float fillAmount() const { return m_FillAmount; }
+    void SetFillAmount(float amount);
+
+private:
+    std::shared_ptr<Sprite> m_Sprite;
+    std::shared_ptr<Sprite> m_OverrideSprite;
+    ImageType m_Type = ImageType::Simple;
+    FillMethod m_FillMethod = FillMethod::Radial360;
+    float m_FillAmount = 1;
+};
+
+}  // namespace Engine

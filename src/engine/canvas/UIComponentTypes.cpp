@@ -1,0 +1,80 @@
+#include "engine/canvas/UIComponentTypes.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/canvas/EventTrigger.h"
+#include "engine/canvas/Image.h"
+#include "engine/base/JsonColor.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Slider.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/Toggle.h"
+#include "engine/canvas/ToggleGroup.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+ComponentTypeBuilder<T>& AddGraphicProperties(ComponentTypeBuilder<T>& type) {
+    return type.Property("color", &Graphic::color, &Graphic::SetColor)
+        .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
+}
+
+template <class T>
+ComponentTypeBuilder<T>& AddSelectableProperties(ComponentTypeBuilder<T>& type) {
+    return type.Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
+        .Enum("transition", &Selectable::transition, &Selectable::SetTransition)
+        .Property("colors", &Selectable::colors, &Selectable::SetColors)
+        .template Reference<Graphic>("targetGraphic", &Selectable::targetGraphic, &Selectable::SetTargetGraphic);
+}
+
+}  // namespace
+
+void RegisterUIComponentTypes() {
+    ComponentTypes::Register<RectTransform>("RectTransform", "Transform")
+        .Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
+        .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
+        .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
+
+    ComponentTypes::Register<Canvas>("Canvas")
+        .Enum("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)
+        .Property("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder);
+    ComponentTypes::Register<CanvasGroup>("CanvasGroup")
+        .Property("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
+        .Property("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)
+        .Property("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
+        .Property("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+
+    auto image = ComponentTypes::Register<Image>("Image");
+    AddGraphicProperties(image)
+        .Enum("imageType", &Image::type, &Image::SetType)  // "type" names the component
+        .Enum("fillMethod", &Image::fillMethod, &Image::SetFillMethod)
+        .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+    auto rawImage = ComponentTypes::Register<RawImage>("RawImage");
+    AddGraphicProperties(rawImage);
+    auto text = ComponentTypes::Register<Text>("Text");
+    AddGraphicProperties(text)
+        .Property("text", &Text::text, &Text::SetText)
+        .Property("fontSize", &Text::fontSize, &Text::SetFontSize)
+        .Enum("alignment", &Text::alignment, &Text::SetAlignment);
+
+    auto button = ComponentTypes::Register<Button>("Button");
+    AddSelectableProperties(button);
+    auto toggle = ComponentTypes::Register<Toggle>("Toggle");
+    AddSelectableProperties(toggle)
+        .Property("isOn", &Toggle::isOn, &Toggle::SetIsOn)
+        .Enum("toggleTransition", &Toggle::toggleTransition, &Toggle::SetToggleTransition)
+        .Reference<Graphic>("graphic", &Toggle::graphic, &Toggle::SetGraphic);
+    auto slider = ComponentTypes::Register<Slider>("Slider");
+    AddSelectableProperties(slider).Property("value", &Slider::value, &Slider::SetValue);
+    ComponentTypes::Register<ToggleGroup>("ToggleGroup")
+        .Property("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+    ComponentTypes::Register<EventTrigger>("EventTrigger");
+}
+
+}  // namespace Engine

@@ -1,0 +1,12 @@
+#include "engine/core/Application.h"
+
+namespace Engine {
+
+void Application::Reset() {
+    s_TargetFrameRate = -1;
+    s_IsFocused = true;
+    s_IsPaused = false;
+    s_QuitRequested = false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,193 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+namespace {
+
+const glm::vec3 kRight{1.0f, 0.0f, 0.0f};
+const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+const glm::vec3 kForward{0.0f, 0.0f, 1.0f};
+
+// Rotation about z, then x, then y.
+glm::quat FromEuler(glm::vec3 degrees) {
+    glm::vec3 radians = glm::radians(degrees);
+    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+}
+
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0) wrapped += 360.0f;
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+// The inverse of FromEuler. With R = Ry * Rx * Rz (m[column][row]): row 1 of
+// column 2 is -sin x; column 2 holds sin y cos x and cos y cos x in rows 0
+// and 2; row 1 holds cos x sin z and cos x cos z in columns 0 and 1.
+glm::vec3 ToEuler(glm::quat rotation) {
+    glm::mat3 m = glm::mat3_cast(rotation);
+    float cosX = std::hypot(m[2][0], m[2][2]);
+    float x = std::atan2(-m[2][1], cosX);
+    float y = 0;
+    float z = 0;
+    if (cosX > 1e-5f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Straight up or down: only y and z together are defined; z is taken as 0.
+        y = std::atan2(-m[0][2], m[0][0]);
+    }
+    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
+}
+
+}  // namespace
+
+std::vector<Transform*>& Transform::Siblings() const {
+    return m_Parent ? m_Parent->m_Children : World::Instance().roots();
+}
+
+bool Transform::IsSelfOrAncestorOf(const Transform* other) const {
+    for (const Transform* at = other; at; at = at->m_Parent)
+        if (at == this) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_Parent) return;
+    if (!IsAlive() || (parent && !parent->IsAlive())) {
+        Debug::LogError("Transform.SetParent: \"" + name() + "\" or its new parent is destroyed");
+        return;
+    }
+    if (parent && IsSelfOrAncestorOf(parent)) {
+        Debug::LogError("Transform.SetParent: \"" + parent->name() + "\" is \"" + name() +
+                        "\" or one of its children");
+        return;
+    }
+    GameObject* object = gameObject();
+    bool wasActive = object->activeInHierarchy();
+    glm::vec3 worldPosition = position();
+    glm::quat worldRotation = rotation();
+    glm::vec3 worldScale = lossyScale();
+
+    Transform* oldParent = m_Parent;
+    std::erase(Siblings(), this);
+    m_Parent = parent;
+    Siblings().push_back(this);
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
+        for (int axis = 0; axis < 3; ++axis)
+            if (parentScale[axis] != 0) m_LocalScale[axis] = worldScale[axis] / parentScale[axis];
+    }
+    if (object->activeInHierarchy() != wasActive) object->PropagateActivity();
+    if (oldParent) oldParent->NotifyChildrenChanged();
+    if (parent) parent->NotifyChildrenChanged();
+}
+
+void Transform::NotifyChildrenChanged() {
+    for (MonoBehaviour* behaviour : gameObject()->GetComponents<MonoBehaviour>()) behaviour->DeliverChildrenChanged();
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Debug::LogError("Transform.GetChild: index " + std::to_string(index) + " is out of range for \"" + name() +
+                        "\" with " + std::to_string(childCount()) + " children");
+        return nullptr;
+    }
+    return m_Children[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& siblings = Siblings();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    std::erase(siblings, this);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const std::vector<Transform*>* children = &m_Children;
+    Transform* found = nullptr;
+    for (size_t start = 0;;) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        auto match = std::find_if(children->begin(), children->end(),
+                                  [part](const Transform* child) { return child->IsAlive() && child->name() == part; });
+        if (match == children->end()) return nullptr;
+        found = *match;
+        if (slash == std::string_view::npos) return found;
+        children = &found->m_Children;
+        start = slash + 1;
+    }
+}
+
+glm::vec3 Transform::position() const {
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+void Transform::SetPosition(glm::vec3 position) {
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+}
+
+glm::quat Transform::rotation() const { return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation; }
+
+void Transform::SetRotation(glm::quat rotation) {
+    m_LocalRotation = m_Parent ? glm::inverse(m_Parent->rotation()) * rotation : rotation;
+}
+
+glm::vec3 Transform::localEulerAngles() const { return ToEuler(m_LocalRotation); }
+
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { m_LocalRotation = FromEuler(degrees); }
+
+glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
+
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
+
+glm::vec3 Transform::lossyScale() const {
+    // The world matrix with the world rotation taken out; its diagonal is the scale.
+    glm::mat3 scaled = glm::transpose(glm::mat3_cast(rotation())) * glm::mat3(localToWorldMatrix());
+    return {scaled[0][0], scaled[1][1], scaled[2][2]};
+}
+
+glm::vec3 Transform::TransformPoint(glm::vec3 point) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 point) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(glm::vec3 direction) const { return rotation() * direction; }
+
+glm::vec3 Transform::forward() const { return rotation() * kForward; }
+
+glm::vec3 Transform::up() const { return rotation() * kUp; }
+
+glm::vec3 Transform::right() const { return rotation() * kRight; }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                      glm::scale(glm::mat4(1.0f), m_LocalScale);
+    return m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+}  // namespace Engine

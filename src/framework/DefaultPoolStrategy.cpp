@@ -1,9 +1,0 @@
-#include "framework/DefaultPoolStrategy.h"
-
-#include "engine/GameObject.h"
-
-namespace VadevFramework {
-
-void DefaultPoolStrategy::ProcessContainer(Engine::GameObject* container) { container->SetActive(false); }
-
-}  // namespace VadevFramework

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/base/Value.h"
+#include "framework/events/EventKey.h"
+#include "framework/pools/ICacheAble.h"
+#include "framework/events/OnEvent.h"
+#include "framework/core/Singleton.h"
+
+namespace VadevFramework {
+
+// The process-wide publish/subscribe table keyed by integer event ids.
+//
+// Every id keeps its listeners in registration order; Send calls each of them
+// at once, on the caller's thread, and returns when all have run. The walk
+// follows the list as it stands: a listener added during a send is called in
+// the same send, a removed one is not. Removed listeners are only marked dead
+// while a send of their id runs and are erased when the outermost such send
+// has finished, so the walk never touches a freed listener. Nothing is caught:
+// an exception from a listener leaves Send, and the listeners after it are not
+// called. An id's entry, once made, stays until OnCacheReset clears the map.
+//
+// The bus holds listeners by (object, method) and never owns their objects:
+// an owner unregisters before it goes away. Main thread only; no locks.
+class EventSystemManager : public Singleton<EventSystemManager>, public ICacheAble {
+public:
+    EventSystemManager();
+    ~EventSystemManager() override;
+
+    // False, with a warning, when this listener is already registered for the
+    // key; false, with an error, for an empty listener.
+    template <EventKey K>
+    bool Register(K key, OnEvent fun) {
+        if (!fun) {
+            Engine::Debug::LogError("EventSystemManager: empty listener refused for event " + EventKeyText(key));
+            return false;
+        }
+        if (RegisterId(EventKeyId(key), fun)) return true;
+        Engine::Debug::LogWarning("Already Register Same Event:" + EventKeyText(key));
+        return false;
+    }
+
+    template <EventKey K>
+    void UnRegister(K key, OnEvent fun) {
+        UnRegisterId(EventKeyId(key), fun);
+    }
+
+    // Sends with the one shared empty parameter array. True when the id has an
+    // entry (it had a registration since the map was last cleared).
+    template <EventKey K>
+    bool Send(K key) {
+        return SendId(EventKeyId(key), m_EmptyParam);
+    }
+
+    // Hands `param` itself to every listener.
+    template <EventKey K>
+    bool Send(K key, const Engine::ObjectArray& param) {
+        return SendId(EventKeyId(key), param);
+    }
+
+    // Forgets every registration of every id. Sends running at the time call
+    // no further listener.
+    void OnCacheReset() override;
+    bool CacheFlag() const override { return m_CacheFlag; }
+    void SetCacheFlag(bool value) override { m_CacheFlag = value; }
+
+private:
+    class ListenerWrap;
+    class SendScope;
+
+    bool RegisterId(int id, OnEvent fun);
+    void UnRegisterId(int id, OnEvent fun);
+    bool SendId(int id, const Engine::ObjectArray& param);
+    void FinishOutermostSend(ListenerWrap& wrap);
+
+    bool m_CacheFlag = false;
+    std::unordered_map<int, std::unique_ptr<ListenerWrap>> m_AllListenerMap;
+    // Entries taken out of the map by OnCacheReset while a send walked them;
+    // each is freed when that send has finished.
+    std::vector<std::unique_ptr<ListenerWrap>> m_RetiredWraps;
+    static const Engine::ObjectArray m_EmptyParam;
+};
+
+}  // namespace VadevFramework

@@ -1,0 +1,71 @@
+#include "framework/files/FileManager.h"
+
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+#include "engine/base/LocalFiles.h"
+#include "framework/files/EngineDir.h"
+
+namespace VadevFramework {
+namespace {
+
+using Engine::Debug;
+
+const std::string kEntryPrefix = "assets";
+
+bool Refused(const char* func, const std::string& path) {
+    if (!Engine::HasParentSegment(path)) return false;
+    Debug::LogError(std::string("## Uni Error ## Cls:FileManager Func:") + func + " Path:" + path +
+                    " Info:Path leaves the package");
+    return true;
+}
+
+void LogReadError(const std::string& path, const std::string& reason) {
+    Debug::LogError("## Uni Error ## Cls:FileManager Func:ReadSync Path:" + path + " Info:" + reason);
+}
+
+}  // namespace
+
+FileManager::FileManager() : FileManager(Engine::Application::platform(), Engine::Application::dataPath()) {}
+
+FileManager::FileManager(Engine::RuntimePlatform kind, const std::string& packagePath) : platform(kind) {
+    if (platform != Engine::RuntimePlatform::Android) return;
+    std::string error;
+    m_ZipFile = ZipArchive::Open(packagePath, error);
+    if (!m_ZipFile)
+        Debug::LogError("## Uni Error ## Cls:FileManager Func:FileManager Path:" + packagePath + " Info:" + error);
+}
+
+bool FileManager::FileExists(const std::string& fileRelativePath) const {
+    if (Refused("FileExists", fileRelativePath)) return false;
+    if (platform == Engine::RuntimePlatform::Android)
+        return m_ZipFile && m_ZipFile->Contains(kEntryPrefix + fileRelativePath);
+    std::error_code error;
+    return std::filesystem::is_regular_file(FolderPath(fileRelativePath), error);
+}
+
+FileBytes FileManager::ReadSync(const std::string& fileRelativePath) const {
+    if (Refused("ReadSync", fileRelativePath)) return std::nullopt;
+    std::string error;
+    FileBytes bytes;
+    if (platform == Engine::RuntimePlatform::Android) {
+        if (!m_ZipFile) {
+            Debug::LogError("can't open apk");
+            return std::nullopt;
+        }
+        bytes = m_ZipFile->Read(kEntryPrefix + fileRelativePath, error);
+        if (!bytes && error.empty()) Debug::LogError("Can't Find File " + fileRelativePath);
+    } else {
+        bytes = Engine::ReadWholeFile(FolderPath(fileRelativePath), error);
+    }
+    if (!error.empty()) LogReadError(fileRelativePath, error);
+    return bytes;
+}
+
+std::string FileManager::FolderPath(const std::string& fileRelativePath) const {
+    const std::string root = EngineDir::StreamingAssetsAsync();
+    if (!fileRelativePath.empty() && fileRelativePath.front() == '/') return root + fileRelativePath;
+    return root + "/" + fileRelativePath;
+}
+
+}  // namespace VadevFramework

@@ -1,0 +1,66 @@
+#include "framework/tables/TDLanguage.h"
+
+#include "engine/core/Debug.h"
+#include "framework/util/CompositeFormat.h"
+#include "framework/files/FileManager.h"
+#include "framework/util/Helper.h"
+#include "framework/tables/I18Manager.h"
+
+namespace VadevFramework {
+namespace {
+
+std::string WithLineFeeds(std::string text) {
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    return text;
+}
+
+}  // namespace
+
+FieldHeadIndex TDLanguage::GetFieldHeadIndex() { return {{"Id", 0}, {"Key", 1}}; }
+
+void TDLanguage::ReadRow(DataStreamReader& dataR, const std::vector<int>&) {
+    for (int col = dataR.MoreFieldOnRow(); col != -1; col = dataR.MoreFieldOnRow()) {
+        if (col == 0)
+            m_Id = dataR.ReadCell();
+        else if (col == 1)
+            m_Value = WithLineFeeds(dataR.ReadCell());
+        else
+            dataR.SkipField();
+    }
+}
+
+std::string TDLanguageTable::Get(const std::string& key) {
+    if (!Helper::IsConfigStringValid(key)) return "";
+    std::string value;
+    return TryGet(key, value) ? value : key;
+}
+
+std::string TDLanguageTable::GetFormat(const std::string& key, const Engine::ObjectArray& args) {
+    std::string text = Get(key);
+    if (text.empty()) return text;
+    std::string error;
+    if (std::optional<std::string> filled = CompositeFormat::Apply(text, args, error)) return *filled;
+    Engine::Debug::LogError("## Uni Error ## Cls:TDLanguageTable Func:GetFormat Key:" + key + " Info:" + error);
+    return text;
+}
+
+bool TDLanguageTable::TryGet(const std::string& key, std::string& value) {
+    std::lock_guard guard(m_Lock);
+    auto found = m_DataCache.find(key);
+    if (found == m_DataCache.end()) return false;
+    value = found->second->value();
+    return true;
+}
+
+TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
+    const std::string name = TableHelper::FormatTableName(kFileName, I18Manager::Instance().LangugePrefix());
+    if (FileManager::Instance().FileExists(TableHelper::GetTableFilePath(name))) return {&Parse, name};
+    return metaData();
+}
+
+void TDLanguageTable::DumppAllKey() {
+    const std::vector<RowPtr> rows = dataList();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) Engine::Debug::Log((*row)->id());
+}
+
+}  // namespace VadevFramework

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "framework/tables/DataStreamReader.h"
+#include "framework/files/FileBytes.h"
+#include "framework/tables/TDTableMetaData.h"
+#include "framework/tables/TableHelper.h"
+
+namespace VadevFramework {
+
+// The shape every configuration table shares: the rows of one table file,
+// kept in file order and by their Id (an int or a text), as shared read-only
+// rows (a row handed out stays valid after a reload). A table class derives from TDTable<itself, its row, its key> and
+// names itself with public constants:
+//   kRowName         the row class's name ("TDGuide"); the table's name is it + "Table"
+//   kFileName        the default table file ("guide")
+//   kFieldCheckName  (optional) the name under which the development check
+//                    of TableHelper compares the file's columns ("GuideTable")
+//   kAbsentFileIsEmpty (optional, true) an absent file empties the table
+//                    without a message instead of failing its parse
+// The row class gives `static FieldHeadIndex GetFieldHeadIndex()`,
+// `void ReadRow(DataStreamReader&, const std::vector<int>& filedIndex)` and
+// `id()`.
+//
+// Parse empties the table and fills it again from the file's bytes: one row
+// per data row, a row whose key is already present is dropped with the line
+// "Invaild,  <table> Id already exists <key>", and "Parse Success <row>" ends
+// it. A file that is absent or not a table makes Parse throw (the table stays
+// empty); the read job logs it. Lookups of a missing key log
+// "Can't find key <key> in <row>": an error for int keys, a warning for text.
+//
+// The table is filled by the table worker while the main thread may read it:
+// one lock per table, held by Parse while it fills and by every lookup.
+template <class Table, class Row, class Key>
+class TDTable {
+public:
+    using RowPtr = std::shared_ptr<const Row>;
+
+    static TDTableMetaData metaData() { return {&Table::Parse, std::string(Table::kFileName)}; }
+
+    static void Parse(FileBytes fileData) {
+        std::lock_guard guard(m_Lock);
+        m_DataCache.clear();
+        m_DataList.clear();
+        if (!fileData) {
+            if constexpr (requires { requires Table::kAbsentFileIsEmpty; }) return;
+            throw std::runtime_error("the table file is absent or unreadable");
+        }
+        DataStreamReader dataR(std::move(*fileData));
+        const int rowCount = dataR.GetRowCount();
+        const FieldHeadIndex fields = Row::GetFieldHeadIndex();
+        const std::vector<int> filedIndex = dataR.GetFieldIndex(fields);
+        if constexpr (requires { Table::kFieldCheckName; })
+            if (TableHelper::FieldCheckEnabled()) dataR.CheckFieldMatch(fields, Table::kFieldCheckName);
+        m_DataCache.reserve(static_cast<size_t>(rowCount));
+        m_DataList.reserve(static_cast<size_t>(rowCount));
+        // All rows of a parse live in one block, which each row handed out keeps alive.
+        auto rows = std::make_shared<std::vector<Row>>();
+        rows->reserve(static_cast<size_t>(rowCount));
+        for (int i = 0; i < rowCount; ++i) {
+            Row& row = rows->emplace_back();
+            row.ReadRow(dataR, filedIndex);
+            OnAddRow(RowPtr(rows, &row));
+        }
+        Engine::Debug::Log("Parse Success " + std::string(Table::kRowName));
+    }
+
+    static void Reload(FileBytes fileData) { Parse(std::move(fileData)); }
+
+    static int count() {
+        std::lock_guard guard(m_Lock);
+        return static_cast<int>(m_DataCache.size());
+    }
+
+    static std::vector<RowPtr> dataList() {
+        std::lock_guard guard(m_Lock);
+        return m_DataList;
+    }
+
+    static RowPtr GetData(const Key& key) {
+        {
+            std::lock_guard guard(m_Lock);
+            auto found = m_DataCache.find(key);
+            if (found != m_DataCache.end()) return found->second;
+        }
+        const std::string line = "Can't find key " + KeyText(key) + " in " + std::string(Table::kRowName);
+        if constexpr (std::is_integral_v<Key>)
+            Engine::Debug::LogError(line);
+        else
+            Engine::Debug::LogWarning(line);
+        return nullptr;
+    }
+
+protected:
+    static std::string KeyText(const Key& key) {
+        if constexpr (std::is_integral_v<Key>)
+            return std::to_string(key);
+        else
+            return key;
+    }
+
+    // Called by Parse with the lock held.
+    static void OnAddRow(RowPtr row) {
+        Key key = row->id();
+        auto [found, added] = m_DataCache.try_emplace(std::move(key), row);
+        if (!added) {
+            Engine::Debug::LogError("Invaild,  " + std::string(Table::kRowName) + "Table Id already exists " +
+                                    KeyText(found->first));
+            return;
+        }
+        m_DataList.push_back(std::move(row));
+    }
+
+    static inline std::mutex m_Lock;
+    static inline std::unordered_map<Key, RowPtr> m_DataCache;
+    static inline std::vector<RowPtr> m_DataList;
+};
+
+}  // namespace VadevFramework

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/tables/DataStreamReader.h"
+#include "framework/util/EInt.h"
+#include "framework/tables/TDTable.h"
+
+namespace VadevFramework {
+
+// A preset web favourite (table "WebFav"): the language group it is shown
+// for (the language table's "LanguageEnum"), its display name, icon and
+// address.
+class TDWebFav {
+public:
+    const std::string& id() const { return m_Id; }
+    int languageEnum() const { return m_LanguageEnum; }
+    const std::string& key() const { return m_Key; }
+    const std::string& iconPath() const { return m_IconPath; }
+    const std::string& url() const { return m_Url; }
+
+    static FieldHeadIndex GetFieldHeadIndex();
+    void ReadRow(DataStreamReader& dataR, const std::vector<int>& filedIndex);
+
+private:
+    std::string m_Id;
+    EInt m_LanguageEnum;
+    std::string m_Key;
+    std::string m_IconPath;
+    std::string m_Url;
+};
+
+class TDWebFavTable : public TDTable<TDWebFavTable, TDWebFav, std::string> {
+public:
+    static constexpr std::string_view kRowName = "TDWebFav";
+    static constexpr std::string_view kFileName = "WebFav";
+
+    // The favourites of one language group, in file order.
+    static std::vector<RowPtr> GetDataByType(int type);
+};
+
+}  // namespace VadevFramework

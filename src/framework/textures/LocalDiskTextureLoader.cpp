@@ -1,0 +1,76 @@
+#include "framework/textures/LocalDiskTextureLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+
+namespace VadevFramework {
+namespace {
+
+namespace fs = std::filesystem;
+
+void LogError(std::string_view func, const std::string& info) {
+    Engine::Debug::LogError("## Uni Error ## Cls:LocalDiskTextureLoader Func:" + std::string(func) + " Info:" + info);
+}
+
+// The path with "..", links and relative parts resolved; empty when that fails.
+fs::path Resolved(const fs::path& path) {
+    std::error_code error;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? fs::path() : resolved;
+}
+
+bool IsInside(const fs::path& path, const fs::path& folder) {
+    if (folder.empty()) return false;
+    auto [end, unused] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    (void)unused;
+    return end == folder.end();
+}
+
+}  // namespace
+
+std::vector<fs::path>& LocalDiskTextureLoader::AddedFolders() {
+    static std::vector<fs::path> folders;
+    return folders;
+}
+
+void LocalDiskTextureLoader::AddReadableFolder(const fs::path& folder) { AddedFolders().push_back(folder); }
+
+void LocalDiskTextureLoader::ResetReadableFolders() { AddedFolders().clear(); }
+
+bool LocalDiskTextureLoader::IsInReadableFolder(const fs::path& path) {
+    const fs::path file = Resolved(path);
+    if (file.empty()) return false;
+    std::vector<fs::path> folders{Engine::Application::persistentDataPath(),
+                                  Engine::Application::streamingAssetsPath()};
+    folders.insert(folders.end(), AddedFolders().begin(), AddedFolders().end());
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](const fs::path& folder) { return IsInside(file, Resolved(folder)); });
+}
+
+bool LocalDiskTextureLoader::Get(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || !fs::is_regular_file(path, error)) return false;
+    if (IsInReadableFolder(path)) return true;
+    LogError("Get", "Not in a readable folder:" + path);
+    return false;
+}
+
+void LocalDiskTextureLoader::Load(const std::string& path, TextureCallback callback) {
+    std::shared_ptr<Engine::Texture2D> texture;
+    if (!Get(path)) {
+        LogError("Load", "No readable file:" + path);
+    } else if (std::ifstream in{path, std::ios::binary}; !in) {
+        LogError("Load", "Cannot read " + path);
+    } else {
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        texture = Engine::TextureFromFileBytes(bytes);
+        if (!texture) LogError("Load", "Cannot decode " + path);
+    }
+    if (callback) callback(texture);
+}
+
+}  // namespace VadevFramework

@@ -1,0 +1,258 @@
+#include "platform/http/HttpClientCurl.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <string>
+#include <unordered_map>
+
+#include "platform/threading/MainThreadDispatcher.h"
+
+namespace Platform {
+namespace {
+
+constexpr long kMaxRedirects = 8;
+constexpr int kPollMilliseconds = 1000;
+constexpr const char* kWebSchemes = "http,https";
+// Loopback never goes through a proxy, whatever the environment says.
+constexpr const char* kNoProxy = "localhost,127.0.0.1,::1";
+
+CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// "Name: value"; curl sends a header without a value only as "Name;".
+std::string HeaderLine(const std::pair<std::string, std::string>& header) {
+    return header.second.empty() ? header.first + ";" : header.first + ": " + header.second;
+}
+
+std::string RangeText(const HttpByteRange& range) {
+    std::string text = std::to_string(range.first) + "-";
+    if (range.last) text += std::to_string(*range.last);
+    return text;
+}
+
+}  // namespace
+
+// The completions not yet delivered on the main thread, with their cancel
+// flags; shared with the queued deliveries so that they stay valid after the
+// client has gone.
+struct HttpClientCurl::Deliveries {
+    std::mutex lock;
+    std::unordered_map<RequestId, std::shared_ptr<std::atomic<bool>>> cancelFlags;
+};
+
+struct HttpClientCurl::Transfer {
+    RequestId id = 0;
+    HttpRequest request;
+    Completion completion;
+    std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    HttpResponse response;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* self) {
+        static_cast<Transfer*>(self)->response.body.append(data, size * count);
+        return size * count;
+    }
+
+    // One header line; a status line starts a new reply (after a redirect).
+    static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
+        auto& response = static_cast<Transfer*>(self)->response;
+        std::string_view line(data, size * count);
+        if (line.starts_with("HTTP/")) {
+            response.headers.clear();
+        } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+            response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+        }
+        return size * count;
+    }
+
+    bool Prepare() {
+        easy = curl_easy_init();
+        if (!easy) return false;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebSchemes);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, kNoProxy);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        if (request.readTimeout.count() > 0) {
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.readTimeout.count()));
+        }
+        for (const auto& header : request.headers) headers = curl_slist_append(headers, HeaderLine(header).c_str());
+        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        if (request.range) curl_easy_setopt(easy, CURLOPT_RANGE, RangeText(*request.range).c_str());
+        if (request.method == HttpMethod::Post) {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        }
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        return true;
+    }
+};
+
+HttpClientCurl::HttpClientCurl() : m_Deliveries(std::make_shared<Deliveries>()) {
+    InitCurlOnce();
+    m_Multi = curl_multi_init();
+}
+
+HttpClientCurl::~HttpClientCurl() {
+    Shutdown();
+    curl_multi_cleanup(Multi(m_Multi));
+}
+
+HttpClient::RequestId HttpClientCurl::Send(HttpRequest request, Completion completion) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::move(request);
+    transfer->completion = std::move(completion);
+    std::lock_guard guard(m_Lock);
+    const RequestId id = transfer->id = ++m_NextId;
+    if (m_Stopped) {
+        transfer->response.error = "HTTP client stopped";
+        MainThreadDispatcher::Enqueue([transfer = std::shared_ptr<Transfer>(std::move(transfer))] {
+            if (transfer->completion) transfer->completion(transfer->response);
+        });
+        return id;
+    }
+    {
+        std::lock_guard deliveries(m_Deliveries->lock);
+        m_Deliveries->cancelFlags[id] = transfer->cancelled;
+    }
+    m_Incoming.push_back(std::move(transfer));
+    if (m_WorkerRunning) {
+        curl_multi_wakeup(Multi(m_Multi));
+    } else {
+        if (m_Worker.joinable()) m_Worker.join();  // a worker that has just ended
+        m_WorkerRunning = true;
+        m_Worker = std::thread([this] { WorkerLoop(); });
+    }
+    return id;
+}
+
+void HttpClientCurl::Cancel(RequestId id) {
+    {
+        std::lock_guard deliveries(m_Deliveries->lock);
+        auto found = m_Deliveries->cancelFlags.find(id);
+        if (found == m_Deliveries->cancelFlags.end()) return;
+        found->second->store(true);
+        m_Deliveries->cancelFlags.erase(found);
+    }
+    std::lock_guard guard(m_Lock);
+    if (!m_WorkerRunning) return;
+    m_Cancelled.push_back(id);
+    curl_multi_wakeup(Multi(m_Multi));
+}
+
+void HttpClientCurl::Shutdown() {
+    std::vector<std::unique_ptr<Transfer>> dropped;
+    {
+        std::lock_guard guard(m_Lock);
+        m_Stopped = true;
+        dropped.swap(m_Incoming);
+        curl_multi_wakeup(Multi(m_Multi));
+    }
+    if (m_Worker.joinable()) m_Worker.join();
+    std::lock_guard deliveries(m_Deliveries->lock);
+    for (auto& transfer : dropped) m_Deliveries->cancelFlags.erase(transfer->id);
+}
+
+bool HttpClientCurl::TakeWork(std::vector<std::unique_ptr<Transfer>>& added, std::vector<RequestId>& cancelled) {
+    std::lock_guard guard(m_Lock);
+    if (m_Stopped || (m_Incoming.empty() && m_Cancelled.empty() && m_Active.empty())) {
+        m_WorkerRunning = false;
+        return false;
+    }
+    added.swap(m_Incoming);
+    cancelled.swap(m_Cancelled);
+    return true;
+}
+
+void HttpClientCurl::WorkerLoop() {
+    std::vector<std::unique_ptr<Transfer>> added;
+    std::vector<RequestId> cancelled;
+    while (TakeWork(added, cancelled)) {
+        for (RequestId id : cancelled) {
+            std::erase_if(m_Active, [&](const std::unique_ptr<Transfer>& transfer) {
+                if (transfer->id != id) return false;
+                curl_multi_remove_handle(Multi(m_Multi), transfer->easy);
+                return true;
+            });
+        }
+        cancelled.clear();
+        for (auto& transfer : added) {
+            if (transfer->cancelled->load()) continue;
+            if (!transfer->Prepare()) {
+                Finish(*transfer, CURLE_FAILED_INIT);
+                continue;
+            }
+            curl_multi_add_handle(Multi(m_Multi), transfer->easy);
+            m_Active.push_back(std::move(transfer));
+        }
+        added.clear();
+
+        int running = 0;
+        curl_multi_perform(Multi(m_Multi), &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(Multi(m_Multi), &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            CURL* easy = message->easy_handle;
+            const CURLcode result = message->data.result;
+            curl_multi_remove_handle(Multi(m_Multi), easy);
+            std::erase_if(m_Active, [&](std::unique_ptr<Transfer>& transfer) {
+                if (transfer->easy != easy) return false;
+                Finish(*transfer, result);
+                return true;
+            });
+        }
+        if (!m_Active.empty()) curl_multi_poll(Multi(m_Multi), nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    for (auto& transfer : m_Active) curl_multi_remove_handle(Multi(m_Multi), transfer->easy);
+    m_Active.clear();
+}
+
+void HttpClientCurl::Finish(Transfer& transfer, int result) {
+    HttpResponse response = std::move(transfer.response);
+    if (transfer.easy) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    if (result != CURLE_OK) {
+        response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(result));
+    }
+    MainThreadDispatcher::Enqueue([deliveries = m_Deliveries, id = transfer.id, cancelled = transfer.cancelled,
+                                   completion = std::move(transfer.completion), response = std::move(response)] {
+        {
+            std::lock_guard guard(deliveries->lock);
+            deliveries->cancelFlags.erase(id);
+        }
+        if (!cancelled->load() && completion) completion(response);
+    });
+}
+
+}  // namespace Platform

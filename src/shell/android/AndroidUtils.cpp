@@ -1,0 +1,256 @@
+#include "shell/android/AndroidUtils.h"
+
+#include <charconv>
+#include <exception>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "platform/java/EnginePlayer.h"
+#include "platform/java/JavaClass.h"
+#include "platform/java/JavaClassDef.h"
+#include "platform/java/JavaProxy.h"
+#include "platform/threading/MainThreadDispatcher.h"
+
+namespace Nimbo {
+namespace {
+
+using Platform::JavaClass;
+using Platform::JavaObject;
+using Platform::JavaString;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* m_ClassName = "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager";
+constexpr const char* m_DevClassName = "com.quorvel.mobile.nimbo.utils.DeviceInfoManager";
+constexpr const char* m_DevUtilClassName = "com.quorvel.glass.mobileapp.lib.util.DeviceUtil";
+constexpr const char* kAppUtilsClassName = "com.quorvel.glass.mobileapp.lib.util.AppUtils";
+constexpr const char* kFileManagerClassName = "com.quorvel.glass.mobileapp.lib.orrin.FileManager";
+constexpr const char* kListenerInterface =
+    "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager$OrrinSendMessageListener";
+constexpr const char* kLandscape = "LANDSPACE";
+
+// The Java handles, made together on first use. The message manager's calls
+// are static calls through its instance; the player class serves only to
+// read the current activity.
+struct Handles {
+    JavaObject m_ClsObj = JavaObject::New(m_ClassName);
+    JavaClass m_DevCls{m_DevClassName};
+    JavaClass m_upCls{Platform::EnginePlayer::kClassName};
+    JavaObject m_DevUtilObj = JavaObject::New(m_DevUtilClassName);
+    JavaObject m_jo = JavaObject::New(kAppUtilsClassName);
+};
+
+struct State {
+    bool m_Init = false;
+    AndroidUtils::MessageCallback m_Callback;
+    std::unique_ptr<Handles> handles;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+Handles& TheHandles() {
+    State& state = TheState();
+    if (!state.handles) state.handles = std::make_unique<Handles>();
+    return *state.handles;
+}
+
+const JavaObject& MessageManager() { return TheHandles().m_ClsObj; }
+const JavaClass& DeviceInfo() { return TheHandles().m_DevCls; }
+JavaObject CurrentActivity() {
+    return TheHandles().m_upCls.GetStatic<JavaObject>(Platform::EnginePlayer::kCurrentActivity);
+}
+
+// The Android side's message listener. Called on a Java thread, it only
+// queues the message for the main thread.
+class MessageListenerProxy : public Platform::JavaProxy {
+public:
+    MessageListenerProxy() : JavaProxy(kListenerInterface) {}
+
+    Platform::JavaValue Invoke(const std::string& methodName, const Platform::JavaArgs& args) override {
+        if (methodName != "onMessageReceive") return JavaProxy::Invoke(methodName, args);
+        JavaString message = Platform::JavaArgAs<JavaString>(args, methodName);
+        Platform::MainThreadDispatcher::Enqueue([text = message.value_or(std::string())] {
+            if (const auto& callback = TheState().m_Callback) callback(text);
+        });
+        return {};
+    }
+};
+
+// Outgoing texts are compact, "type" first; strings are escaped as JSON
+// requires, and bytes that are not UTF-8 are replaced.
+void Send(const char* type) { AndroidUtils::SendMessage(Json{{"type", type}}.dump()); }
+
+void Send(const char* type, Json data) {
+    Json message{{"type", type}, {"data", std::move(data)}};
+    AndroidUtils::SendMessage(message.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace
+
+void AndroidUtils::Init(MessageCallback callback) {
+    State& state = TheState();
+    if (state.m_Init) return;
+    try {
+        state.m_Callback = std::move(callback);
+        MessageManager().CallStatic("init", std::make_shared<MessageListenerProxy>());
+        DeviceInfo().CallStatic("init", CurrentActivity());
+        state.m_Init = true;
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(error.what());
+    }
+}
+
+void AndroidUtils::SendMessage(const std::string& msg) { MessageManager().CallStatic("onOrrinMessageReceive", msg); }
+
+JavaString AndroidUtils::GetSceneJson() { return MessageManager().CallStatic<JavaString>("getSceneJson"); }
+
+void AndroidUtils::ControlAudioInstruct(bool open) { MessageManager().CallStatic("controlAudioInstruct", open); }
+
+bool AndroidUtils::GetAudioInstructStatus() { return MessageManager().CallStatic<bool>("getAudioInstructStatus"); }
+
+bool AndroidUtils::HasPermission(const std::string& permissionType) {
+    return MessageManager().CallStatic<bool>("hasPermission", permissionType);
+}
+
+void AndroidUtils::RequestPermission(const std::string& permissionType) {
+    MessageManager().CallStatic("requestPermission", permissionType);
+}
+
+JavaString AndroidUtils::GetSystemModel() { return MessageManager().CallStatic<JavaString>("getSystemModel"); }
+
+JavaString AndroidUtils::GetBuildChannel() { return MessageManager().CallStatic<JavaString>("getBuildChannel"); }
+
+bool AndroidUtils::GetWindowServiceState() { return MessageManager().CallStatic<bool>("getWindowServiceState"); }
+
+JavaString AndroidUtils::GetUserToken() { return MessageManager().CallStatic<JavaString>("getUserToken"); }
+
+JavaString AndroidUtils::GetUserID() { return MessageManager().CallStatic<JavaString>("getUserID"); }
+
+void AndroidUtils::Change2DAndFinishApp() { MessageManager().CallStatic("change2DAndFinishApp"); }
+
+void AndroidUtils::Change3Dof(bool open) { MessageManager().CallStatic("change3Dof", open); }
+
+void AndroidUtils::ChangeScreenRecord(bool start) { MessageManager().CallStatic("changeScreenRecord", start); }
+
+int AndroidUtils::GetNimboEnv() {
+    JavaString env = MessageManager().CallStatic<JavaString>("getNimboEnv");
+    if (env == "dev") return 1;
+    if (env == "test") return 2;
+    return 0;
+}
+
+void AndroidUtils::SetOrientation(bool landscape) {
+    MessageManager().CallStatic("setOrientation", landscape ? kLandscape : "PORTRAIT");
+}
+
+void AndroidUtils::SetPhoneThreeDof() { MessageManager().CallStatic("setOrientation", "THREEDOF"); }
+
+bool AndroidUtils::GetOrientation() { return MessageManager().CallStatic<JavaString>("getOrientation") == kLandscape; }
+
+void AndroidUtils::SetPSensor(bool autoTurnOff) { MessageManager().CallStatic("setPSensorMonitor", autoTurnOff); }
+
+bool AndroidUtils::GetPSensor() { return MessageManager().CallStatic<bool>("getPSensorMonitor"); }
+
+void AndroidUtils::OpenTMXApp(const std::string& pkgName, const std::string& businessId) {
+    MessageManager().CallStatic("openTmxApp", pkgName, businessId);
+}
+
+void AndroidUtils::OpenDeepLink(const std::string& deepLink) { MessageManager().CallStatic("openDeepLink", deepLink); }
+
+void AndroidUtils::JumpSkillAuth(const std::string& url) { MessageManager().CallStatic("jumpSkillOauthPage", url); }
+
+int AndroidUtils::GetMaxVolume() { return DeviceInfo().CallStatic<int>("getMaxVolume"); }
+
+int AndroidUtils::GetCurrentVolume() { return DeviceInfo().CallStatic<int>("getCurrentVolume"); }
+
+void AndroidUtils::AddVolume() { DeviceInfo().CallStatic("addVolume"); }
+
+void AndroidUtils::ReduceVolume() { DeviceInfo().CallStatic("reduceVolume"); }
+
+void AndroidUtils::SetVolume(float value) { DeviceInfo().CallStatic("setVolume", value); }
+
+void AndroidUtils::SetMute(bool mute) { DeviceInfo().CallStatic("setMute", mute); }
+
+int AndroidUtils::GetBrightness() { return DeviceInfo().CallStatic<int>("getBrightness"); }
+
+void AndroidUtils::SetBrightness(int value) { DeviceInfo().CallStatic("setBrightness", value); }
+
+JavaString AndroidUtils::GetManufacturer() { return DeviceInfo().CallStatic<JavaString>("getManufacturer"); }
+
+int AndroidUtils::GetAvailableInternalMemorySize() {
+    return DeviceInfo().CallStatic<int>("getAvailableInternalMemorySize");
+}
+
+JavaString AndroidUtils::GetSystemInfoModel() {
+    return TheHandles().m_DevUtilObj.CallStatic<JavaString>("getSystemInfo", CurrentActivity());
+}
+
+bool AndroidUtils::isAppInstalled(const std::string& appPackagePath) {
+    return TheHandles().m_jo.CallStatic<bool>("isAppInstalled", CurrentActivity(), appPackagePath);
+}
+
+void AndroidUtils::ReflashFile(const std::string& path) {
+    JavaObject::New(kFileManagerClassName, CurrentActivity()).Call("MediaScan", path);
+}
+
+void AndroidUtils::ReceiveHomeBtn() { Send("HOME_RECEIVE"); }
+
+void AndroidUtils::ReceiveHomeLong() { Send("HOME_LONG"); }
+
+void AndroidUtils::ResetRecord() { Send("INSTRUCT_RESTART_RECORD"); }
+
+void AndroidUtils::SingleApp(const std::string& displayID) {
+    long long id = 0;
+    const char* end = displayID.data() + displayID.size();
+    auto [stop, status] = std::from_chars(displayID.data(), end, id);
+    if (displayID.empty() || status != std::errc() || stop != end) {
+        Engine::Debug::LogError("## Uni Error ## Cls:AndroidUtils Func:SingleApp Info:the display id is not an integer");
+        return;
+    }
+    Send("CONTROLAPP", {{"displayid", id}});
+}
+
+void AndroidUtils::UnSingleApp() {
+    Engine::Debug::LogError("UnSingleApp");
+    Send("UNCONTROLAPP");
+}
+
+void AndroidUtils::ShowKeyBoard(const std::string& msg, int index, bool show) {
+    Send("SHOW_KEYBOARD", {{"mText", msg}, {"mIndex", index}, {"mFlag", show}});
+}
+
+void AndroidUtils::InstallApp(const std::string& packageName, const std::string& apkPath, bool mFlag) {
+    Send("PACKAGE_UPDATE", {{"mPackageName", packageName}, {"mApkPath", apkPath}, {"mFlag", mFlag}});
+}
+
+void AndroidUtils::Show2DLauncher(bool flag) { Send("SHOW_TP", {{"mFlag", flag}}); }
+
+void AndroidUtils::ReportAudioOver() { Send("VOICE_ONLINE", {{"cmd", "reportAudioPlayOver"}}); }
+
+void AndroidUtils::ReportVideoOver() { Send("VOICE_ONLINE", {{"cmd", "reportVideoPlayOver"}}); }
+
+void AndroidUtils::PlayTTS(const std::string& text, const std::string& id) {
+    Send("VOICE_ONLINE", {{"cmd", "playTts"}, {"text", text}, {"id", id}});
+}
+
+void AndroidUtils::Asr2Nlp(const std::string& asr) { Send("VOICE_ONLINE", {{"cmd", "asr2nlp"}, {"asr", asr}}); }
+
+void AndroidUtils::ExitScene() {
+    Json message{{"type", "VOICE_ONLINE"}, {"data", {{"cmd", "exitScene"}}}};
+    const std::string text = message.dump();
+    Engine::Debug::LogError(text);
+    SendMessage(text);
+}
+
+void AndroidUtils::Reset() {
+    State& state = TheState();
+    state.m_Init = false;
+    state.m_Callback = nullptr;
+    state.handles.reset();
+}
+
+}  // namespace Nimbo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/views/Action.h"
+
+namespace VadevFramework {
+
+// The holder of the view objects by view id, which makes a view on first
+// use and tells it to show, hide, focus, unfocus and end (UIModule).
+class IUIModule {
+public:
+    virtual ~IUIModule() = default;
+    // False when no view is held for the id and none can be made for it
+    // (nothing is shown, the callback never runs).
+    virtual bool Enter(int viewId, Action callback) = 0;
+    virtual void Focus(int viewId) = 0;
+    virtual void UnFocus(int viewId) = 0;
+    virtual void Quit(int viewId, Action callback, bool destroy) = 0;
+    virtual void QuitAll(Action callback, bool destroy) = 0;
+    virtual void Preload(int viewId, bool instantiate) = 0;
+    virtual void ResetDic() = 0;
+};
+
+}  // namespace VadevFramework

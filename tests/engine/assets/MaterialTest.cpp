@@ -1,0 +1,39 @@
+#include "engine/assets/Material.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+TEST(Material, ReadsNumbersAndColoursFromJson) {
+    auto material = Material::FromJson(
+        nlohmann::json::parse(R"({"shader": "Nimbo/DepthZ", "properties": {"_Alpha": 0.5, "_Color": [1, 0.5, 0, 1]}})"),
+        "Glow");
+    ASSERT_TRUE(material.ok()) << material.error();
+    EXPECT_EQ(material.value()->name(), "Glow");
+    EXPECT_EQ(material.value()->shader(), "Nimbo/DepthZ");
+    EXPECT_FLOAT_EQ(material.value()->GetFloat("_Alpha"), 0.5f);
+    EXPECT_EQ(material.value()->GetColor("_Color"), glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_FALSE(material.value()->HasProperty("_DepTex"));
+}
+
+TEST(Material, ACopyChangesApartFromItsOriginal) {
+    Material original("Nimbo/Unlit");
+    original.SetFloat("_Alpha", 1);
+    Material copy = original;
+    auto texture = std::make_shared<Asset>();
+    copy.SetTexture("_DepTex", texture);
+    copy.SetFloat("_Alpha", 0.25f);
+    EXPECT_FLOAT_EQ(original.GetFloat("_Alpha"), 1);
+    EXPECT_FALSE(original.HasProperty("_DepTex"));
+    EXPECT_EQ(copy.GetTexture("_DepTex"), texture);
+}
+
+TEST(Material, RefusesPropertiesOfOtherShapes) {
+    for (const char* text : {R"([])", R"({"shader": 3})", R"({"properties": []})", R"({"properties": {"_C": [1, 2]}})",
+                             R"({"properties": {"_C": "red"}})", R"({"properties": {"_C": [1, 2, 3, "x"]}})"})
+        EXPECT_FALSE(Material::FromJson(nlohmann::json::parse(text), "m").ok()) << text;
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#include "framework/tables/TableReadThreadWork.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/LogCapture.h"
+#include "support/PackageFixture.h"
+
+namespace VadevFramework {
+namespace {
+
+using Engine::LogType;
+
+// What the parse routines below were handed, in order (only the worker writes it).
+std::vector<std::string> s_Parsed;
+
+void Record(FileBytes data) { s_Parsed.push_back(data ? *data : "<absent>"); }
+void Fail(FileBytes) { throw std::runtime_error("bad cell"); }
+
+class TableReadThreadWorkTest : public NimboTest::PackageFixture {
+protected:
+    void SetUp() override {
+        PackageFixture::SetUp();
+        s_Parsed.clear();
+    }
+};
+
+TEST_F(TableReadThreadWorkTest, ReadsEveryJobInOrderOnTheWorker) {
+    WritePackageFile("/config/a.txt", "A");
+    WritePackageFile("/config/b.txt", "B");
+    NimboTest::LogCapture log;
+    {
+        TableReadThreadWork work;
+        work.AddJob("b", &Record);
+        work.AddJob("none", &Record);
+        work.AddJob("ignored", nullptr);
+        work.AddJob("a", &Record);
+        work.Start();
+        EXPECT_EQ(work.ReadMaxCount(), 3);
+    }  // waits for the worker
+    EXPECT_EQ(s_Parsed, (std::vector<std::string>{"B", "<absent>", "A"}));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(TableReadThreadWorkTest, FailedParseIsLoggedCountedAndTheBatchGoesOn) {
+    WritePackageFile("/config/a.txt", "A");
+    NimboTest::LogCapture log;
+    TableReadThreadWork work;
+    work.AddJob("broken", &Fail);
+    work.AddJob("a", &Record);
+    work.Start();
+    while (!work.IsDone()) std::this_thread::yield();
+    EXPECT_EQ(work.FinishedCount(), 2);
+    EXPECT_EQ(s_Parsed, std::vector<std::string>{"A"});
+    EXPECT_EQ(log.Texts(LogType::Error), (std::vector<std::string>{"Parse table error TDbroken", "bad cell"}));
+}
+
+TEST_F(TableReadThreadWorkTest, EmptyBatchIsDoneAtOnce) {
+    TableReadThreadWork work;
+    work.Start();
+    while (!work.IsDone()) std::this_thread::yield();
+    EXPECT_EQ(work.FinishedCount(), 0);
+    EXPECT_EQ(work.ReadMaxCount(), 0);
+}
+
+}  // namespace
+}  // namespace VadevFramework

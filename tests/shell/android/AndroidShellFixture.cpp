@@ -1,0 +1,80 @@
+#include "shell/android/AndroidShellFixture.h"
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
+#include "framework/events/ids/AndroidEventID.h"
+#include "framework/core/Container.h"
+#include "platform/threading/MainThreadDispatcher.h"
+#include "shell/android/AndroidUtils.h"
+#include "shell/app/AppEntry.h"
+#include "shell/android/ShockLogic.h"
+#include "shell/message/OpenSceneModel.h"
+#include "shell/sdk/SDKConfig.h"
+#include "shell/tmx/CallBridge.h"
+
+namespace NimboTest {
+
+using VadevFramework::AndroidEventID;
+
+AndroidEventRecorder::AndroidEventRecorder() : m_Helper(VadevFramework::EventSystemManager::Instance()) {
+    for (int id = static_cast<int>(AndroidEventID::HomeBtnDown);
+         id <= static_cast<int>(AndroidEventID::RequestPermissionResult); ++id)
+        m_Helper.Register(id, VadevFramework::OnEvent::Bind<&AndroidEventRecorder::OnEvent>(this));
+}
+
+AndroidEventRecorder::~AndroidEventRecorder() { m_Helper.UnRegisterAll(); }
+
+void AndroidEventRecorder::OnEvent(int key, const Engine::ObjectArray& param) {
+    std::string text = Engine::EnumToString(static_cast<AndroidEventID>(key));
+    if (!param.empty()) {
+        text += "(";
+        for (size_t i = 0; i < param.size(); ++i) text += (i ? "," : "") + param[i].ToString();
+        text += ")";
+    }
+    events.push_back(text);
+}
+
+void ResetAndroidGateways() {
+    Nimbo::AndroidUtils::Reset();
+    Quorvel::TMX::CallBridge::Reset();
+    Nimbo::ShockLogic::Reset();
+    VadevFramework::SDKAdapter::SDKConfig::Reset();
+    Platform::MainThreadDispatcher::Clear();
+    Platform::UsageAnalyticsSdk::Install(nullptr);
+}
+
+void AndroidShellTest::SetUp() {
+    EngineTest::SetUp();
+    ResetAndroidGateways();
+    Engine::PlayerPrefs::DeleteAll();
+    auto config = std::make_shared<VadevFramework::SDKAdapter::SDKConfig>();
+    config->dataAnalysis.usageAnalyticsConfig.androidAppKey = "  nimbo-test-key ";
+    Engine::Resources::Add("SDKConfig", config);
+    m_Analytics = std::make_shared<Platform::UsageAnalyticsSdkRecorder>();
+    Platform::UsageAnalyticsSdk::Install(m_Analytics);
+    VadevFramework::Container::RegistSingleton<Nimbo::IOpenSceneModel, Nimbo::OpenSceneModel>();
+    m_Side.Start();
+    Nimbo::AppEntry::Initialize();
+}
+
+void AndroidShellTest::TearDown() {
+    m_Side.Stop();
+    ResetAndroidGateways();
+    Engine::PlayerPrefs::DeleteAll();
+    EngineTest::TearDown();
+}
+
+void AndroidShellTest::Deliver(const std::string& json) {
+    m_Side.SendMessage(json);
+    m_Side.WaitIdle();
+    RunFrames(1);
+}
+
+std::vector<std::string> AndroidShellTest::TakeSentTexts() {
+    std::vector<std::string> all = m_Side.SentTexts();
+    std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(m_SentSeen, all.size())), all.end());
+    m_SentSeen = all.size();
+    return fresh;
+}
+
+}  // namespace NimboTest
