@@ -1,12 +1,12 @@
 #include "Host.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 #include "ScriptPlayer.h"
 #include "ScriptReader.h"
@@ -61,9 +61,8 @@ int Host::Run() {
     side.SetObserver([this](const Platform::JavaCallRecord& record) { Print(record.ToJsonLine()); });
     side.Start();
     auto analytics = std::make_shared<Platform::UsageAnalyticsSdkRecorder>();
-    analytics->SetObserver([this](const Platform::UsageAnalyticsSdkRecorder::Record& record) {
-        Print(record.ToJsonLine());
-    });
+    analytics->SetObserver(
+        [this](const Platform::UsageAnalyticsSdkRecorder::Record& record) { Print(record.ToJsonLine()); });
     Platform::UsageAnalyticsSdk::Install(analytics);
     Engine::Resources::Add("SDKConfig", ShippedSdkConfig());
     ScriptPlayer player(std::move(reader), side);
@@ -93,7 +92,8 @@ bool Host::PrepareFolders() {
     std::error_code error;
     std::filesystem::create_directories(m_Options.dataFolder, error);
     if (error) {
-        Engine::Debug::LogError("nimbo: cannot create the data folder " + m_Options.dataFolder + ": " + error.message());
+        Engine::Debug::LogError("nimbo: cannot create the data folder " + m_Options.dataFolder + ": " +
+                                error.message());
         return false;
     }
     Engine::Application::SetPersistentDataPath(m_Options.dataFolder);

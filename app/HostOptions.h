@@ -8,8 +8,8 @@ namespace NimboHost {
 
 // What the command line asked of the host.
 struct HostOptions {
-    std::string dataFolder;          // the app's data folder
-    std::optional<long> frames;      // run this many frames as fast as possible, then quit
+    std::string dataFolder;             // the app's data folder
+    std::optional<long> frames;         // run this many frames as fast as possible, then quit
     std::optional<std::string> script;  // read the Android side's messages from this file, not standard input
     bool help = false;
 };

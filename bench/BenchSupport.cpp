@@ -23,8 +23,7 @@ std::size_t AllocationCount() { return s_Allocations.load(std::memory_order_rela
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs)
-        if (run.iterations > 0)
-            m_NanosPerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+        if (run.iterations > 0) m_NanosPerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "framework/tables/DataStreamReader.h"
-#include "framework/util/EInt.h"
 #include "framework/tables/TDTable.h"
 #include "framework/tables/TxtReader.h"
+#include "framework/util/EInt.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ class TDBench {
 public:
     int id() const { return m_Id; }
     static FieldHeadIndex GetFieldHeadIndex() {
-        return {{"Id", 0},    {"Name", 1},  {"Count", 2}, {"Rate", 3},  {"Enabled", 4},
-                {"Group", 5}, {"Tag", 6},   {"Note", 7},  {"Score", 8}, {"Link", 9}};
+        return {{"Id", 0},    {"Name", 1}, {"Count", 2}, {"Rate", 3},  {"Enabled", 4},
+                {"Group", 5}, {"Tag", 6},  {"Note", 7},  {"Score", 8}, {"Link", 9}};
     }
     void ReadRow(DataStreamReader& dataR, const std::vector<int>& filedIndex) {
         for (int col = dataR.MoreFieldOnRow(); col != -1; col = dataR.MoreFieldOnRow()) {

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -48,7 +48,8 @@ std::vector<std::shared_ptr<Texture2D>> MakeTextures() {
 void ReportThroughput(benchmark::State& state, std::size_t bytesPerIteration) {
     const auto bytes = static_cast<std::int64_t>(bytesPerIteration) * static_cast<std::int64_t>(state.iterations());
     state.SetBytesProcessed(bytes);
-    state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(bytes) / kMegabyte, benchmark::Counter::kIsRate);
+    state.counters["MB_per_s"] =
+        benchmark::Counter(static_cast<double>(bytes) / kMegabyte, benchmark::Counter::kIsRate);
 }
 
 // The disk cache: 200 textures of 512 x 512 RGBA written (through its

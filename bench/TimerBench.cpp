@@ -28,7 +28,8 @@ void BM_Timers(benchmark::State& state) {
         Timer& timer = Timer::Instance();
         fired.clear();
         auto start = Clock::now();
-        for (size_t i = 0; i < count; ++i) timer.Post2Scale([&fired, d = delay[i]](int) { fired.push_back(d); }, delay[i]);
+        for (size_t i = 0; i < count; ++i)
+            timer.Post2Scale([&fired, d = delay[i]](int) { fired.push_back(d); }, delay[i]);
         auto posted = Clock::now();
         Engine::FrameLoop::RunFrame(30);
         auto done = Clock::now();

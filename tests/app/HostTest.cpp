@@ -10,9 +10,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/EngineEventID.h"
-#include "framework/events/EventSystemManager.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/sdk/SDKConfig.h"
@@ -112,8 +112,9 @@ TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
     EXPECT_EQ(Host(Script("{\"type\":\"HOME\"}\n", 30), output).Run(), 0);
     auto lines = Lines(output.str());
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
-                                       R"("method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})");
+    EXPECT_EQ(lines[lines.size() - 2],
+              R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
+              R"("method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})");
     EXPECT_EQ(lines.back(), R"({"analytics":"event","args":["Touch_Pad","HOME"]})");
     for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }
@@ -130,20 +131,21 @@ TEST_F(HostTest, DeliversEachLineAfterItsDelayAndSkipsBadLines) {
     bus.Register(VadevFramework::AndroidEventID::BackBtnDown, listener);
     NimboTest::LogCapture log;
     std::ostringstream output;
-    const std::string script =
-        "# back twice, then once more later\n"
-        "{\"type\":\"BACK\"}\n"
-        "{\"type\":\"BACK\"}\n"
-        "+5 {\"type\":\"BACK\"}\n"
-        "+oops {\"type\":\"BACK\"}\n"
-        "+3\n"
-        "not json\n"
-        "+1 {\"type\":\"BACK\"}\n";
+    const std::string script = "# back twice, then once more later\n"
+                               "{\"type\":\"BACK\"}\n"
+                               "{\"type\":\"BACK\"}\n"
+                               "+5 {\"type\":\"BACK\"}\n"
+                               "+oops {\"type\":\"BACK\"}\n"
+                               "+3\n"
+                               "not json\n"
+                               "+1 {\"type\":\"BACK\"}\n";
     EXPECT_EQ(Host(Script(script, 20), output).Run(), 0);
     bus.UnRegister(VadevFramework::AndroidEventID::BackBtnDown, listener);
     EXPECT_EQ(counter.frames, (std::vector<int>{1, 1, 6, 10}));
-    EXPECT_TRUE(log.Contains("nimbo: script line 5 skipped: a delay is \"+\" and a whole number of frames, then a blank"));
-    EXPECT_TRUE(log.Contains("## Uni Error ## Cls:MessageEnumRule Func:Match Info:a message is not JSON (error at byte 2)"));
+    EXPECT_TRUE(
+        log.Contains("nimbo: script line 5 skipped: a delay is \"+\" and a whole number of frames, then a blank"));
+    EXPECT_TRUE(
+        log.Contains("## Uni Error ## Cls:MessageEnumRule Func:Match Info:a message is not JSON (error at byte 2)"));
 }
 
 TEST_F(HostTest, AScriptThatCannotBeReadEndsTheRunAtOnce) {

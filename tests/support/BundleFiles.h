@@ -13,7 +13,6 @@
 
 namespace NimboTest {
 
-
 // An asset stored as the compact text of its JSON.
 Engine::AssetBundleFormat::Entry JsonAsset(std::string name, std::string type, const nlohmann::json& json);
 // Writes the bytes, making the file's folders; fails the test when it cannot.

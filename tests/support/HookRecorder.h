@@ -32,8 +32,12 @@ protected:
     void LateUpdate() override { Record("LateUpdate"); }
     void OnDisable() override { Record("OnDisable"); }
     void OnDestroy() override { Record("OnDestroy"); }
-    void OnApplicationPause(bool pause) override { Record(pause ? "OnApplicationPause(true)" : "OnApplicationPause(false)"); }
-    void OnApplicationFocus(bool focus) override { Record(focus ? "OnApplicationFocus(true)" : "OnApplicationFocus(false)"); }
+    void OnApplicationPause(bool pause) override {
+        Record(pause ? "OnApplicationPause(true)" : "OnApplicationPause(false)");
+    }
+    void OnApplicationFocus(bool focus) override {
+        Record(focus ? "OnApplicationFocus(true)" : "OnApplicationFocus(false)");
+    }
     void OnApplicationQuit() override { Record("OnApplicationQuit"); }
 
 private:

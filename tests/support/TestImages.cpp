@@ -2,11 +2,11 @@
 
 #include <stb/stb_image_write.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace NimboTest {
 namespace {

@@ -19,5 +19,4 @@ std::vector<std::uint8_t> EncodeBmp(int width, int height);
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path);
 
-
 }  // namespace NimboTest

@@ -88,9 +88,11 @@ TEST_F(BundleBuilderTest, AFaultySourceFailsTheBuildNamingItsFile) {
     const Case cases[] = {
         {"desk/Glow.mat.json", "{\"shader\": ", "desk/Glow.mat.json: is not valid JSON"},
         {"desk/Card.prefab.json", R"({"colour": 1})", "desk/Card.prefab.json: unknown key \"colour\""},
-        {"scenes/common/Hall.scene.json", R"({"roots": [{}]})", "Hall.scene.json: root 0 of scene \"Hall\" has no \"name\""},
+        {"scenes/common/Hall.scene.json", R"({"roots": [{}]})",
+         "Hall.scene.json: root 0 of scene \"Hall\" has no \"name\""},
         {"desk/notes.txt", "hello", "desk/notes.txt: is of no known asset kind"},
-        {"desk/bundle.json", R"({"dependencies": ["nowhere.assetbundle"]})", "depends on nowhere.assetbundle, which is not built"},
+        {"desk/bundle.json", R"({"dependencies": ["nowhere.assetbundle"]})",
+         "depends on nowhere.assetbundle, which is not built"},
         {"desk/bundle.json", R"({"needs": []})", "desk/bundle.json: has the unknown key \"needs\""},
         {"scenes/common/bundle.json", R"({"dependencies": ["desk.assetbundle"]})", "depends on itself through"},
         {"other/desk/bundle.json", "{}", "another bundle is also named desk.assetbundle"},

@@ -175,13 +175,15 @@ ErrorOr<std::vector<std::string>> BundleBuilder::Build(const fs::path& sources, 
     if (!fs::is_directory(sources, error)) return Error{Located(sources, "is not a folder")};
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources, error))
-        if (entry.is_regular_file() && entry.path().filename() == kBundleFile) folders.push_back(entry.path().parent_path());
+        if (entry.is_regular_file() && entry.path().filename() == kBundleFile)
+            folders.push_back(entry.path().parent_path());
     if (error) return Error{Located(sources, error.message())};
     std::sort(folders.begin(), folders.end());
 
     std::vector<Bundle> bundles;
     for (const fs::path& folder : folders) {
-        if (fs::relative(folder, sources) == ".") return Error{Located(folder / kBundleFile, "a bundle needs a folder of its own")};
+        if (fs::relative(folder, sources) == ".")
+            return Error{Located(folder / kBundleFile, "a bundle needs a folder of its own")};
         ErrorOr<Bundle> bundle = ReadBundle(sources, folder);
         if (!bundle) return Error{bundle.error()};
         bundles.push_back(bundle.TakeValue());
@@ -198,8 +200,9 @@ ErrorOr<std::vector<std::string>> BundleBuilder::Build(const fs::path& sources, 
         written.push_back(bundle.path);
     }
     std::string text = manifest.value().ToJson().dump();
-    ErrorOr<bool> done = Write(output / kManifestBundle, {{kManifestAsset, Engine::AssetBundleManifest::kAssetType,
-                                                             Bytes(text.begin(), text.end())}});
+    ErrorOr<bool> done =
+        Write(output / kManifestBundle,
+              {{kManifestAsset, Engine::AssetBundleManifest::kAssetType, Bytes(text.begin(), text.end())}});
     if (!done) return Error{done.error()};
     written.push_back(kManifestBundle);
     return written;

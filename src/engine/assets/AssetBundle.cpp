@@ -68,8 +68,7 @@ void AssetBundle::ListScenes() {
     for (const auto& [assetName, asset] : m_Index) {
         if (asset.type != SceneAsset::kAssetType) continue;
         std::shared_ptr<SceneAsset> scene = LoadAsset<SceneAsset>(assetName);
-        if (scene && SceneManager::AddScene(assetName, [scene] { scene->Build(); }))
-            m_SceneNames.push_back(assetName);
+        if (scene && SceneManager::AddScene(assetName, [scene] { scene->Build(); })) m_SceneNames.push_back(assetName);
     }
 }
 

@@ -82,7 +82,8 @@ ErrorOr<std::vector<std::uint8_t>> AssetBundleFormat::Write(const std::vector<En
 
 ErrorOr<std::vector<AssetBundleFormat::Located>> AssetBundleFormat::ReadIndex(std::span<const std::uint8_t> file) {
     if (file.size() < kHeaderSize) return Error{"the file is shorter than a bundle header"};
-    if (!std::equal(std::begin(kMagic), std::end(kMagic), file.begin())) return Error{"the file is not an asset bundle"};
+    if (!std::equal(std::begin(kMagic), std::end(kMagic), file.begin()))
+        return Error{"the file is not an asset bundle"};
     Cursor cursor(file.subspan(sizeof kMagic));
     std::uint64_t version = 0, count = 0, dataSize = 0;
     cursor.Number(version, 4);
@@ -98,7 +99,8 @@ ErrorOr<std::vector<AssetBundleFormat::Located>> AssetBundleFormat::ReadIndex(st
     for (std::uint64_t i = 0; i < count; ++i) {
         Located asset;
         std::uint64_t offset = 0, size = 0;
-        if (!cursor.Text(asset.name) || !cursor.Text(asset.type) || !cursor.Number(offset, 8) || !cursor.Number(size, 8))
+        if (!cursor.Text(asset.name) || !cursor.Text(asset.type) || !cursor.Number(offset, 8) ||
+            !cursor.Number(size, 8))
             return Error{"the index is truncated at asset " + std::to_string(i)};
         if (asset.name.empty()) return Error{"asset " + std::to_string(i) + " has no name"};
         if (offset > dataSize || size > dataSize - offset)

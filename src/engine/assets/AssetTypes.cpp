@@ -3,11 +3,11 @@
 #include <map>
 
 #include "engine/assets/AssetBundleManifest.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
-#include "engine/scene/SceneAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/SceneAsset.h"
 
 namespace Engine {
 namespace {
@@ -59,7 +59,9 @@ Decoders& Registry() {
 
 }  // namespace
 
-void AssetTypes::Register(std::string typeName, Decoder decoder) { Registry()[std::move(typeName)] = std::move(decoder); }
+void AssetTypes::Register(std::string typeName, Decoder decoder) {
+    Registry()[std::move(typeName)] = std::move(decoder);
+}
 
 const AssetTypes::Decoder* AssetTypes::Find(std::string_view typeName) {
     Decoders& decoders = Registry();

@@ -3,10 +3,10 @@
 #include <set>
 #include <typeindex>
 
+#include "engine/base/TypeName.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/TypeName.h"
 
 namespace Engine {
 namespace {
@@ -31,7 +31,8 @@ ErrorOr<Prefab::ComponentData> ParseComponent(const nlohmann::json& json, bool i
     }
     auto enabled = component.properties.find("enabled");
     if (enabled != component.properties.end() && !isTransform) {
-        if (!enabled->is_boolean()) return Error{"\"enabled\" of " + component.type + " on \"" + owner + "\" is not true or false"};
+        if (!enabled->is_boolean())
+            return Error{"\"enabled\" of " + component.type + " on \"" + owner + "\" is not true or false"};
         component.enabled = enabled->get<bool>();
         component.properties.erase("enabled");
     }
@@ -44,7 +45,8 @@ ErrorOr<Prefab::Node> ParseNode(const nlohmann::json& json, std::string defaultN
     Prefab::Node node;
     node.name = std::move(defaultName);
     for (const auto& item : json.items())
-        if (!kNodeKeys.contains(item.key())) return Error{"unknown key \"" + item.key() + "\" in \"" + node.name + "\""};
+        if (!kNodeKeys.contains(item.key()))
+            return Error{"unknown key \"" + item.key() + "\" in \"" + node.name + "\""};
     if (auto name = json.find("name"); name != json.end()) {
         if (!name->is_string()) return Error{"a \"name\" is not a text"};
         node.name = name->get<std::string>();
@@ -105,9 +107,11 @@ Prefab::Node CaptureNode(const GameObject& object) {
             continue;
         }
         auto* behaviour = dynamic_cast<Behaviour*>(component);
-        node.components.push_back({type->name, !behaviour || behaviour->enabled(), ComponentTypes::Capture(*type, *component)});
+        node.components.push_back(
+            {type->name, !behaviour || behaviour->enabled(), ComponentTypes::Capture(*type, *component)});
     }
-    for (int i = 0; i < transform.childCount(); ++i) node.children.push_back(CaptureNode(*transform.GetChild(i)->gameObject()));
+    for (int i = 0; i < transform.childCount(); ++i)
+        node.children.push_back(CaptureNode(*transform.GetChild(i)->gameObject()));
     return node;
 }
 
@@ -150,8 +154,7 @@ void AddComponents(const Prefab::Node& node, GameObject& object, std::vector<Pen
 GameObject* BuildNode(const Prefab::Node& node, std::string name, Transform* parent, std::vector<PendingLinks>& links) {
     const ComponentType& transformType = TransformType(node);
     GameObject* object = transformType.createObject(std::move(name));
-    if (parent)
-        object->transform()->SetParent(parent, false);
+    if (parent) object->transform()->SetParent(parent, false);
     object->SetActive(parent ? node.active : false);
     object->SetTag(node.tag);
     ComponentTypes::Apply(transformType, *object->transform(), node.transform.properties, node.name);

@@ -68,7 +68,8 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     m_Width = width;
     m_Height = height;
     m_Format = alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
-    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(m_Format);
+    const std::size_t size =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(m_Format);
     m_Pixels.assign(pixels, pixels + size);
     stbi_image_free(pixels);
     return true;

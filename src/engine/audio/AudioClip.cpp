@@ -1,8 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/base/HeaderFields.h"
 #include "engine/audio/OggVorbisFormat.h"
 #include "engine/audio/WavFormat.h"
+#include "engine/base/HeaderFields.h"
 
 namespace Engine {
 

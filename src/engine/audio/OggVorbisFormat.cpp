@@ -59,8 +59,7 @@ ErrorOr<AudioStreamInfo> ReadOggVorbisInfo(std::span<const std::uint8_t> bytes) 
             info = read.value();
             serial = pageSerial;
         } else if (pageSerial == serial && granule != kNoGranule) {
-            if (granule > static_cast<std::uint64_t>(INT64_MAX))
-                return Error{"bad granule position" + At(at)};
+            if (granule > static_cast<std::uint64_t>(INT64_MAX)) return Error{"bad granule position" + At(at)};
             if (static_cast<std::int64_t>(granule) > info->samples) info->samples = static_cast<std::int64_t>(granule);
         }
         at = body + bodySize;

@@ -26,7 +26,9 @@ private:
 };
 
 template <class E>
-concept ReflectedEnum = std::is_enum_v<E> && requires(E e) { EnumTableOf(e); };
+concept ReflectedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumTableOf(e);
+};
 
 // The text an enumeration value prints as: its member name.
 template <ReflectedEnum E>
@@ -44,9 +46,9 @@ std::optional<E> EnumParse(std::string_view name) {
 }  // namespace Engine
 
 // Declares `enum class Name : Underlying { members }` together with its name table.
-#define NIMBO_ENUM(Name, Underlying, ...)                                  \
-    enum class Name : Underlying { __VA_ARGS__ };                          \
-    inline const ::Engine::EnumTable& EnumTableOf(Name) {                  \
-        static const ::Engine::EnumTable table(#__VA_ARGS__);              \
-        return table;                                                      \
+#define NIMBO_ENUM(Name, Underlying, ...)                     \
+    enum class Name : Underlying { __VA_ARGS__ };             \
+    inline const ::Engine::EnumTable& EnumTableOf(Name) {     \
+        static const ::Engine::EnumTable table(#__VA_ARGS__); \
+        return table;                                         \
     }

@@ -38,7 +38,9 @@ public:
     template <class T>
     static Value FromObject(std::shared_ptr<T> object) {
         Value value;
-        if (object) value.m_Data = Object{std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(object)), &typeid(T)};
+        if (object)
+            value.m_Data = Object{
+                std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(object)), &typeid(T)};
         return value;
     }
 

@@ -24,9 +24,8 @@ public:
     EventAction() = default;
     EventAction(Delegate<void(Args...)> method) : m_Method(method) {}
     template <class F>
-        requires(std::invocable<F&, Args...> && !std::same_as<std::decay_t<F>, EventAction> &&
-                 !std::same_as<std::decay_t<F>, Delegate<void(Args...)>>)
-    EventAction(F&& function)
+    requires(std::invocable<F&, Args...> && !std::same_as<std::decay_t<F>, EventAction> &&
+             !std::same_as<std::decay_t<F>, Delegate<void(Args...)>>) EventAction(F&& function)
         : m_Function(std::make_shared<const std::function<void(Args...)>>(std::forward<F>(function))) {}
 
     void operator()(Args... args) const {

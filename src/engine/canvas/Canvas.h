@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/base/EnumReflection.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 

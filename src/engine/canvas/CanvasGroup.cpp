@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/canvas/Selectable.h"
+#include "engine/core/GameObject.h"
 
 namespace Engine {
 
@@ -23,7 +23,8 @@ void CanvasGroup::SetIgnoreParentGroups(bool value) {
 
 void CanvasGroup::NotifySelectables() {
     if (!IsAlive()) return;
-    for (Selectable* selectable : gameObject()->GetComponentsInChildren<Selectable>()) selectable->OnCanvasGroupChanged();
+    for (Selectable* selectable : gameObject()->GetComponentsInChildren<Selectable>())
+        selectable->OnCanvasGroupChanged();
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {

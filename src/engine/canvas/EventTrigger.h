@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/canvas/CallbackEvent.h"
 #include "engine/base/EnumReflection.h"
+#include "engine/canvas/CallbackEvent.h"
 #include "engine/canvas/EventSystemHandlers.h"
 #include "engine/core/MonoBehaviour.h"
 

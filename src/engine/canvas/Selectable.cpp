@@ -94,15 +94,10 @@ void Selectable::OnDisable() {
     m_IsPointerDown = false;
     m_HasSelection = false;
     switch (m_Transition) {
-        case Transition::ColorTint:
-            StartColorTween(Color::white(), true);
-            break;
-        case Transition::SpriteSwap:
-            DoSpriteSwap(nullptr);
-            break;
+        case Transition::ColorTint: StartColorTween(Color::white(), true); break;
+        case Transition::SpriteSwap: DoSpriteSwap(nullptr); break;
         case Transition::None:
-        case Transition::Animation:
-            break;
+        case Transition::Animation: break;
     }
 }
 
@@ -134,8 +129,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             break;
         }
         case Transition::None:
-        case Transition::Animation:
-            break;
+        case Transition::Animation: break;
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/canvas/ColorBlock.h"
 #include "engine/base/EnumReflection.h"
+#include "engine/canvas/ColorBlock.h"
 #include "engine/canvas/EventSystemHandlers.h"
+#include "engine/canvas/SpriteState.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "engine/canvas/SpriteState.h"
 
 namespace Engine {
 

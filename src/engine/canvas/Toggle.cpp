@@ -28,8 +28,7 @@ void Toggle::Set(bool value, bool sendCallback) {
     if (m_IsOn == value) return;
     m_IsOn = value;
     ToggleGroup* toggleGroup = group();
-    if (toggleGroup && IsActive() &&
-        (m_IsOn || (!toggleGroup->AnyTogglesOn() && !toggleGroup->allowSwitchOff()))) {
+    if (toggleGroup && IsActive() && (m_IsOn || (!toggleGroup->AnyTogglesOn() && !toggleGroup->allowSwitchOff()))) {
         m_IsOn = true;
         toggleGroup->NotifyToggleOn(this, sendCallback);
     }

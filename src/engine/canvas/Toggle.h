@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/canvas/CallbackEvent.h"
 #include "engine/base/EnumReflection.h"
-#include "engine/core/Object.h"
+#include "engine/canvas/CallbackEvent.h"
 #include "engine/canvas/Selectable.h"
+#include "engine/core/Object.h"
 
 namespace Engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/core/Debug.h"
 
 namespace Engine {
 

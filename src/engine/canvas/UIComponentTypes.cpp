@@ -1,18 +1,18 @@
 #include "engine/canvas/UIComponentTypes.h"
 
+#include "engine/base/JsonColor.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/core/ComponentTypes.h"
 #include "engine/canvas/EventTrigger.h"
 #include "engine/canvas/Image.h"
-#include "engine/base/JsonColor.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/ToggleGroup.h"
+#include "engine/core/ComponentTypes.h"
 
 namespace Engine {
 namespace {

@@ -24,8 +24,6 @@ void Behaviour::SetEnabled(bool enabled) {
     SyncLifecycle();
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return IsAlive() && m_Enabled && gameObject()->activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return IsAlive() && m_Enabled && gameObject()->activeInHierarchy(); }
 
 }  // namespace Engine

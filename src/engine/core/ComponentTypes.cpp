@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "engine/core/Debug.h"
 #include "engine/canvas/UIComponentTypes.h"
+#include "engine/core/Debug.h"
 
 namespace Engine {
 namespace {

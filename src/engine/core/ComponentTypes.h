@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Component.h"
-#include "engine/base/EnumReflection.h"
-#include "engine/core/GameObject.h"
-#include "engine/base/JsonGlm.h"
 #include "engine/assets/TemplatePath.h"
+#include "engine/base/EnumReflection.h"
+#include "engine/base/JsonGlm.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -99,8 +99,7 @@ public:
     template <class V, class Get, class Set>
     ComponentTypeBuilder& Reference(std::string name, Get get, Set set) {
         return Link(
-            std::move(name),
-            [get](const T& c) { return TemplatePath::ToJson(c, std::invoke(get, c)); },
+            std::move(name), [get](const T& c) { return TemplatePath::ToJson(c, std::invoke(get, c)); },
             [set](T& c, const nlohmann::json& j) { std::invoke(set, c, TemplatePath::Resolve<V>(c, j)); });
     }
     // A property that names objects of the copy (through TemplatePath) in a
@@ -117,8 +116,7 @@ public:
     }
     // A data member, read and written directly.
     template <class V, class C>
-        requires std::derived_from<T, C>
-    ComponentTypeBuilder& Field(std::string name, V C::*field) {
+    requires std::derived_from<T, C> ComponentTypeBuilder& Field(std::string name, V C::*field) {
         return Property(
             std::move(name), [field](const T& c) { return c.*field; },
             [field](T& c, V value) { c.*field = std::move(value); });

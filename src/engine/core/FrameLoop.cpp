@@ -4,9 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/routines/RoutineRunner.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/routines/RoutineRunner.h"
 
 namespace Engine {
 namespace {

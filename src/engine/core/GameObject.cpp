@@ -86,8 +86,7 @@ bool GameObject::VisitComponents(ComponentScope scope, bool includeInactive, Vis
         return false;
     };
     switch (scope) {
-        case ComponentScope::Self:
-            return own(*this);
+        case ComponentScope::Self: return own(*this);
         case ComponentScope::Parents:
             for (const Transform* at = m_Transform; at; at = at->parent()) {
                 const GameObject& object = *at->gameObject();

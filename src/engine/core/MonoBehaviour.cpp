@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
-#include "engine/routines/RoutineRunner.h"
 #include "engine/core/World.h"
+#include "engine/routines/RoutineRunner.h"
 
 namespace Engine {
 namespace {

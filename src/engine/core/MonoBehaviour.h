@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/routines/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/routines/Coroutine.h"
 #include "engine/routines/Routine.h"
 
 namespace Engine {

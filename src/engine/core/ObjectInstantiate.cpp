@@ -1,8 +1,8 @@
 #include "engine/core/Object.h"
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/assets/Prefab.h"
 
 namespace Engine {
 

@@ -59,9 +59,9 @@ std::variant<Entry, std::string> ParseEntry(const json& item) {
     const json& value = item["value"];
     if (type == "int") {
         if (value.is_number_integer()) {
-            const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT32_MAX
-                                                         : value.get<std::int64_t>() >= INT32_MIN &&
-                                                               value.get<std::int64_t>() <= INT32_MAX;
+            const bool fits = value.is_number_unsigned()
+                                  ? value.get<std::uint64_t>() <= INT32_MAX
+                                  : value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= INT32_MAX;
             if (fits) return Entry(value.get<int>());
         }
         return std::string("an int entry whose value is not a 32-bit integer");

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
+#include "engine/base/LocalFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/base/LocalFiles.h"
 
 namespace Engine {
 namespace {

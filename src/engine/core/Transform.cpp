@@ -68,8 +68,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     if (parent && IsSelfOrAncestorOf(parent)) {
-        Debug::LogError("Transform.SetParent: \"" + parent->name() + "\" is \"" + name() +
-                        "\" or one of its children");
+        Debug::LogError("Transform.SetParent: \"" + parent->name() + "\" is \"" + name() + "\" or one of its children");
         return;
     }
     GameObject* object = gameObject();
@@ -138,9 +137,7 @@ Transform* Transform::Find(std::string_view path) const {
     }
 }
 
-glm::vec3 Transform::position() const {
-    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
-}
+glm::vec3 Transform::position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
 
 void Transform::SetPosition(glm::vec3 position) {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;

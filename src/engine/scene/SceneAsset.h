@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
-#include "engine/base/ErrorOr.h"
 #include "engine/assets/Prefab.h"
+#include "engine/base/ErrorOr.h"
 
 namespace Engine {
 

@@ -8,9 +8,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineRunner.h"
-#include "engine/core/World.h"
 
 namespace Engine {
 namespace {
@@ -103,7 +103,8 @@ void Build(int handle, const SceneContent& content) {
     try {
         if (content) content();
     } catch (const std::exception& error) {
-        Debug::LogError("SceneManager: the content of scene \"" + RecordOf(handle)->name + "\" failed: " + error.what());
+        Debug::LogError("SceneManager: the content of scene \"" + RecordOf(handle)->name +
+                        "\" failed: " + error.what());
     } catch (...) {
         Debug::LogError("SceneManager: the content of scene \"" + RecordOf(handle)->name + "\" failed");
     }

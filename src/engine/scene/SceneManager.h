@@ -74,8 +74,8 @@ private:
     friend class Scene;
 
     static Scene Open(const std::string& name, const SceneContent& content, LoadSceneMode mode);
-    static Routine LoadOverFrames(std::shared_ptr<SceneLoadOperation> operation, std::string name,
-                                  SceneContent content, int frames, LoadSceneMode mode);
+    static Routine LoadOverFrames(std::shared_ptr<SceneLoadOperation> operation, std::string name, SceneContent content,
+                                  int frames, LoadSceneMode mode);
     static const std::string& NameOf(int handle);
     static bool IsLoaded(int handle);
     static std::vector<GameObject*> RootsOf(int handle);

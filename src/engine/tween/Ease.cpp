@@ -7,8 +7,7 @@ namespace Engine {
 float EaseValue(Ease ease, float fraction) {
     float t = std::clamp(fraction, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear:
-            return t;
+        case Ease::Linear: return t;
         case Ease::OutQuart: {
             float rest = 1 - t;
             return 1 - rest * rest * rest * rest;

@@ -1,15 +1,16 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/core/Debug.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Debug.h"
 
 namespace Engine {
 
 std::shared_ptr<Tween> Tweens::Refused(std::string_view shortcut, std::string_view what) {
     Debug::LogError("Tweens." + std::string(shortcut) + ": the " + std::string(what) + " is null");
-    auto tween = std::make_shared<Tweener<float>>(nullptr, nullptr, 0.0f, 0.0f, Ease::Linear, std::weak_ptr<void>(), true);
+    auto tween =
+        std::make_shared<Tweener<float>>(nullptr, nullptr, 0.0f, 0.0f, Ease::Linear, std::weak_ptr<void>(), true);
     tween->Kill();
     return tween;
 }
@@ -78,8 +79,8 @@ std::shared_ptr<Tween> Tweens::LocalMoveY(Transform* target, float end, float du
 
 std::shared_ptr<Tween> Tweens::Scale(Transform* target, glm::vec3 end, float duration) {
     if (!target) return Refused("Scale", "transform");
-    return To<glm::vec3>([target] { return target->localScale(); },
-                         [target](glm::vec3 v) { target->SetLocalScale(v); }, end, duration, target);
+    return To<glm::vec3>([target] { return target->localScale(); }, [target](glm::vec3 v) { target->SetLocalScale(v); },
+                         end, duration, target);
 }
 
 std::shared_ptr<Tween> Tweens::Scale(Transform* target, float end, float duration) {

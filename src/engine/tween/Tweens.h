@@ -34,9 +34,9 @@ public:
     template <class T>
     static std::shared_ptr<Tween> To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
                                      const Object* target = nullptr) {
-        auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration,
-                                                  TweenManager::Instance().defaultEase(),
-                                                  target ? target->LifeToken() : std::weak_ptr<void>(), target != nullptr);
+        auto tween = std::make_shared<Tweener<T>>(
+            std::move(getter), std::move(setter), end, duration, TweenManager::Instance().defaultEase(),
+            target ? target->LifeToken() : std::weak_ptr<void>(), target != nullptr);
         TweenManager::Instance().Add(tween);
         return tween;
     }

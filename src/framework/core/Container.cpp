@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Debug.h"
 #include "engine/base/TypeName.h"
+#include "engine/core/Debug.h"
 
 namespace VadevFramework {
 namespace {

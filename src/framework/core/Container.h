@@ -81,7 +81,8 @@ public:
             return;
         }
         std::shared_ptr<I> asInterface = std::move(obj);
-        Store(typeid(I), NameText(name), std::make_shared<SingletonTypeNode>(std::static_pointer_cast<void>(asInterface)));
+        Store(typeid(I), NameText(name),
+              std::make_shared<SingletonTypeNode>(std::static_pointer_cast<void>(asInterface)));
     }
 
     template <class T>

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/TypeName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "engine/base/TypeName.h"
 
 namespace VadevFramework {
 

@@ -4,8 +4,8 @@
 
 #include "framework/events/EventKey.h"
 #include "framework/events/EventSystemManager.h"
-#include "framework/pools/ICacheAble.h"
 #include "framework/events/OnEvent.h"
+#include "framework/pools/ICacheAble.h"
 
 namespace VadevFramework {
 

@@ -4,12 +4,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Debug.h"
 #include "engine/base/Value.h"
-#include "framework/events/EventKey.h"
-#include "framework/pools/ICacheAble.h"
-#include "framework/events/OnEvent.h"
+#include "engine/core/Debug.h"
 #include "framework/core/Singleton.h"
+#include "framework/events/EventKey.h"
+#include "framework/events/OnEvent.h"
+#include "framework/pools/ICacheAble.h"
 
 namespace VadevFramework {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "framework/feedback/AudioUnit.h"
 #include "framework/core/MonoSingleton.h"
+#include "framework/feedback/AudioUnit.h"
 #include "framework/tasks/Timer.h"
 
 namespace VadevFramework {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
-#include "framework/feedback/AudioManager.h"
 #include "framework/events/EventSystemManager.h"
+#include "framework/feedback/AudioManager.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/resources/ResManager.h"
 

@@ -4,8 +4,7 @@
 
 namespace VadevFramework {
 
-SavedSwitch::SavedSwitch(std::string key)
-    : m_Key(std::move(key)), m_Value(Engine::PlayerPrefs::GetInt(m_Key, 1) > 0) {}
+SavedSwitch::SavedSwitch(std::string key) : m_Key(std::move(key)), m_Value(Engine::PlayerPrefs::GetInt(m_Key, 1) > 0) {}
 
 void SavedSwitch::Set(bool value) {
     if (value == m_Value) return;

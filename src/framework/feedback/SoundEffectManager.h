@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/feedback/SavedSwitch.h"
 #include "framework/core/Singleton.h"
+#include "framework/feedback/SavedSwitch.h"
 
 namespace VadevFramework {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/core/Debug.h"
 #include "engine/base/LocalFiles.h"
+#include "engine/core/Debug.h"
 #include "framework/files/EngineDir.h"
 
 namespace VadevFramework {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "framework/files/FileBytes.h"
 #include "framework/core/Singleton.h"
+#include "framework/files/FileBytes.h"
 #include "framework/files/ZipArchive.h"
 
 namespace VadevFramework {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/pools/IGameObjectPoolStrategy.h"
 #include "framework/core/Singleton.h"
+#include "framework/pools/IGameObjectPoolStrategy.h"
 
 namespace VadevFramework {
 

@@ -33,8 +33,8 @@ public:
     // placement), the template, the cache limit, `initCount` copies made in
     // advance (at most a positive limit) and the strategy (null: the
     // default one). An empty template leaves the pool as it is.
-    void InitPool(std::string poolName, Engine::Transform* parent, PoolTemplate prefab, int maxCount,
-                  int initCount, IGameObjectPoolStrategy* strategy = nullptr);
+    void InitPool(std::string poolName, Engine::Transform* parent, PoolTemplate prefab, int maxCount, int initCount,
+                  IGameObjectPoolStrategy* strategy = nullptr);
 
     // A cached copy or a new one, left under the container (the caller moves
     // it); null without a template (an error line) or under the creation limit.

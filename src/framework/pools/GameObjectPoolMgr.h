@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/pools/GameObjectPoolGroup.h"
 #include "framework/core/MonoSingleton.h"
+#include "framework/pools/GameObjectPoolGroup.h"
 
 namespace VadevFramework {
 

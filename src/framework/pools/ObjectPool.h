@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "framework/util/CountObserverAble.h"
-#include "framework/pools/ICacheAble.h"
 #include "framework/core/Singleton.h"
+#include "framework/pools/ICacheAble.h"
+#include "framework/util/CountObserverAble.h"
 
 namespace VadevFramework {
 
@@ -26,7 +26,7 @@ namespace VadevFramework {
 //
 // Main thread only; the pool takes no lock (only its creation is locked).
 template <class T>
-    requires std::derived_from<T, ICacheAble> && std::default_initializable<T>
+requires std::derived_from<T, ICacheAble> && std::default_initializable<T>
 class ObjectPool : public Singleton<ObjectPool<T>>, public CountObserverAble {
 public:
     // Sets the cache limit and fills the cache up to `initCount` new

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/GameObject.h"
 #include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
 
 namespace VadevFramework {
 

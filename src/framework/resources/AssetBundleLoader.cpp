@@ -22,7 +22,8 @@ std::shared_ptr<AssetBundleTask> AssetBundleLoader::GetTask(const std::string& a
 std::shared_ptr<Engine::AssetBundle> AssetBundleLoader::LoadAssetBundle(const std::string& abPath) {
     // Shared: the callback may run later, when an asynchronous load of the bundle arrives.
     auto loaded = std::make_shared<std::shared_ptr<Engine::AssetBundle>>();
-    GetTask(abPath, false)->Load([loaded](const std::shared_ptr<Engine::AssetBundle>& bundle) { *loaded = bundle; }, {});
+    GetTask(abPath, false)
+        ->Load([loaded](const std::shared_ptr<Engine::AssetBundle>& bundle) { *loaded = bundle; }, {});
     return *loaded;
 }
 
@@ -34,27 +35,29 @@ void AssetBundleLoader::LoadAssetBundleAsync(const std::string& abPath, BundleCa
 std::shared_ptr<Engine::Asset> AssetBundleLoader::GetAssetMatching(AssetMatch isT, const std::string& abPath,
                                                                    const std::string& assetName) {
     auto loaded = std::make_shared<std::shared_ptr<Engine::Asset>>();
-    GetTask(abPath, false)->Load(
-        [loaded, isT, assetName](const std::shared_ptr<Engine::AssetBundle>& bundle) {
-            if (!bundle) return;
-            std::shared_ptr<Engine::Asset> asset = bundle->LoadAsset(assetName);
-            if (asset && isT(*asset)) *loaded = std::move(asset);
-        },
-        {});
+    GetTask(abPath, false)
+        ->Load(
+            [loaded, isT, assetName](const std::shared_ptr<Engine::AssetBundle>& bundle) {
+                if (!bundle) return;
+                std::shared_ptr<Engine::Asset> asset = bundle->LoadAsset(assetName);
+                if (asset && isT(*asset)) *loaded = std::move(asset);
+            },
+            {});
     return *loaded;
 }
 
 void AssetBundleLoader::GetAssetAsyncMatching(AssetMatch isT, const std::string& abPath, const std::string& assetName,
                                               AssetCallback callback, ProgressCallback progressCallback) {
-    GetTask(abPath, true)->Load(
-        [isT, assetName, callback, progressCallback](const std::shared_ptr<Engine::AssetBundle>& bundle) {
-            Task::CreateTask(LoadAssetAsync(bundle, assetName, isT, callback, [progressCallback](float p) {
-                if (progressCallback) progressCallback(p * 0.5f + 0.5f);
-            }));
-        },
-        [progressCallback](float p) {
-            if (progressCallback) progressCallback(p * 0.5f);
-        });
+    GetTask(abPath, true)
+        ->Load(
+            [isT, assetName, callback, progressCallback](const std::shared_ptr<Engine::AssetBundle>& bundle) {
+                Task::CreateTask(LoadAssetAsync(bundle, assetName, isT, callback, [progressCallback](float p) {
+                    if (progressCallback) progressCallback(p * 0.5f + 0.5f);
+                }));
+            },
+            [progressCallback](float p) {
+                if (progressCallback) progressCallback(p * 0.5f);
+            });
 }
 
 Engine::Routine AssetBundleLoader::LoadAssetAsync(std::shared_ptr<Engine::AssetBundle> bundle, std::string assetName,

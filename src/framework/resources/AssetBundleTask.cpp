@@ -21,8 +21,9 @@ void AssetBundleTask::Load(BundleCallback callback, ProgressCallback progressCal
         m_UnloadOnArrival.reset();
         auto self = shared_from_this();
         m_LoadTask = Task::CreateTask(
-            LoadABAsync(m_AbPath, [self](const std::shared_ptr<Engine::AssetBundle>& bundle) { self->OnLoaded(bundle); },
-                        std::move(progressCallback)),
+            LoadABAsync(
+                m_AbPath, [self](const std::shared_ptr<Engine::AssetBundle>& bundle) { self->OnLoaded(bundle); },
+                std::move(progressCallback)),
             false);
         m_LoadTask->Start();
         return;

@@ -28,8 +28,8 @@ void ResLoaderExtends::GetObjAsyncByResInfo(IResLoader* resLoader, TemplateCallb
     Load(*resLoader, true, abPath, assetName, std::move(callback));
 }
 
-void ResLoaderExtends::Load(IResLoader& resLoader, bool async, const std::string& abPath,
-                            const std::string& assetName, TemplateCallback callback) {
+void ResLoaderExtends::Load(IResLoader& resLoader, bool async, const std::string& abPath, const std::string& assetName,
+                            TemplateCallback callback) {
     std::shared_ptr<IAssetBundleLoader> loader = resLoader.AssetBundleLoader();
     if (async) {
         if (!loader) return;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/Singleton.h"
 #include "framework/resources/AssetLocation.h"
 #include "framework/resources/ForwardingBundleLoader.h"
-#include "framework/core/Singleton.h"
 
 namespace VadevFramework {
 

@@ -57,8 +57,8 @@ void SceneMgr::LoadABSceneAsync(const std::string& sceneName, LoadCallback loadC
     m_ABPath = SceneBundlePath(sceneName);
     ResManager::Instance().LoadAssetBundleAsyncRelative(
         m_ABPath,
-        [sceneName, loadCallback = std::move(loadCallback), progressCallback, mode](
-            const std::shared_ptr<Engine::AssetBundle>&) {
+        [sceneName, loadCallback = std::move(loadCallback), progressCallback,
+         mode](const std::shared_ptr<Engine::AssetBundle>&) {
             Task::CreateTask(LoadSceneRoutine(sceneName, loadCallback, mode, progressCallback));
         },
         progressCallback);
@@ -74,8 +74,8 @@ void SceneMgr::UnloadSceneAssetBundle(const std::string& sceneName) {
     ResManager::Instance().Unload(m_ABPath, false);
 }
 
-Engine::Routine SceneMgr::LoadSceneRoutine(std::string sceneName, LoadCallback loadCallback,
-                                           Engine::LoadSceneMode mode, ProgressCallback progressCallback) {
+Engine::Routine SceneMgr::LoadSceneRoutine(std::string sceneName, LoadCallback loadCallback, Engine::LoadSceneMode mode,
+                                           ProgressCallback progressCallback) {
     auto report = [&progressCallback](float progress) {
         if (progressCallback) progressCallback(progress);
     };

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/LoadSceneMode.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/LoadSceneMode.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "framework/core/Singleton.h"
 

@@ -35,7 +35,8 @@ DataStreamReader::DataStreamReader(std::string data) {
 void DataStreamReader::PreReadFieldType() {
     m_FieldTypes.clear();
     for (int column = 0; column < m_Col; ++column)
-        m_FieldTypes.push_back(TypeOfWord(m_TxtReader.GetField(FILETYPE_ROW, m_NameColumn[static_cast<size_t>(column)])));
+        m_FieldTypes.push_back(
+            TypeOfWord(m_TxtReader.GetField(FILETYPE_ROW, m_NameColumn[static_cast<size_t>(column)])));
 }
 
 std::string DataStreamReader::ReadString() { return std::string(NextCell()); }

@@ -5,8 +5,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
-#include "framework/events/ids/EngineEventID.h"
 #include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/EngineEventID.h"
 
 namespace VadevFramework {
 namespace {
@@ -14,10 +14,10 @@ namespace {
 using Engine::SystemLanguage;
 
 // Language codes by the engine's language values 0 to 42.
-constexpr std::array<const char*, 43> kCodes = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en",      "et", "fo", "fu", "fr",
-    "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt",      "nn", "pl", "pt", "ro",
-    "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh_Hans", "tw", "en"};
+constexpr std::array<const char*, 43> kCodes = {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs",      "da", "nl", "en",
+                                                "et", "fo", "fu", "fr", "de", "el", "he", "hu",      "is", "id", "it",
+                                                "ja", "ko", "lv", "lt", "nn", "pl", "pt", "ro",      "ru", "sr", "sk",
+                                                "sl", "es", "sv", "th", "tr", "uk", "vi", "zh_Hans", "tw", "en"};
 
 }  // namespace
 

@@ -1,16 +1,17 @@
 #include "framework/tables/TDLanguage.h"
 
 #include "engine/core/Debug.h"
-#include "framework/util/CompositeFormat.h"
 #include "framework/files/FileManager.h"
-#include "framework/util/Helper.h"
 #include "framework/tables/I18Manager.h"
+#include "framework/util/CompositeFormat.h"
+#include "framework/util/Helper.h"
 
 namespace VadevFramework {
 namespace {
 
 std::string WithLineFeeds(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
     return text;
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "framework/tables/DataStreamReader.h"
 #include "framework/files/FileBytes.h"
+#include "framework/tables/DataStreamReader.h"
 #include "framework/tables/TDTableMetaData.h"
 #include "framework/tables/TableHelper.h"
 

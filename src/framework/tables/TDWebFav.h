@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/tables/DataStreamReader.h"
-#include "framework/util/EInt.h"
 #include "framework/tables/TDTable.h"
+#include "framework/util/EInt.h"
 
 namespace VadevFramework {
 

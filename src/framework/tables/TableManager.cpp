@@ -32,8 +32,8 @@ Engine::Routine TableManager::ReloadAll() {
     while (!work->IsDone()) co_yield nullptr;
 }
 
-std::unique_ptr<TableReadThreadWork> TableManager::CreateTableReadJobs(const std::vector<TDTableMetaData>& tableArrayA,
-                                                                       const std::vector<TDTableMetaData>& tableArrayB) {
+std::unique_ptr<TableReadThreadWork> TableManager::CreateTableReadJobs(
+    const std::vector<TDTableMetaData>& tableArrayA, const std::vector<TDTableMetaData>& tableArrayB) {
     auto work = std::make_unique<TableReadThreadWork>();
     for (const auto* tables : {&tableArrayA, &tableArrayB})
         for (const TDTableMetaData& entry : *tables) work->AddJob(entry.tableName, entry.m_OnParse);

@@ -4,10 +4,10 @@
 #include <functional>
 #include <unordered_map>
 
-#include "framework/util/BinaryHeap.h"
-#include "framework/pools/ICacheAble.h"
-#include "framework/util/IBinaryHeapElement.h"
 #include "framework/core/MonoSingleton.h"
+#include "framework/pools/ICacheAble.h"
+#include "framework/util/BinaryHeap.h"
+#include "framework/util/IBinaryHeapElement.h"
 
 namespace VadevFramework {
 

@@ -1,7 +1,7 @@
 #include "framework/textures/HttpTextureLoader.h"
 
-#include "engine/routines/AsyncOperation.h"
 #include "engine/core/Debug.h"
+#include "engine/routines/AsyncOperation.h"
 #include "framework/tasks/Task.h"
 #include "platform/http/HttpClient.h"
 
@@ -73,8 +73,8 @@ void HttpTextureLoader::Load(const std::string& url, TextureCallback callback) {
     download->callbacks.push_back(std::move(callback));
     download->request = TextureRequest::Send(url);
     entry->second = download;
-    auto completion = [dic = std::weak_ptr<LoadingDic>(m_LoadingDic), url, download](
-                          std::shared_ptr<Engine::Texture2D> texture) {
+    auto completion = [dic = std::weak_ptr<LoadingDic>(m_LoadingDic), url,
+                       download](std::shared_ptr<Engine::Texture2D> texture) {
         if (auto live = dic.lock()) {
             auto found = live->find(url);
             if (found != live->end() && found->second == download) live->erase(found);

@@ -67,9 +67,9 @@ void LocalDiskCachePool::Set(const std::string& key, std::vector<std::uint8_t> h
         LogError("Set", "Invalid key:" + key);
         return;
     }
-    Queue([this, folder = m_CacheDirs.at(cacheLevel), key, head = std::move(head), data = std::move(data)] {
-        Write(folder, key, head, data);
-    }, "Set");
+    Queue([this, folder = m_CacheDirs.at(cacheLevel), key, head = std::move(head),
+           data = std::move(data)] { Write(folder, key, head, data); },
+          "Set");
 }
 
 void LocalDiskCachePool::Write(const fs::path& folder, const std::string& key, const std::vector<std::uint8_t>& head,
@@ -132,24 +132,28 @@ void LocalDiskCachePool::Delete(const std::string& key) {
         LogError("Delete", "Invalid key:" + key);
         return;
     }
-    Queue([dirs = m_CacheDirs, key] {
-        for (const auto& [level, dir] : dirs) {
-            std::error_code error;
-            fs::remove(dir / key, error);
-            if (error) LogError("Delete", (dir / key).string() + ": " + error.message());
-        }
-    }, "Delete");
+    Queue(
+        [dirs = m_CacheDirs, key] {
+            for (const auto& [level, dir] : dirs) {
+                std::error_code error;
+                fs::remove(dir / key, error);
+                if (error) LogError("Delete", (dir / key).string() + ": " + error.message());
+            }
+        },
+        "Delete");
 }
 
 void LocalDiskCachePool::ClearAll() {
-    Queue([this] {
-        for (const auto& [level, dir] : m_CacheDirs) {
-            std::error_code error;
-            fs::remove_all(dir, error);
-            if (error) LogError("ClearAll", dir.string() + ": " + error.message());
-        }
-        m_CacheFileInfos.clear();
-    }, "ClearAll");
+    Queue(
+        [this] {
+            for (const auto& [level, dir] : m_CacheDirs) {
+                std::error_code error;
+                fs::remove_all(dir, error);
+                if (error) LogError("ClearAll", dir.string() + ": " + error.message());
+            }
+            m_CacheFileInfos.clear();
+        },
+        "ClearAll");
 }
 
 void LocalDiskCachePool::Flush() {

@@ -93,8 +93,8 @@ private:
     std::map<CacheLevel, std::vector<FileInfo>> m_CacheFileInfos;  // pool thread only
     std::deque<Operation> m_TaskQueue;
     std::filesystem::path m_CacheRootDir;
-    bool m_Dirty = false;       // pool thread only
-    float m_DirtyTimer = 0;     // pool thread only
+    bool m_Dirty = false;    // pool thread only
+    float m_DirtyTimer = 0;  // pool thread only
     float m_ClearDirtyInterval;
 
     std::mutex m_Lock;  // guards m_TaskQueue and m_Stopping

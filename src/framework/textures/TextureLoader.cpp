@@ -31,9 +31,12 @@ void TextureLoader::Load(const std::string& url, TextureCallback callback, Cache
 
 void TextureLoader::Load(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
                          TextureCallback callback, CacheLevel cacheLevel) {
-    CachedLoad(key, customLoader, [callback = std::move(callback)](std::shared_ptr<Engine::Texture2D> texture) {
-        if (callback) callback(std::move(texture));
-    }, cacheLevel);
+    CachedLoad(
+        key, customLoader,
+        [callback = std::move(callback)](std::shared_ptr<Engine::Texture2D> texture) {
+            if (callback) callback(std::move(texture));
+        },
+        cacheLevel);
 }
 
 void TextureLoader::CachedLoad(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
@@ -81,10 +84,13 @@ void TextureLoader::LoadCallbackAsync(const std::string& key, const std::shared_
         if (callback) callback(nullptr);
         return;
     }
-    CachedLoad(key, customLoader, [callback = std::move(callback)](std::shared_ptr<Engine::Texture2D> texture) {
-        m_CallbackItems.push_back({callback, std::move(texture)});
-        StartCallbackTask();
-    }, cacheLevel);
+    CachedLoad(
+        key, customLoader,
+        [callback = std::move(callback)](std::shared_ptr<Engine::Texture2D> texture) {
+            m_CallbackItems.push_back({callback, std::move(texture)});
+            StartCallbackTask();
+        },
+        cacheLevel);
 }
 
 void TextureLoader::StartCallbackTask() {
@@ -118,22 +124,26 @@ Engine::Routine TextureLoader::DrainQueue(std::deque<Item>& queue, std::shared_p
 }
 
 Engine::Routine TextureLoader::AsyncTask(unsigned generation) {
-    return DrainQueue(m_AsyncTaskItems, m_AsyncTask, [](AsyncItem& item) {
-        Load(item.key, item.customLoader, std::move(item.callback), item.cacheLevel);
-    }, generation);
+    return DrainQueue(
+        m_AsyncTaskItems, m_AsyncTask,
+        [](AsyncItem& item) { Load(item.key, item.customLoader, std::move(item.callback), item.cacheLevel); },
+        generation);
 }
 
 Engine::Routine TextureLoader::CallbackTask(unsigned generation) {
-    return DrainQueue(m_CallbackItems, m_CallbackAsyncTask, [](CallbackItem& item) {
-        if (item.callback) item.callback(std::move(item.texture2D));
-    }, generation);
+    return DrainQueue(
+        m_CallbackItems, m_CallbackAsyncTask,
+        [](CallbackItem& item) {
+            if (item.callback) item.callback(std::move(item.texture2D));
+        },
+        generation);
 }
 
 void TextureLoader::LoadByQueue(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
                                 TextureCallback callback, CacheLevel cacheLevel) {
     if (customLoader) LoaderList.push_back(customLoader);
-    auto answered = [loader = customLoader.get(), callback = std::move(callback)](
-                        std::shared_ptr<Engine::Texture2D> texture) {
+    auto answered = [loader = customLoader.get(),
+                     callback = std::move(callback)](std::shared_ptr<Engine::Texture2D> texture) {
         RemoveLoader(loader);
         if (callback) callback(std::move(texture));
     };

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/tasks/Task.h"
 #include "framework/textures/CacheLevel.h"
 #include "framework/textures/HttpTextureLoader.h"
 #include "framework/textures/LocalDiskTextureLoader.h"
 #include "framework/textures/LocalDiskTexturePool.h"
 #include "framework/textures/MemoryTexturePool.h"
-#include "framework/tasks/Task.h"
 
 namespace VadevFramework {
 

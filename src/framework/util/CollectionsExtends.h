@@ -40,7 +40,7 @@ public:
 
     // For std::map and std::unordered_map.
     template <class Map>
-        requires requires { typename Map::mapped_type; }
+    requires requires { typename Map::mapped_type; }
     static typename Map::mapped_type GetValueAnyway(const Map& dic, const typename Map::key_type& key) {
         auto found = dic.find(key);
         return found != dic.end() ? found->second : typename Map::mapped_type{};

@@ -25,8 +25,7 @@ public:
     }
 
     template <class... Ints>
-        requires(std::convertible_to<Ints, int> && ...)
-    static IntGroup Get(Ints... args) {
+    requires(std::convertible_to<Ints, int>&&...) static IntGroup Get(Ints... args) {
         return IntGroup(std::vector<int>{static_cast<int>(args)...});
     }
 
@@ -41,8 +40,7 @@ public:
     // The union in first-seen order without repeats; Empty for no group.
     static IntGroup Combine(std::span<const IntGroup> args);
     template <class... Groups>
-        requires(std::same_as<Groups, IntGroup> && ...)
-    static IntGroup Combine(const Groups&... args) {
+    requires(std::same_as<Groups, IntGroup>&&...) static IntGroup Combine(const Groups&... args) {
         const std::array<IntGroup, sizeof...(Groups)> all{args...};
         return Combine(std::span<const IntGroup>(all));
     }

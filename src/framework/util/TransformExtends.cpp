@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/Debug.h"
 #include "engine/base/Rect.h"
+#include "engine/core/Debug.h"
 
 namespace VadevFramework {
 namespace {

@@ -30,7 +30,7 @@ struct AndroidDevice {
     int availableInternalMemory = 32768;  // free internal storage, in MiB
 
     // OrrinMessageManager
-    JavaString sceneJson = std::string();  // the start scene: empty, or a native message text
+    JavaString sceneJson = std::string();             // the start scene: empty, or a native message text
     JavaString environment = std::string("product");  // "product", "dev" or "test"
     JavaString buildChannel = std::string("common");
     JavaString systemModel = std::string("QV-Nimbo");
@@ -45,7 +45,7 @@ struct AndroidDevice {
     bool screenRecording = false;
     bool pSensorMonitor = true;
     bool finishedTo2D = false;
-    std::vector<std::string> sentTexts;  // every text given to onOrrinMessageReceive, in order
+    std::vector<std::string> sentTexts;                           // every text given to onOrrinMessageReceive, in order
     std::vector<std::pair<std::string, std::string>> openedApps;  // (package, business id)
     std::vector<std::string> openedDeepLinks;
     std::vector<std::string> openedSkillAuthPages;
@@ -61,8 +61,8 @@ struct AndroidDevice {
 
     // OrrinCallBridge
     using CallBridgeService = std::function<JavaValue(const nlohmann::json& request)>;
-    std::vector<std::string> callBridgeRequests;  // every request text, in order
-    std::set<std::string> registeredServices;     // classes given to registerStaticService
+    std::vector<std::string> callBridgeRequests;                  // every request text, in order
+    std::set<std::string> registeredServices;                     // classes given to registerStaticService
     std::map<std::string, CallBridgeService> callBridgeServices;  // answers by "name"; others answer null
 };
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
-#include "platform/java/JavaRuntime.h"
 #include "platform/android/SimulatedClasses.h"
+#include "platform/java/JavaRuntime.h"
 
 namespace Platform {
 namespace {

@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/java/JavaCallRecord.h"
 #include "platform/android/AndroidDevice.h"
 #include "platform/android/AndroidSideCore.h"
+#include "platform/java/JavaCallRecord.h"
 
 namespace Platform {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/android/AndroidDevice.h"
 #include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaInstance.h"
 #include "platform/java/JavaProxy.h"
-#include "platform/android/AndroidDevice.h"
 
 namespace Platform {
 

@@ -17,7 +17,8 @@ JavaClassDef DefineAppUtils(const std::shared_ptr<AndroidSideCore>& core) {
         auto [activity, package] = JavaArgsAs<std::shared_ptr<JavaInstance>, std::string>(args, "isAppInstalled");
         RequireActivity(activity, "isAppInstalled");
         const std::string& name = package;
-        return JavaValue(core->WithDevice([&](AndroidDevice& device) { return device.installedPackages.count(name) > 0; }));
+        return JavaValue(
+            core->WithDevice([&](AndroidDevice& device) { return device.installedPackages.count(name) > 0; }));
     };
     return utils;
 }

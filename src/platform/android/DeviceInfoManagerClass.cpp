@@ -15,9 +15,8 @@ constexpr int kMaxBrightness = 100;
 JavaClassDef::StaticMethod VolumeStep(std::shared_ptr<AndroidSideCore> core, int step, std::string method) {
     return [core = std::move(core), step, method = std::move(method)](const JavaArgs& args) {
         JavaArgsAs<>(args, method);
-        core->WithDevice([step](AndroidDevice& device) {
-            device.volume = std::clamp(device.volume + step, 0, device.maxVolume);
-        });
+        core->WithDevice(
+            [step](AndroidDevice& device) { device.volume = std::clamp(device.volume + step, 0, device.maxVolume); });
         return JavaValue();
     };
 }
@@ -53,9 +52,8 @@ JavaClassDef DefineDeviceInfoManager(const std::shared_ptr<AndroidSideCore>& cor
     methods["getBrightness"] = DeviceGetter(core, &AndroidDevice::brightness, "getBrightness");
     methods["setBrightness"] = [core](const JavaArgs& args) {
         int value = JavaArgAs<std::int32_t>(args, "setBrightness");
-        core->WithDevice([value](AndroidDevice& device) {
-            device.brightness = std::clamp(value, kMinBrightness, kMaxBrightness);
-        });
+        core->WithDevice(
+            [value](AndroidDevice& device) { device.brightness = std::clamp(value, kMinBrightness, kMaxBrightness); });
         return JavaValue();
     };
     methods["getManufacturer"] = DeviceGetter(core, &AndroidDevice::manufacturer, "getManufacturer");

@@ -1,5 +1,5 @@
-#include "platform/java/EnginePlayer.h"
 #include "platform/android/SimulatedClasses.h"
+#include "platform/java/EnginePlayer.h"
 
 namespace Platform {
 

@@ -57,8 +57,7 @@ template <class T>
 JavaClassDef::StaticMethod Converter(std::string method) {
     return [method = std::move(method)](const JavaArgs& args) {
         const JavaValue& value = Unboxed(JavaArgAs<std::shared_ptr<JavaInstance>>(args, method), method);
-        if (!value.As<T>())
-            throw JavaException("java.lang.ClassCastException", value.TypeName() + " in " + method);
+        if (!value.As<T>()) throw JavaException("java.lang.ClassCastException", value.TypeName() + " in " + method);
         return value;
     };
 }
@@ -98,7 +97,9 @@ JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core)
     methods["fromObject2Json"] = [](const JavaArgs& args) {
         auto object = JavaArgAs<std::shared_ptr<JavaInstance>>(args, "fromObject2Json");
         if (!object) return JavaValue("null");
-        return JavaValue(Unboxed(object, "fromObject2Json").ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        return JavaValue(Unboxed(object, "fromObject2Json")
+                             .ToJson()
+                             .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     };
     methods["registerStaticService"] = [core](const JavaArgs& args) {
         auto object = JavaArgAs<std::shared_ptr<JavaInstance>>(args, "registerStaticService");

@@ -16,8 +16,8 @@ std::string MessageText(const char* type, nlohmann::ordered_json data) {
 }
 
 // A static method with one String argument that appends it to a device list.
-JavaClassDef::StaticMethod Appender(std::shared_ptr<AndroidSideCore> core, std::vector<std::string> AndroidDevice::*list,
-                                    std::string method) {
+JavaClassDef::StaticMethod Appender(std::shared_ptr<AndroidSideCore> core,
+                                    std::vector<std::string> AndroidDevice::*list, std::string method) {
     return [core = std::move(core), list, method = std::move(method)](const JavaArgs& args) {
         auto text = JavaArgAs<std::string>(args, method);
         core->WithDevice([&](AndroidDevice& device) { (device.*list).push_back(text); });
@@ -57,7 +57,8 @@ JavaClassDef DefineOrrinMessageManager(const std::shared_ptr<AndroidSideCore>& c
 
     methods["hasPermission"] = [core](const JavaArgs& args) {
         auto type = JavaArgAs<std::string>(args, "hasPermission");
-        return JavaValue(core->WithDevice([&](AndroidDevice& device) { return device.grantedPermissions.count(type) > 0; }));
+        return JavaValue(
+            core->WithDevice([&](AndroidDevice& device) { return device.grantedPermissions.count(type) > 0; }));
     };
     methods["requestPermission"] = [core](const JavaArgs& args) {
         auto type = JavaArgAs<std::string>(args, "requestPermission");
@@ -71,7 +72,8 @@ JavaClassDef DefineOrrinMessageManager(const std::shared_ptr<AndroidSideCore>& c
 
     methods["getSystemModel"] = DeviceGetter(core, &AndroidDevice::systemModel, "getSystemModel");
     methods["getBuildChannel"] = DeviceGetter(core, &AndroidDevice::buildChannel, "getBuildChannel");
-    methods["getWindowServiceState"] = DeviceGetter(core, &AndroidDevice::windowServiceAvailable, "getWindowServiceState");
+    methods["getWindowServiceState"] =
+        DeviceGetter(core, &AndroidDevice::windowServiceAvailable, "getWindowServiceState");
     methods["getUserToken"] = DeviceGetter(core, &AndroidDevice::userToken, "getUserToken");
     methods["getUserID"] = DeviceGetter(core, &AndroidDevice::userId, "getUserID");
     methods["getNimboEnv"] = DeviceGetter(core, &AndroidDevice::environment, "getNimboEnv");
@@ -97,7 +99,8 @@ JavaClassDef DefineOrrinMessageManager(const std::shared_ptr<AndroidSideCore>& c
 
     methods["openTmxApp"] = [core](const JavaArgs& args) {
         auto app = JavaArgsAs<std::string, std::string>(args, "openTmxApp");
-        core->WithDevice([&](AndroidDevice& device) { device.openedApps.emplace_back(std::get<0>(app), std::get<1>(app)); });
+        core->WithDevice(
+            [&](AndroidDevice& device) { device.openedApps.emplace_back(std::get<0>(app), std::get<1>(app)); });
         return JavaValue();
     };
     methods["openDeepLink"] = Appender(core, &AndroidDevice::openedDeepLinks, "openDeepLink");

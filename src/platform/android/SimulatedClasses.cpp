@@ -4,9 +4,9 @@ namespace Platform {
 
 const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
     static const std::vector<SimulatedClassDefiner> classes = {
-        &DefineEnginePlayer,      &DefineActivity,  &DefineOrrinMessageManager, &DefineDeviceInfoManager,
-        &DefineDeviceUtil,        &DefineAppUtils,  &DefineFileManager,         &DefineVibratorController,
-        &DefineOrrinCallBridge,
+        &DefineEnginePlayer,      &DefineActivity,           &DefineOrrinMessageManager,
+        &DefineDeviceInfoManager, &DefineDeviceUtil,         &DefineAppUtils,
+        &DefineFileManager,       &DefineVibratorController, &DefineOrrinCallBridge,
     };
     return classes;
 }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/java/JavaClassDef.h"
 #include "platform/android/AndroidSideCore.h"
+#include "platform/java/JavaClassDef.h"
 
 namespace Platform {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/android/AndroidSideCore.h"
 #include "platform/java/EnginePlayer.h"
 #include "platform/java/JavaClassDef.h"
-#include "platform/android/AndroidSideCore.h"
 
 namespace Platform {
 

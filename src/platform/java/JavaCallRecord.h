@@ -13,10 +13,10 @@ enum class JavaCallKind { New, Static, Instance, Field };
 struct JavaCallRecord {
     JavaCallKind kind = JavaCallKind::Static;
     std::string className;
-    std::string member;                                          // method or field; empty for New
+    std::string member;                                             // method or field; empty for New
     nlohmann::ordered_json args = nlohmann::ordered_json::array();  // JavaValue::ToJson of each argument
-    nlohmann::ordered_json result;                               // null for void, null results and failures
-    std::string error;                                           // the Java exception's text, when it failed
+    nlohmann::ordered_json result;                                  // null for void, null results and failures
+    std::string error;                                              // the Java exception's text, when it failed
 
     // One compact JSON line:
     // {"java":"static","class":"…","method":"…","args":[…],"result":…} with

@@ -62,8 +62,7 @@ std::optional<T> ArgAs(const JavaValue& value) {
 template <class... T, std::size_t... I>
 std::tuple<T...> Unpack(const JavaArgs& args, const std::string& method, std::index_sequence<I...>) {
     std::tuple<std::optional<T>...> read{ArgAs<T>(args[I])...};
-    if (!(std::get<I>(read).has_value() && ...))
-        throw JavaException::NoSuchMethod(method + JavaSignature(args));
+    if (!(std::get<I>(read).has_value() && ...)) throw JavaException::NoSuchMethod(method + JavaSignature(args));
     return std::tuple<T...>{std::move(*std::get<I>(read))...};
 }
 

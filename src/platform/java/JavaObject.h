@@ -67,11 +67,16 @@ namespace JavaResult {
 
 template <class R>
 constexpr const char* PrimitiveName() {
-    if constexpr (std::is_same_v<R, bool>) return "boolean";
-    else if constexpr (std::is_same_v<R, std::int32_t>) return "int";
-    else if constexpr (std::is_same_v<R, std::int64_t>) return "long";
-    else if constexpr (std::is_same_v<R, float>) return "float";
-    else return "double";
+    if constexpr (std::is_same_v<R, bool>)
+        return "boolean";
+    else if constexpr (std::is_same_v<R, std::int32_t>)
+        return "int";
+    else if constexpr (std::is_same_v<R, std::int64_t>)
+        return "long";
+    else if constexpr (std::is_same_v<R, float>)
+        return "float";
+    else
+        return "double";
 }
 
 template <class R>
@@ -88,8 +93,8 @@ R As(const JavaValue& value, const std::string& where) {
         if (const auto* instance = value.As<std::shared_ptr<JavaInstance>>()) return JavaObject(*instance);
         Mismatch(value, where, "an object");
     } else {
-        static_assert(std::is_same_v<R, bool> || std::is_same_v<R, std::int32_t> ||
-                          std::is_same_v<R, std::int64_t> || std::is_same_v<R, float> || std::is_same_v<R, double>,
+        static_assert(std::is_same_v<R, bool> || std::is_same_v<R, std::int32_t> || std::is_same_v<R, std::int64_t> ||
+                          std::is_same_v<R, float> || std::is_same_v<R, double>,
                       "a Java result is void, a primitive, JavaString or JavaObject");
         if (const R* held = value.As<R>()) return *held;
         Mismatch(value, where, PrimitiveName<R>());

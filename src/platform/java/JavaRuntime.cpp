@@ -94,8 +94,7 @@ void JavaRuntime::SetObserver(Observer observer) {
 std::shared_ptr<JavaInstance> JavaRuntime::New(const std::string& className, const JavaArgs& args) {
     return Journaled(MakeRecord(JavaCallKind::New, className, "", args), [&] {
         auto definition = Find(className);
-        if (!definition->constructor)
-            throw JavaException::NoSuchMethod(className + ".<init>" + JavaSignature(args));
+        if (!definition->constructor) throw JavaException::NoSuchMethod(className + ".<init>" + JavaSignature(args));
         std::shared_ptr<JavaInstance> instance = definition->constructor(args);
         if (!instance) throw JavaException::NullPointer(className + ".<init> made no object");
         return instance;

@@ -208,7 +208,8 @@ void AndroidUtils::SingleApp(const std::string& displayID) {
     const char* end = displayID.data() + displayID.size();
     auto [stop, status] = std::from_chars(displayID.data(), end, id);
     if (displayID.empty() || status != std::errc() || stop != end) {
-        Engine::Debug::LogError("## Uni Error ## Cls:AndroidUtils Func:SingleApp Info:the display id is not an integer");
+        Engine::Debug::LogError(
+            "## Uni Error ## Cls:AndroidUtils Func:SingleApp Info:the display id is not an integer");
         return;
     }
     Send("CONTROLAPP", {{"displayid", id}});

@@ -27,7 +27,8 @@ const JavaObject& ShockLogic::VibratorControllerObj() {
 }
 
 void ShockLogic::StartShock(int time) {
-    if (const JavaObject& controller = VibratorControllerObj(); !controller.IsNull()) controller.Call("StartShock", time);
+    if (const JavaObject& controller = VibratorControllerObj(); !controller.IsNull())
+        controller.Call("StartShock", time);
 }
 
 void ShockLogic::StartCycleShock(const Platform::JavaLongArray& pattern, int repeat) {

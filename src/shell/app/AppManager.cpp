@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "framework/events/ids/EngineEventID.h"
 #include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/EngineEventID.h"
 #include "shell/app/AppEntry.h"
 
 namespace Nimbo {

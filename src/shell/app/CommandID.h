@@ -6,21 +6,7 @@ namespace Nimbo {
 
 // The ids of the feature commands; the names are the scene names the Android
 // side asks for. FantasySpace has no command.
-NIMBO_ENUM(CommandID, int,
-           ARStore = 0,
-           Cinema,
-           BrowserNav,
-           RestartGuide,
-           FantasySpace,
-           BuiltInApp,
-           FileManager,
-           PhotoList,
-           Setting,
-           ScreenMirror,
-           WebBrowser,
-           Definition,
-           Interpupillary,
-           VideoList,
-           Avatar)
+NIMBO_ENUM(CommandID, int, ARStore = 0, Cinema, BrowserNav, RestartGuide, FantasySpace, BuiltInApp, FileManager,
+           PhotoList, Setting, ScreenMirror, WebBrowser, Definition, Interpupillary, VideoList, Avatar)
 
 }  // namespace Nimbo

@@ -1,7 +1,7 @@
 #include "shell/message/EventMessages.h"
 
-#include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/AndroidEventID.h"
 #include "shell/message/MessageFields.h"
 #include "shell/message/OrrinActivityLifeManager.h"
 

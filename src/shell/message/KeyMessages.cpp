@@ -1,7 +1,7 @@
 #include "shell/message/KeyMessages.h"
 
-#include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/AndroidEventID.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"

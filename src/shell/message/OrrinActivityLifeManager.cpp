@@ -1,7 +1,7 @@
 #include "shell/message/OrrinActivityLifeManager.h"
 
-#include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/AndroidEventID.h"
 
 namespace Nimbo {
 

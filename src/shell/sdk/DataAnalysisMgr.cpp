@@ -34,9 +34,8 @@ struct AdapterClass {
     std::shared_ptr<IDataAnalysisAdapter> (*make)();
 };
 constexpr AdapterClass kAdapterClasses[] = {
-    {"VadevFramework.SDKAdapter.UsageAnalyticsAdapter", [] {
-         return std::shared_ptr<IDataAnalysisAdapter>(std::make_shared<UsageAnalyticsAdapter>());
-     }},
+    {"VadevFramework.SDKAdapter.UsageAnalyticsAdapter",
+     [] { return std::shared_ptr<IDataAnalysisAdapter>(std::make_shared<UsageAnalyticsAdapter>()); }},
 };
 
 const AdapterClass* FindAdapterClass(const std::string& name) {
@@ -60,7 +59,8 @@ void DataAnalysisMgr::Init() {
     if (!config->dataAnalysis.isEnable) {
         Engine::Debug::LogWarning("DataAnalysis System Is Not Enable.");
     } else {
-        RegisterAdapter(config, std::shared_ptr<const SDKAdapterConfig>(config, &config->dataAnalysis.usageAnalyticsConfig));
+        RegisterAdapter(config,
+                        std::shared_ptr<const SDKAdapterConfig>(config, &config->dataAnalysis.usageAnalyticsConfig));
     }
     InitDataAnalysisEnv();
     Engine::Debug::Log("Init[DataAnalysisMgr]");

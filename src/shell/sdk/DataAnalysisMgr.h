@@ -42,8 +42,7 @@ public:
     void LevelComplate(const std::string& levelID) override;
     void LevelFailed(const std::string& levelID, const std::string& reason) override;
     void CustomEvent(const std::string& eventID, const std::string& label, const Dic& dic) override;
-    void CustomValueEvent(const std::string& eventID, float value, const std::string& label,
-                          const Dic& dic) override;
+    void CustomValueEvent(const std::string& eventID, float value, const std::string& label, const Dic& dic) override;
     void CustomEventDuration(const std::string& eventID, std::int64_t duration) override;
     void CustomEventMapValue(const std::string& key, const std::string& value) override;
     void CustomEventMapSend(const std::string& eventID) override;

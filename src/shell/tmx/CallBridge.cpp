@@ -41,7 +41,7 @@ std::shared_ptr<Request::Callback> CallBridge::createCallback(const std::string&
 }
 
 std::shared_ptr<Request::Callback> CallBridge::createCallback(const std::string& name, const std::string& method,
-                                                             const std::string& param) {
+                                                              const std::string& param) {
     const auto& callback = joinCallback();
     callback->name = name;
     callback->method = method;

@@ -24,7 +24,7 @@ public:
     // send the request before the next createCallback.
     static std::shared_ptr<Request::Callback> createCallback(const std::string& name, const std::string& method);
     static std::shared_ptr<Request::Callback> createCallback(const std::string& name, const std::string& method,
-                                                            const std::string& param);
+                                                             const std::string& param);
 
     static bool covertBool(const Platform::JavaObject& result);
     static int covertInt(const Platform::JavaObject& result);

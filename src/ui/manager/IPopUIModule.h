@@ -2,8 +2,8 @@
 
 #include "engine/canvas/CallbackEvent.h"
 #include "framework/util/IntGroup.h"
-#include "ui/views/Action.h"
 #include "ui/manager/UIOptions.h"
+#include "ui/views/Action.h"
 
 namespace VadevFramework {
 

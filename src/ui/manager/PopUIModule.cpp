@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/views/CountingCompletion.h"
 #include "ui/manager/UIModule.h"
+#include "ui/views/CountingCompletion.h"
 
 namespace VadevFramework {
 

@@ -5,10 +5,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "framework/resources/ResLoaderExtends.h"
-#include "ui/widgets/CanvasGroupExtends.h"
 #include "ui/views/NodeContainer.h"
-#include "ui/widgets/UIComponentRegister.h"
 #include "ui/views/UISetting.h"
+#include "ui/widgets/CanvasGroupExtends.h"
+#include "ui/widgets/UIComponentRegister.h"
 
 namespace VadevFramework {
 
@@ -86,14 +86,9 @@ Engine::Transform* ViewBaseCore::FindParentNode(const std::string& className) co
     if (std::optional<ParentInfoAttribute> info = ParentInfo()) param = {info->type, std::string(info->param)};
     Engine::Transform* node = nullptr;
     switch (param.findType) {
-        case FindType::FindWithName:
-            node = NodeContainer::FindNodeWithName(param.param);
-            break;
-        case FindType::FindWithTag:
-            node = NodeContainer::FindNodeWithTag(param.param);
-            break;
-        default:
-            return nullptr;
+        case FindType::FindWithName: node = NodeContainer::FindNodeWithName(param.param); break;
+        case FindType::FindWithTag: node = NodeContainer::FindNodeWithTag(param.param); break;
+        default: return nullptr;
     }
     if (!node)
         Engine::Debug::LogError("## Uni Error ## Cls:" + className + " Func:Create Info:No parent node \"" +

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/canvas/CanvasGroup.h"
-#include "engine/core/Object.h"
 #include "engine/assets/Prefab.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Object.h"
 #include "framework/resources/IResLoader.h"
 #include "ui/views/IPresenter.h"
 #include "ui/views/IView.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/routines/Coroutine.h"
 #include "engine/canvas/DrivenRectTransformTracker.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "engine/canvas/RectTransform.h"
+#include "engine/routines/Coroutine.h"
 #include "engine/routines/Routine.h"
 
 namespace VadevFramework {

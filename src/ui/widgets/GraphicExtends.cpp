@@ -1,7 +1,7 @@
 #include "ui/widgets/GraphicExtends.h"
 
-#include "engine/core/Debug.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/core/Debug.h"
 
 namespace VadevFramework {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "engine/canvas/Sprite.h"
 
 namespace VadevFramework {
 

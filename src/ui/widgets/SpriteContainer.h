@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/canvas/Sprite.h"
+#include "engine/core/MonoBehaviour.h"
 
 namespace VadevFramework {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/canvas/Sprite.h"
+#include "engine/core/MonoBehaviour.h"
 
 namespace VadevFramework {
 

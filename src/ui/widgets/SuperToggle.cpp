@@ -52,8 +52,7 @@ void SuperToggle::OnValueChanged(bool value) {
             break;
         }
         case Engine::Transition::None:
-        case Engine::Transition::Animation:
-            break;
+        case Engine::Transition::Animation: break;
     }
 }
 

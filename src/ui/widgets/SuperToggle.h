@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "engine/canvas/ColorBlock.h"
 #include "engine/base/Delegate.h"
+#include "engine/canvas/ColorBlock.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/core/Object.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/core/Object.h"
 #include "ui/widgets/GraphicColorItems.h"
 
 namespace VadevFramework {
@@ -61,7 +61,9 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::Delegate<void(bool)> Listener() { return Engine::Delegate<void(bool)>::Bind<&SuperToggle::OnValueChanged>(this); }
+    Engine::Delegate<void(bool)> Listener() {
+        return Engine::Delegate<void(bool)>::Bind<&SuperToggle::OnValueChanged>(this);
+    }
 
     ToggleEvent m_DefaultEvent;
     std::vector<Item> m_GraphicItems{Item{}};

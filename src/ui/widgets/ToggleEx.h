@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/core/Object.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/core/Object.h"
 
 namespace VadevFramework {
 
@@ -35,7 +35,9 @@ protected:
     void OnValueChanged(bool value);
 
 private:
-    Engine::Delegate<void(bool)> Listener() { return Engine::Delegate<void(bool)>::Bind<&ToggleEx::OnValueChanged>(this); }
+    Engine::Delegate<void(bool)> Listener() {
+        return Engine::Delegate<void(bool)>::Bind<&ToggleEx::OnValueChanged>(this);
+    }
 
     Engine::Ref<Engine::Text> m_Text;
     Engine::Color m_NormalTextColor = Engine::Color::white();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ComponentTypes.h"
-#include "engine/base/JsonColor.h"
 #include "engine/assets/TemplatePath.h"
+#include "engine/base/JsonColor.h"
+#include "engine/core/ComponentTypes.h"
 #include "ui/widgets/CircleLayoutGroup.h"
 #include "ui/widgets/ImageAnimation.h"
 #include "ui/widgets/SliderEx.h"

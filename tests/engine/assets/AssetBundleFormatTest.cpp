@@ -68,7 +68,12 @@ const Corruption kCorruptions[] = {
     {"other version", [](Bytes& f) { PutU32(f, 4, 7); }, "unsupported bundle version 7"},
     {"count larger than the file", [](Bytes& f) { PutU32(f, 8, 0xFFFFFFFF); }, "does not fit"},
     {"count one too many", [](Bytes& f) { PutU32(f, 8, 3); }, "index is truncated"},
-    {"name longer than the file", [](Bytes& f) { f[20] = 0xFF; f[21] = 0xFF; }, "index is truncated at asset 0"},
+    {"name longer than the file",
+     [](Bytes& f) {
+         f[20] = 0xFF;
+         f[21] = 0xFF;
+     },
+     "index is truncated at asset 0"},
     {"empty name", [](Bytes& f) { f[20] = 0; }, ""},
     {"data size larger", [](Bytes& f) { PutU32(f, 12, 5000); }, "data area is truncated"},
     {"data size smaller", [](Bytes& f) { PutU32(f, 12, 3); }, "outside the data area"},
@@ -82,8 +87,7 @@ TEST(AssetBundleFormat, DamagedFilesGiveAReason) {
         corruption.damage(file);
         auto index = AssetBundleFormat::ReadIndex(file);
         ASSERT_FALSE(index.ok()) << corruption.what;
-        EXPECT_NE(index.error().find(corruption.reason), std::string::npos)
-            << corruption.what << ": " << index.error();
+        EXPECT_NE(index.error().find(corruption.reason), std::string::npos) << corruption.what << ": " << index.error();
     }
 }
 

@@ -14,8 +14,8 @@ std::shared_ptr<AssetBundleManifest> Manifest(const nlohmann::json& bundles) {
 }
 
 TEST(AssetBundleManifest, ListsDirectAndAllDependencies) {
-    auto manifest = Manifest({{"view", {"widgets", "shader"}}, {"widgets", {"shader", "font"}}, {"shader", Names{}},
-                              {"font", Names{}}});
+    auto manifest = Manifest(
+        {{"view", {"widgets", "shader"}}, {"widgets", {"shader", "font"}}, {"shader", Names{}}, {"font", Names{}}});
     EXPECT_EQ(manifest->GetAllAssetBundles(), (Names{"font", "shader", "view", "widgets"}));
     EXPECT_EQ(manifest->GetDirectDependencies("view"), (Names{"widgets", "shader"}));
     // A bundle's own needs come before it; each bundle once.
@@ -34,8 +34,7 @@ TEST(AssetBundleManifest, ACycleEndsWhereItComesBack) {
         {{{"a", {"b"}}, {"b", {"a"}}}, "a", {"b"}},
         {{{"a", {"b"}}, {"b", {"c"}}, {"c", {"a", "b"}}}, "b", {"a", "c"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Manifest(c.bundles)->GetAllDependencies(c.bundle), c.all) << c.bundles.dump();
+    for (const Case& c : cases) EXPECT_EQ(Manifest(c.bundles)->GetAllDependencies(c.bundle), c.all) << c.bundles.dump();
 }
 
 TEST(AssetBundleManifest, RefusesAMalformedTable) {

@@ -106,9 +106,7 @@ TEST_F(AssetBundleTest, UndecodableAssetsGiveNothingAndSayWhy) {
     EXPECT_TRUE(log.Contains("cannot be decoded: an empty note"));
 }
 
-TEST_F(AssetBundleTest, AcceptsAFileUrl) {
-    EXPECT_TRUE(AssetBundle::LoadFromFile("file://" + m_Path));
-}
+TEST_F(AssetBundleTest, AcceptsAFileUrl) { EXPECT_TRUE(AssetBundle::LoadFromFile("file://" + m_Path)); }
 
 TEST_F(AssetBundleTest, MissingAndCorruptFilesGiveNothingAndALine) {
     NimboTest::WriteFile(m_Folder.File("junk.assetbundle"), {'N', 'B', 'N', 'D', 1, 0});

@@ -208,8 +208,8 @@ TEST(AudioClip, MalformedOggIsRefusedWithItsReason) {
         Bytes bytes;
         std::string reason;
     } cases[] = {
-        {Bytes(good.begin(), good.end() - 1), "Ogg page at byte " + std::to_string(good.size() - 128) +
-                                                  " runs past the end of the file"},
+        {Bytes(good.begin(), good.end() - 1),
+         "Ogg page at byte " + std::to_string(good.size() - 128) + " runs past the end of the file"},
         {Bytes(good.begin(), good.begin() + static_cast<long>(second) + 20),
          "truncated Ogg page header at byte " + std::to_string(second)},
         {trailing, "truncated Ogg page header at byte " + std::to_string(good.size())},

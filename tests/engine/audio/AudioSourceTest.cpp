@@ -135,7 +135,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndShareStop) {
     m_Source->PlayOneShot(MakeClip("Two", 2.0));
     m_Source->PlayOneShot(MakeClip("Half", 0.5));
     EXPECT_FLOAT_EQ(m_Source->time(), 0.5f);  // the own clip goes on
-    RunFrames(4, kStep);                       // own clip and the short shot are over
+    RunFrames(4, kStep);                      // own clip and the short shot are over
     EXPECT_EQ(m_Source->time(), 0);
     EXPECT_TRUE(m_Source->isPlaying());
     EXPECT_EQ(FramesUntilSilent(), 4);

@@ -15,9 +15,9 @@ TEST(Value, TextFormIsWhatReceiversReadBack) {
         const char* text;
     };
     const Case cases[] = {
-        {Value(), ""},          {Value(true), "True"},       {Value(false), "False"},
-        {Value(24), "24"},      {Value(std::int64_t{-7}), "-7"}, {Value(1.5f), "1.5"},
-        {Value(0.1f), "0.1"},   {Value(2.25), "2.25"},       {Value("home"), "home"},
+        {Value(), ""},        {Value(true), "True"},           {Value(false), "False"},
+        {Value(24), "24"},    {Value(std::int64_t{-7}), "-7"}, {Value(1.5f), "1.5"},
+        {Value(0.1f), "0.1"}, {Value(2.25), "2.25"},           {Value("home"), "home"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.ToString(), c.text);
 }
@@ -59,7 +59,7 @@ TEST(Delegate, SameMethodOfSameObjectIsOneDelegate) {
     EXPECT_EQ(D::Bind<&Counter::Add>(&a), D::Bind<&Counter::Add>(&a));
     EXPECT_FALSE(D::Bind<&Counter::Add>(&a) == D::Bind<&Counter::Add>(&b));
     EXPECT_FALSE(D::Bind<&Counter::Add>(&a) == D::Bind<&Counter::Other>(&a));
-    D::Bind<&Counter::Add>(&a)(4);
+    D::Bind<&Counter::Add> (&a)(4);
     EXPECT_EQ(a.calls, 4);
     EXPECT_FALSE(D{});
 }

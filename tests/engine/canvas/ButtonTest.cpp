@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/core/GameObject.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace Engine {

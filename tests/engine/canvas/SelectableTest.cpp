@@ -6,9 +6,9 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/core/GameObject.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace Engine {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ToggleGroup.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace Engine {

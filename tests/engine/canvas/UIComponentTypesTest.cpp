@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Prefab.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventTrigger.h"
 #include "engine/canvas/Image.h"
-#include "engine/core/Object.h"
-#include "engine/assets/Prefab.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/ToggleGroup.h"
+#include "engine/core/Object.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 

@@ -36,8 +36,8 @@ TEST_F(FrameLoopTest, FixedStepsFollowTheScaledClock) {
         int steps;
     };
     const Case cases[] = {
-        {0.02f, 3, 1, 3}, {0.05f, 4, 1, 10}, {1.0f / 60, 6, 1, 5}, {0.01f, 3, 1, 1},
-        {0.04f, 2, 0.5f, 2}, {0.1f, 2, 0, 0},
+        {0.02f, 3, 1, 3}, {0.05f, 4, 1, 10},   {1.0f / 60, 6, 1, 5},
+        {0.01f, 3, 1, 1}, {0.04f, 2, 0.5f, 2}, {0.1f, 2, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frames << " frames of " << c.step << " s at scale " << c.timeScale);
@@ -70,10 +70,9 @@ TEST_F(FrameLoopTest, HookExceptionIsLoggedAndEndsOnlyThatCall) {
     Recorded("B");
     EXPECT_NE(thrower, nullptr);
     RunFrames(2, 0.02f);
-    EXPECT_EQ(HookRecorder::Take(),
-              "T.Awake T.OnEnable B.Awake B.OnEnable "
-              "T.Start B.Start T.FixedUpdate B.FixedUpdate B.Update T.LateUpdate B.LateUpdate "
-              "T.FixedUpdate B.FixedUpdate B.Update T.LateUpdate B.LateUpdate");
+    EXPECT_EQ(HookRecorder::Take(), "T.Awake T.OnEnable B.Awake B.OnEnable "
+                                    "T.Start B.Start T.FixedUpdate B.FixedUpdate B.Update T.LateUpdate B.LateUpdate "
+                                    "T.FixedUpdate B.FixedUpdate B.Update T.LateUpdate B.LateUpdate");
     EXPECT_EQ(log.Texts(LogType::Error),
               (std::vector<std::string>{"awake failed", "start failed", "update failed", "update failed"}));
 }
@@ -91,8 +90,7 @@ TEST_F(FrameLoopTest, RoutinesResumeBetweenTheHookPasses) {
     Recorded("A")->StartCoroutine(Passes());
     HookRecorder::Clear();
     RunFrames(1, 0.02f);
-    EXPECT_EQ(HookRecorder::Take(),
-              "A.Start A.FixedUpdate A.Update routine.frame A.LateUpdate routine.endOfFrame");
+    EXPECT_EQ(HookRecorder::Take(), "A.Start A.FixedUpdate A.Update routine.frame A.LateUpdate routine.endOfFrame");
 }
 
 TEST_F(FrameLoopTest, PauseAndFocusReachEnabledActiveBehavioursQuitReachesEveryWokenOne) {

@@ -107,9 +107,7 @@ TEST_F(MonoBehaviourTest, HooksRunInLifecycleOrder) {
              HookRecorder::Note(a->gameObject()->IsAlive() ? "object-alive" : "object-gone");
          },
          "A.Awake A.OnEnable A.OnDisable A.OnDestroy object-alive"},
-        {"destroyed before waking",
-         [] { Object::Destroy(Recorded("A", nullptr, false)->gameObject()); },
-         ""},
+        {"destroyed before waking", [] { Object::Destroy(Recorded("A", nullptr, false)->gameObject()); }, ""},
         {"destroyed mid-frame by an earlier component",
          [] {
              HookRecorder* a = Recorded("A");

@@ -4,10 +4,10 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/assets/Prefab.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -48,7 +48,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         s_Journal.clear();
-        ComponentTypes::Register<Label>("Label").Property("text", &Label::text, &Label::SetText).Field("size", &Label::size);
+        ComponentTypes::Register<Label>("Label")
+            .Property("text", &Label::text, &Label::SetText)
+            .Field("size", &Label::size);
         ComponentTypes::Register<Spinner>("Spinner", "Label").Field("speed", &Spinner::speed);
     }
 
@@ -129,7 +131,8 @@ TEST_F(ObjectInstantiateTest, UnknownTypesAndBadPropertiesAreLoggedAndSkipped) {
 }
 
 TEST_F(ObjectInstantiateTest, ADerivedTypeTakesItsBasesProperties) {
-    GameObject* copy = Object::Instantiate(Template(R"({"components": [{"type": "Spinner", "text": "x", "speed": 2}]})"));
+    GameObject* copy =
+        Object::Instantiate(Template(R"({"components": [{"type": "Spinner", "text": "x", "speed": 2}]})"));
     auto* spinner = copy->GetComponent<Spinner>();
     ASSERT_TRUE(spinner);
     EXPECT_EQ(spinner->text(), "x");

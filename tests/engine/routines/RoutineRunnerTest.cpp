@@ -159,12 +159,15 @@ TEST_F(RoutineRunnerTest, NestedRoutineRunsAsAChildAndItsParentGoesOnWhenItEnds)
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {"child waits a frame", 1, [] { return YieldInstruction(nullptr); },
-         {"p1 1u", "p+1 1u", "p+2 2f", "p2 2f"}},
-        {"child waits for the end of frame", 1, [] { return YieldInstruction(WaitForEndOfFrame{}); },
+        {"child waits a frame", 1, [] { return YieldInstruction(nullptr); }, {"p1 1u", "p+1 1u", "p+2 2f", "p2 2f"}},
+        {"child waits for the end of frame",
+         1,
+         [] { return YieldInstruction(WaitForEndOfFrame{}); },
          {"p1 1u", "p+1 1u", "p+2 1e", "p2 1e"}},
         {"child ends in its first step", 1, nullptr, {"p1 1u", "p+1 1u", "p+2 1u", "p2 2f"}},
-        {"grandchild waits a frame", 2, [] { return YieldInstruction(nullptr); },
+        {"grandchild waits a frame",
+         2,
+         [] { return YieldInstruction(nullptr); },
          {"p1 1u", "p+1 1u", "p++1 1u", "p++2 2f", "p+2 2f", "p2 2f"}},
     };
     for (const auto& c : cases) {
@@ -217,7 +220,6 @@ TEST_F(RoutineRunnerTest, HandleWaitEndsWhenThatRoutineEndsOrIsStopped) {
         EXPECT_EQ(g_Log, stop ? stopped : ended);
     }
 }
-
 
 Routine ParentForever() { co_yield Forever("child"); }
 
@@ -308,8 +310,8 @@ TEST_F(RoutineRunnerTest, ThrowingStepIsLoggedAndEndsOnlyItsRoutine) {
     Frames(2);
     EXPECT_EQ(log.Texts(LogType::Error),
               (std::vector<std::string>{"bad step in first", "bad step in second", "bad step in child"}));
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"second1 1u", "child1 1u", "other 1u", "parent goes on 2f",
-                                               "other 2f", "other 3f"}));
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"second1 1u", "child1 1u", "other 1u", "parent goes on 2f", "other 2f",
+                                               "other 3f"}));
     EXPECT_FALSE(first.IsRunning());
     EXPECT_FALSE(second.IsRunning());
     EXPECT_FALSE(parent.IsRunning());

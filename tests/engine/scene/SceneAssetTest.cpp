@@ -16,10 +16,9 @@ namespace {
 using NimboTest::JsonAsset;
 using NimboTest::RootNames;
 
-const nlohmann::json kTwoRoots = {
-    {"roots",
-     {{{"name", "Floor"}, {"transform", {{"localPosition", {0, -1, 0}}}}},
-      {{"name", "Sky"}, {"children", {{{"name", "Sun"}}}}}}}};
+const nlohmann::json kTwoRoots = {{"roots",
+                                   {{{"name", "Floor"}, {"transform", {{"localPosition", {0, -1, 0}}}}},
+                                    {{"name", "Sky"}, {"children", {{{"name", "Sun"}}}}}}}};
 
 class SceneAssetTest : public NimboTest::EngineTest {
 protected:

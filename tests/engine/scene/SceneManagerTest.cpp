@@ -156,7 +156,8 @@ TEST_F(SceneManagerTest, FailingContentIsLoggedAndTheSceneStaysOpen) {
 }
 
 TEST_F(SceneManagerTest, AsynchronousLoadHoldsAtNineTenthsUntilAllowed) {
-    ASSERT_TRUE(SceneManager::AddScene("Slow", [] { GameObject::Create("SlowRoot"); }, 3));
+    ASSERT_TRUE(SceneManager::AddScene(
+        "Slow", [] { GameObject::Create("SlowRoot"); }, 3));
     GameObject::Create("Home");
     auto operation = SceneManager::LoadSceneAsync("Slow");
     ASSERT_NE(operation, nullptr);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/core/GameObject.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
@@ -79,7 +79,8 @@ TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstFrame) {
 
 TEST_F(SequenceTest, KillingWithCompletionRunsTheRestToItsEnd) {
     auto sequence = Tweens::NewSequence();
-    sequence->Append(Named(Tweens::Fade(group, 0, 0.5f), "fade")).Append(Named(Tweens::Scale(root, 3.0f, 0.5f), "scale"));
+    sequence->Append(Named(Tweens::Fade(group, 0, 0.5f), "fade"))
+        .Append(Named(Tweens::Scale(root, 3.0f, 0.5f), "scale"));
     sequence->OnComplete(Record("sequence"));
     RunFrames(1, 0.25f);
     sequence->Kill(true);

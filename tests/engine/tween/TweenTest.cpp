@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/core/GameObject.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -52,7 +52,10 @@ TEST_F(TweenTest, ShortcutsMoveTheirPropertyLinearlyToExactlyTheEnd) {
          [](TweenTest& t) { return t.rect->anchoredPosition().x; }, 10, 40},
         {"anchored y", [](TweenTest& t) { return Tweens::AnchorPosY(t.rect, -0.3f, 1); },
          [](TweenTest& t) { return t.rect->anchoredPosition().y; }, -0.075f, -0.3f},
-        {"anchored xy", [](TweenTest& t) { return Tweens::AnchorPos(t.rect, {8, 4}, 1); },
+        {"anchored xy",
+         [](TweenTest& t) {
+             return Tweens::AnchorPos(t.rect, {8, 4}, 1);
+         },
          [](TweenTest& t) { return t.rect->anchoredPosition().x + t.rect->anchoredPosition().y; }, 3, 12},
         {"anchored z", [](TweenTest& t) { return Tweens::AnchorPosZ(t.rect, -20, 1); },
          [](TweenTest& t) { return t.rect->anchoredPosition3D().z; }, -5, -20},
@@ -60,7 +63,10 @@ TEST_F(TweenTest, ShortcutsMoveTheirPropertyLinearlyToExactlyTheEnd) {
          [](TweenTest& t) { return t.rect->localPosition().x; }, 25, 100},
         {"local y", [](TweenTest& t) { return Tweens::LocalMoveY(t.rect, 8, 1); },
          [](TweenTest& t) { return t.rect->localPosition().y; }, 2, 8},
-        {"local move", [](TweenTest& t) { return Tweens::LocalMove(t.rect, {0, 0, 4}, 1); },
+        {"local move",
+         [](TweenTest& t) {
+             return Tweens::LocalMove(t.rect, {0, 0, 4}, 1);
+         },
          [](TweenTest& t) { return t.rect->localPosition().z; }, 1, 4},
         {"scale", [](TweenTest& t) { return Tweens::Scale(t.rect, 1.7f, 1); },
          [](TweenTest& t) { return t.rect->localScale().y; }, 1.175f, 1.7f},

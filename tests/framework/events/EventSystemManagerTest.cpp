@@ -95,8 +95,10 @@ TEST(EventSystemManager, WalkFollowsTheLiveList) {
     };
     const std::vector<Case> cases = {
         {"nothing", [](ThreeListeners&) {}, {"A", "B", "C"}, {"A", "B", "C"}},
-        {"B removes itself", [](ThreeListeners& t) { t.b.action = [&t] { t.Remove(t.b); }; },
-         {"A", "B", "C"}, {"A", "C"}},
+        {"B removes itself",
+         [](ThreeListeners& t) { t.b.action = [&t] { t.Remove(t.b); }; },
+         {"A", "B", "C"},
+         {"A", "C"}},
         {"A removes C", [](ThreeListeners& t) { t.a.action = [&t] { t.Remove(t.c); }; }, {"A", "B"}, {"A", "B"}},
         {"A removes itself and B",
          [](ThreeListeners& t) {
@@ -105,7 +107,8 @@ TEST(EventSystemManager, WalkFollowsTheLiveList) {
                  t.Remove(t.b);
              };
          },
-         {"A", "C"}, {"C"}},
+         {"A", "C"},
+         {"C"}},
         {"C adds D",
          [](ThreeListeners& t) {
              t.c.action = [&t] {
@@ -113,7 +116,8 @@ TEST(EventSystemManager, WalkFollowsTheLiveList) {
                  t.c.action = nullptr;
              };
          },
-         {"A", "B", "C", "D"}, {"A", "B", "C", "D"}},
+         {"A", "B", "C", "D"},
+         {"A", "B", "C", "D"}},
         {"A removes B and adds it again at the end",
          [](ThreeListeners& t) {
              t.a.action = [&t] {
@@ -122,7 +126,8 @@ TEST(EventSystemManager, WalkFollowsTheLiveList) {
                  t.a.action = nullptr;
              };
          },
-         {"A", "C", "B"}, {"A", "C", "B"}},
+         {"A", "C", "B"},
+         {"A", "C", "B"}},
         {"A sends again and B removes itself in the inner send",
          [](ThreeListeners& t) {
              t.a.action = [&t] {
@@ -131,7 +136,8 @@ TEST(EventSystemManager, WalkFollowsTheLiveList) {
              };
              t.b.action = [&t] { t.Remove(t.b); };
          },
-         {"A", "A", "B", "C", "C"}, {"A", "C"}},
+         {"A", "A", "B", "C", "C"},
+         {"A", "C"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

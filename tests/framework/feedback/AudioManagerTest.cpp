@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "framework/events/EventSystemManager.h"
@@ -256,7 +256,8 @@ TEST_F(AudioManagerTest, AListenerMayStopItsOwnUnitEvenWhenThePoolDeletesIt) {
     audio().PlaySound("One");  // ends first and fills the cache
     Seconds(kStep);
     int stops = 0;
-    const int id = audio().PlaySound("One", false, [&](int ended) { EXPECT_TRUE(audio().Stop(ended)); }, 42);
+    const int id = audio().PlaySound(
+        "One", false, [&](int ended) { EXPECT_TRUE(audio().Stop(ended)); }, 42);
     AudioUnit::Find(id)->SetOnStopListener([&](int stopped) {
         ++stops;
         audio().Stop(stopped);  // a second release while one runs does nothing

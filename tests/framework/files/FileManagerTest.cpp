@@ -82,7 +82,8 @@ TEST_F(FileManagerTest, PathsReachingAboveThePackageAreRefused) {
     EXPECT_EQ(files.ReadSync("/../secret.txt"), std::nullopt);
     EXPECT_EQ(files.ReadSync("/config/../../secret.txt"), std::nullopt);
     EXPECT_EQ(log.Texts(LogType::Error).size(), 3u);
-    EXPECT_TRUE(log.Contains("## Uni Error ## Cls:FileManager Func:ReadSync Path:/../secret.txt Info:Path leaves the package"));
+    EXPECT_TRUE(
+        log.Contains("## Uni Error ## Cls:FileManager Func:ReadSync Path:/../secret.txt Info:Path leaves the package"));
 }
 
 TEST_F(FileManagerTest, DamagedArchiveEntryIsLoggedAndGivesNothing) {
@@ -104,12 +105,15 @@ TEST_F(FileManagerTest, DamagedArchiveEntryIsLoggedAndGivesNothing) {
     NimboTest::LogCapture log;
     EXPECT_EQ(files.ReadSync("/a.txt"), std::nullopt);
     ASSERT_EQ(log.Texts(LogType::Error).size(), 1u);
-    EXPECT_EQ(log.Texts(LogType::Error).front().rfind("## Uni Error ## Cls:FileManager Func:ReadSync Path:/a.txt Info:", 0), 0u);
+    EXPECT_EQ(
+        log.Texts(LogType::Error).front().rfind("## Uni Error ## Cls:FileManager Func:ReadSync Path:/a.txt Info:", 0),
+        0u);
 }
 
 TEST_F(FileManagerTest, TwoThreadsReadTheArchiveAtOnce) {
     std::map<std::string, std::string> entries;
-    for (int i = 0; i < 8; ++i) entries["assets/config/t" + std::to_string(i) + ".txt"] = std::string(20000 + i, char('a' + i));
+    for (int i = 0; i < 8; ++i)
+        entries["assets/config/t" + std::to_string(i) + ".txt"] = std::string(20000 + i, char('a' + i));
     WriteZip(ArchivePath(), entries);
     const FileManager files(RuntimePlatform::Android, ArchivePath());
     auto readAll = [&files](int& wrong) {

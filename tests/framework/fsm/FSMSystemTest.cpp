@@ -195,8 +195,8 @@ TEST_F(FSMSystemTest, ReasonRunsOnTheStateActMovedTo) {
     m_Fsm.Start(1);
     TakeLog();
     m_Fsm.Update();
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"act 1 (cur 1)", "leave 1 (cur 1)", "enter 2 (cur 2)",
-                                                   "reason 2 (cur 2)"}));
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{"act 1 (cur 1)", "leave 1 (cur 1)", "enter 2 (cur 2)", "reason 2 (cur 2)"}));
 }
 
 TEST_F(FSMSystemTest, StateDeletedWhileActingStaysAliveToTheEndOfItsStep) {
@@ -212,8 +212,8 @@ TEST_F(FSMSystemTest, StateDeletedWhileActingStaysAliveToTheEndOfItsStep) {
     m_Fsm.Update();
     EXPECT_EQ(CurrentId(), 2);
     EXPECT_TRUE(watch.expired());
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"act 1 (cur 1)", "leave 1 (cur 1)", "enter 2 (cur 2)",
-                                                   "reason 2 (cur 2)"}));
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{"act 1 (cur 1)", "leave 1 (cur 1)", "enter 2 (cur 2)", "reason 2 (cur 2)"}));
 }
 
 }  // namespace

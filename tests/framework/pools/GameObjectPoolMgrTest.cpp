@@ -91,7 +91,8 @@ class AutoRecycleGameObjectTest : public GameObjectPoolMgrTest {
 protected:
     void SetUp() override {
         GameObjectPoolMgrTest::SetUp();
-        pools().AddPool("Spark", Template({{"components", {{{"type", "AutoRecycleGameObject"}, {"m_DelayTime", 1}}}}}), 3, 0);
+        pools().AddPool("Spark", Template({{"components", {{{"type", "AutoRecycleGameObject"}, {"m_DelayTime", 1}}}}}),
+                        3, 0);
         m_Screen = GameObject::Create("Screen");
     }
     // Takes a copy and shows it on the screen, as a caller does.

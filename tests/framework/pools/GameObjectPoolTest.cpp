@@ -32,7 +32,9 @@ protected:
         m_Template->AddComponent<CountingReset>();
     }
 
-    void Init(int maxCount, int initCount) { m_Pool.InitPool("Card", m_Parent->transform(), m_Template, maxCount, initCount); }
+    void Init(int maxCount, int initCount) {
+        m_Pool.InitPool("Card", m_Parent->transform(), m_Template, maxCount, initCount);
+    }
     Engine::Transform* Container() const { return m_Parent->transform()->Find("Card"); }
 
     GameObject* m_Parent = nullptr;

@@ -24,7 +24,8 @@ protected:
         m_Card = m_Folder.File("a/cards.assetbundle");
         NimboTest::WriteBundle(m_Card, {JsonAsset("Glow", "Material", {{"shader", "A"}}),
                                         JsonAsset("Card", "Prefab", nlohmann::json::object())});
-        NimboTest::WriteBundle(m_Folder.File("b/cards.assetbundle"), {JsonAsset("Glow", "Material", {{"shader", "B"}})});
+        NimboTest::WriteBundle(m_Folder.File("b/cards.assetbundle"),
+                               {JsonAsset("Glow", "Material", {{"shader", "B"}})});
     }
 
     void TearDown() override {
@@ -151,7 +152,8 @@ TEST_F(AssetBundleLoaderTest, UnloadingDropsTheTaskAndClosesTheBundle) {
 TEST_F(AssetBundleLoaderTest, ABundleUnloadedWhileItLoadsIsClosedWhenItArrives) {
     for (bool unloadAll : {false, true}) {
         std::vector<std::string> answers;
-        m_Loader.LoadAssetBundleAsync(m_Card, [&](const BundlePtr& b) { answers.push_back(b ? "bundle" : "none"); }, {});
+        m_Loader.LoadAssetBundleAsync(m_Card, [&](const BundlePtr& b) { answers.push_back(b ? "bundle" : "none"); },
+                                      {});
         if (unloadAll)
             m_Loader.UnloadAll(true);
         else
@@ -168,9 +170,8 @@ TEST_F(AssetBundleLoaderTest, ABundleUnloadedWhileItLoadsIsClosedWhenItArrives) 
 TEST_F(AssetBundleLoaderTest, AnEmptyPathIsAnsweredWithNothingAndLeavesNoTask) {
     int answered = 0;
     m_Loader.LoadAssetBundleAsync("", [&](const BundlePtr& b) { answered += b ? 100 : 1; }, {});
-    m_Loader.GetAssetAsync<Engine::Material>("", "Glow", [&](std::shared_ptr<Engine::Material> m) {
-        answered += m ? 100 : 1;
-    });
+    m_Loader.GetAssetAsync<Engine::Material>("", "Glow",
+                                             [&](std::shared_ptr<Engine::Material> m) { answered += m ? 100 : 1; });
     EXPECT_FALSE(m_Loader.LoadAssetBundle(""));
     RunFrames(2);
     EXPECT_EQ(answered, 2);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "framework/resources/FakeBundleLoader.h"
 #include "framework/resources/AssetBundleLoader.h"
+#include "framework/resources/FakeBundleLoader.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 
@@ -94,8 +94,8 @@ TEST_F(DepAssetBundleLoaderTest, AsynchronousProgressIsDependenciesThenTheBundle
 TEST_F(DepAssetBundleLoaderTest, ABundleWithoutDependenciesReportsHalfBeforeItsLoad) {
     auto loader = WithManifest({{"view", Calls{}}});
     std::vector<float> progress;
-    loader->GetAssetAsync<Engine::Asset>("view", "Card", [](std::shared_ptr<Engine::Asset>) {},
-                                         [&](float p) { progress.push_back(p); });
+    loader->GetAssetAsync<Engine::Asset>(
+        "view", "Card", [](std::shared_ptr<Engine::Asset>) {}, [&](float p) { progress.push_back(p); });
     EXPECT_EQ(progress, std::vector<float>{0.5f});
     EXPECT_EQ(m_Fake->calls, Calls{"GetAssetAsync view:Card"});
     m_Fake->Progress("view:Card", 0.5f);
@@ -130,8 +130,8 @@ TEST_F(DepAssetBundleLoaderTest, AverageOfNothingIsZero) {
 // and unloading a bundle leaves what it needed open.
 TEST_F(DepAssetBundleLoaderTest, OverRealBundlesEachFileOpensOnceAndDependenciesStayOpen) {
     NimboTest::TempFolder folder;
-    NimboTest::WriteManifest(folder.File("AssetBundle"), {{"a.assetbundle", {"b.assetbundle"}},
-                                                          {"b.assetbundle", {"a.assetbundle"}}});
+    NimboTest::WriteManifest(folder.File("AssetBundle"),
+                             {{"a.assetbundle", {"b.assetbundle"}}, {"b.assetbundle", {"a.assetbundle"}}});
     NimboTest::WriteBundle(folder.File("a.assetbundle"), {});
     NimboTest::WriteBundle(folder.File("b.assetbundle"), {});
     DepAssetBundleLoader loader;

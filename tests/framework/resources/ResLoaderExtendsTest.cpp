@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/resources/FakeBundleLoader.h"
 #include "engine/core/Application.h"
 #include "framework/resources/DepResModule.h"
+#include "framework/resources/FakeBundleLoader.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 
@@ -62,7 +62,8 @@ protected:
         Application::SetStreamingAssetsPath("/pkg");
         Application::SetPersistentDataPath("/data");
         m_Fake->assets["/pkg/AssetBundle/desktopview.assetbundle:DeskTopView"] = m_Template;
-        for (IResLoader* view : std::initializer_list<IResLoader*>{&m_Desk, &m_Card, &m_Small}) view->SetAssetBundleLoader(m_Fake);
+        for (IResLoader* view : std::initializer_list<IResLoader*>{&m_Desk, &m_Card, &m_Small})
+            view->SetAssetBundleLoader(m_Fake);
     }
     void TearDown() override {
         Application::SetStreamingAssetsPath(m_Streaming);

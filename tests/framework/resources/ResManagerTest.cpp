@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Application.h"
 #include "engine/assets/Material.h"
+#include "engine/core/Application.h"
 #include "framework/files/EngineDir.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
@@ -66,8 +66,8 @@ TEST_F(ResManagerTest, LoadsAShippedBundleWithWhatItNeeds) {
     EXPECT_TRUE(OpenBundles().empty());  // the manifest bundle was closed after it was read
     ASSERT_TRUE(ResManager::Instance().LoadAssetBundleRelative("AssetBundle/sample.assetbundle"));
     EXPECT_EQ(OpenBundles(), (std::vector<std::string>{"sample.assetbundle", "samplecommon.assetbundle"}));
-    auto backdrop = ResManager::Instance().GetAssetRelative<Engine::Material>("AssetBundle/samplecommon.assetbundle",
-                                                                              "Backdrop");
+    auto backdrop =
+        ResManager::Instance().GetAssetRelative<Engine::Material>("AssetBundle/samplecommon.assetbundle", "Backdrop");
     ASSERT_TRUE(backdrop);
     EXPECT_EQ(backdrop->GetColor("_Color"), glm::vec4(0, 0, 0, 0.6f));
 }
@@ -90,7 +90,8 @@ TEST_F(ResManagerTest, AnAsynchronousAssetReportsDependenciesBundleAndAsset) {
 
 TEST_F(ResManagerTest, UnloadingABundleKeepsItsCachedAssetsUnlessAllObjectsGo) {
     auto& manager = ResManager::Instance();
-    const std::string path = ResManager::CombineRelativePath("AssetBundle/sample.assetbundle", AssetLocation::StreamingAssets, true);
+    const std::string path =
+        ResManager::CombineRelativePath("AssetBundle/sample.assetbundle", AssetLocation::StreamingAssets, true);
     auto first = manager.GetAsset<Engine::Material>(path, "Highlight");
     manager.Unload(path, false);
     EXPECT_EQ(OpenBundles(), std::vector<std::string>{"samplecommon.assetbundle"});

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/resources/FakeBundleLoader.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Resources.h"
+#include "framework/resources/FakeBundleLoader.h"
 #include "support/EngineTest.h"
 
 namespace VadevFramework {

@@ -34,9 +34,9 @@ TEST(DataStreamReader, ConvertsCellsByTheTypeTheRowAsksFor) {
         float asFloat;
     };
     const Case cases[] = {
-        {"abc", 0, false, 0},    {"2", 2, true, 2},     {"0", 0, false, 0},     {"TRUE", 0, true, 0},
-        {"yes", 0, false, 0},    {" 42 ", 42, true, 42}, {"-3", -3, false, -3}, {"1.5", 0, false, 1.5f},
-        {"", 0, false, 0},       {"false", 0, false, 0},
+        {"abc", 0, false, 0}, {"2", 2, true, 2},      {"0", 0, false, 0},    {"TRUE", 0, true, 0},
+        {"yes", 0, false, 0}, {" 42 ", 42, true, 42}, {"-3", -3, false, -3}, {"1.5", 0, false, 1.5f},
+        {"", 0, false, 0},    {"false", 0, false, 0},
     };
     for (const Case& c : cases) {
         DataStreamReader reader(std::string("x\tx\tx\nint\tbool\tfloat\nI\tB\tF\n") + c.cell + "\t" + c.cell + "\t" +
@@ -64,9 +64,8 @@ TEST(DataStreamReader, ReadCellReadsByPositionWhateverTheName) {
 
 TEST(DataStreamReader, RecordsTheTypeRow) {
     DataStreamReader reader("x\tx\tx\tx\tx\nint\tfloat\tstring\tbool\tdate\nA\tB\tC\tD\tE\n");
-    EXPECT_EQ(reader.fieldTypes(),
-              (std::vector<FieldType>{FieldType::Int, FieldType::Float, FieldType::String, FieldType::Bool,
-                                      FieldType::Unkown}));
+    EXPECT_EQ(reader.fieldTypes(), (std::vector<FieldType>{FieldType::Int, FieldType::Float, FieldType::String,
+                                                           FieldType::Bool, FieldType::Unkown}));
     EXPECT_EQ(reader.GetRowCount(), 0);
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
-#include "framework/events/ids/EngineEventID.h"
 #include "framework/events/EventRegisterHelper.h"
+#include "framework/events/ids/EngineEventID.h"
 #include "framework/util/Helper.h"
 #include "support/PackageFixture.h"
 

@@ -7,13 +7,13 @@
 #include "framework/files/AppConfig.h"
 #include "framework/files/EngineDir.h"
 #include "framework/files/FileManager.h"
-#include "framework/util/Helper.h"
 #include "framework/tables/TDGuide.h"
 #include "framework/tables/TDGuideStep.h"
 #include "framework/tables/TDLanguage.h"
 #include "framework/tables/TDWebFav.h"
 #include "framework/tables/TDWebUrl.h"
 #include "framework/tables/TableHelper.h"
+#include "framework/util/Helper.h"
 #include "support/LogCapture.h"
 
 namespace VadevFramework {
@@ -69,8 +69,9 @@ TEST_F(ShippedTablesTest, EveryTableParsesCleanly) {
 TEST_F(ShippedTablesTest, BothLanguagesHaveEveryKeyTheShellNames) {
     const std::set<std::string> english = LanguageKeys("language");
     EXPECT_EQ(LanguageKeys("language_zh"), english);
-    std::set<std::string> named = {"LanguageEnum", "CultureInfo", "VolumeUpVoice", "VolumeDownVoice", "MuteVoice",
-                                   "UnmuteVoice", "ScreenshotVoice", "ScreenRecordVoice", "DefinitionVoice"};
+    std::set<std::string> named = {"LanguageEnum",    "CultureInfo",       "VolumeUpVoice",
+                                   "VolumeDownVoice", "MuteVoice",         "UnmuteVoice",
+                                   "ScreenshotVoice", "ScreenRecordVoice", "DefinitionVoice"};
     TDGuideStepTable::Parse(Read("guide_step"));
     for (const auto& step : TDGuideStepTable::dataList())
         if (Helper::IsConfigStringValid(step->commonParam())) named.insert(step->commonParam());

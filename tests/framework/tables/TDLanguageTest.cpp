@@ -22,7 +22,8 @@ TEST_F(TDLanguageTest, GetGivesTheTextOrTheKeyItself) {
     EXPECT_EQ(TDLanguageTable::Get("Hello"), "Hi there");
     EXPECT_EQ(TDLanguageTable::Get("TwoLines"), "first\nsecond\\\n");
     EXPECT_EQ(TDLanguageTable::Get("Unknown"), "Unknown");
-    for (const char* invalid : {"", "-1", "null", "Null", "NULL"}) EXPECT_EQ(TDLanguageTable::Get(invalid), "") << invalid;
+    for (const char* invalid : {"", "-1", "null", "Null", "NULL"})
+        EXPECT_EQ(TDLanguageTable::Get(invalid), "") << invalid;
     std::string value = "untouched";
     EXPECT_FALSE(TDLanguageTable::TryGet("Unknown", value));
     EXPECT_EQ(value, "untouched");
@@ -57,8 +58,9 @@ TEST_F(TDLanguageTest, GetFormatFillsPlaceholdersOrLogsAndKeepsTheText) {
     EXPECT_EQ(TDLanguageTable::GetFormat("Broken", {1}), "only {2}");
     EXPECT_EQ(TDLanguageTable::GetFormat("Count", {}), "{0} of {1}");
     EXPECT_EQ(log.Texts(LogType::Error).size(), 2u);
-    EXPECT_EQ(log.Texts(LogType::Error).front().rfind("## Uni Error ## Cls:TDLanguageTable Func:GetFormat Key:Broken", 0),
-              0u);
+    EXPECT_EQ(
+        log.Texts(LogType::Error).front().rfind("## Uni Error ## Cls:TDLanguageTable Func:GetFormat Key:Broken", 0),
+        0u);
 }
 
 TEST_F(TDLanguageTest, LanguageFileFollowsTheSettledPrefixWhenThePackageHasIt) {

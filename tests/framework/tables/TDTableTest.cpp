@@ -14,15 +14,13 @@ namespace {
 
 using Engine::LogType;
 
-const std::string kGuideHeader =
-    "id\ttriggers\tparameters\tneeds\tskips\n"
-    "int\tstring\tstring\tint\tstring\n"
-    "Id\tTrigger\tCommonParam\tRequireGuideId\tJumpTrigger\n";
+const std::string kGuideHeader = "id\ttriggers\tparameters\tneeds\tskips\n"
+                                 "int\tstring\tstring\tint\tstring\n"
+                                 "Id\tTrigger\tCommonParam\tRequireGuideId\tJumpTrigger\n";
 
-const std::string kStepHeader =
-    "x\tx\tx\tx\tx\tx\tx\n"
-    "int\tint\tstring\tstring\tstring\tint\tbool\n"
-    "Id\tGuideID\tTrigger\tCommand\tCommonParam\tRequireStepId\tKeyFrame\n";
+const std::string kStepHeader = "x\tx\tx\tx\tx\tx\tx\n"
+                                "int\tint\tstring\tstring\tstring\tint\tbool\n"
+                                "Id\tGuideID\tTrigger\tCommand\tCommonParam\tRequireStepId\tKeyFrame\n";
 
 // Restores the development check of table headers after each test.
 class TDTableTest : public testing::Test {
@@ -33,7 +31,8 @@ protected:
 
 TEST_F(TDTableTest, ParsesRowsByColumnNameInFileOrder) {
     NimboTest::LogCapture log;
-    TDGuideTable::Parse("x\tx\tx\nstring\tint\tint\nTrigger\tRequireGuideId\tId\nFirstTrigger\t0\t2\nEmptyTrigger\t2\t1\n");
+    TDGuideTable::Parse(
+        "x\tx\tx\nstring\tint\tint\nTrigger\tRequireGuideId\tId\nFirstTrigger\t0\t2\nEmptyTrigger\t2\t1\n");
     EXPECT_EQ(log.Texts(LogType::Log), std::vector<std::string>{"Parse Success TDGuide"});
     ASSERT_EQ(TDGuideTable::count(), 2);
     auto rows = TDGuideTable::dataList();
@@ -74,8 +73,7 @@ TEST_F(TDTableTest, MissingKeysAreLoggedAsErrorsForIntKeysAndWarningsForTextKeys
 }
 
 TEST_F(TDTableTest, UnknownColumnsAreSkippedAndReportedByTheDevelopmentCheck) {
-    const std::string text =
-        "x\tx\tx\nint\tstring\tstring\nId\tColour\tTrigger\n3\tred\tFirstTrigger\n";
+    const std::string text = "x\tx\tx\nint\tstring\tstring\nId\tColour\tTrigger\n3\tred\tFirstTrigger\n";
     TableHelper::SetFieldCheckEnabled(true);
     {
         NimboTest::LogCapture log;
@@ -123,9 +121,8 @@ TEST_F(TDTableTest, FindsAGuidesStepsInFileOrder) {
 }
 
 TEST_F(TDTableTest, PicksTheFavouritesOfOneLanguageGroupInFileOrder) {
-    TDWebFavTable::Parse(
-        "x\tx\tx\tx\tx\nstring\tint\tstring\tstring\tstring\nId\tLanguageEnum\tKey\tIconPath\tUrl\n"
-        "b\t1\tB\t/b.png\thttps://b\na\t0\tA\t/a.png\thttps://a\nc\t1\tC\t/c.png\thttps://c\n");
+    TDWebFavTable::Parse("x\tx\tx\tx\tx\nstring\tint\tstring\tstring\tstring\nId\tLanguageEnum\tKey\tIconPath\tUrl\n"
+                         "b\t1\tB\t/b.png\thttps://b\na\t0\tA\t/a.png\thttps://a\nc\t1\tC\t/c.png\thttps://c\n");
     std::vector<std::string> english;
     for (const auto& favourite : TDWebFavTable::GetDataByType(1)) english.push_back(favourite->id());
     EXPECT_EQ(english, (std::vector<std::string>{"b", "c"}));

@@ -39,13 +39,18 @@ protected:
     }
 
     void WriteTables() const {
-        WritePackageFile("/config/language.txt", TableText({{"k", "t"}, {"string", "string"}, {"Id", "Key"}, {"Hello", "Hello"}}));
+        WritePackageFile("/config/language.txt",
+                         TableText({{"k", "t"}, {"string", "string"}, {"Id", "Key"}, {"Hello", "Hello"}}));
         WritePackageFile("/config/language_zh.txt",
                          TableText({{"k", "t"}, {"string", "string"}, {"Id", "Key"}, {"Hello", "你好"}}));
-        WritePackageFile("/config/guide.txt", TableText({{"x", "x"}, {"int", "string"}, {"Id", "Trigger"}, {"1", "FirstTrigger"}}));
-        WritePackageFile("/config/guide_step.txt", TableText({{"x", "x"}, {"int", "int"}, {"Id", "GuideID"}, {"101", "1"}}));
-        WritePackageFile("/config/WebUrl.txt", TableText({{"x", "x"}, {"string", "string"}, {"Id", "Key"}, {"Help", "https://h"}}));
-        WritePackageFile("/config/WebFav.txt", TableText({{"x", "x"}, {"string", "int"}, {"Id", "LanguageEnum"}, {"g", "1"}}));
+        WritePackageFile("/config/guide.txt",
+                         TableText({{"x", "x"}, {"int", "string"}, {"Id", "Trigger"}, {"1", "FirstTrigger"}}));
+        WritePackageFile("/config/guide_step.txt",
+                         TableText({{"x", "x"}, {"int", "int"}, {"Id", "GuideID"}, {"101", "1"}}));
+        WritePackageFile("/config/WebUrl.txt",
+                         TableText({{"x", "x"}, {"string", "string"}, {"Id", "Key"}, {"Help", "https://h"}}));
+        WritePackageFile("/config/WebFav.txt",
+                         TableText({{"x", "x"}, {"string", "int"}, {"Id", "LanguageEnum"}, {"g", "1"}}));
     }
 
     const bool m_FieldCheck = TableHelper::FieldCheckEnabled();
@@ -61,9 +66,9 @@ TEST_F(TableModuleTest, ReadsEveryStartUpTableThenRunsTheHandlersOnce) {
     RunFramesUntil([] { return TableModule::ReadFinished(); });
     RunFrames(3);
     EXPECT_EQ(calls, (std::vector<std::string>{"voice words", "second"}));
-    EXPECT_EQ(log.Texts(LogType::Log),
-              (std::vector<std::string>{"Parse Success TDLanguage", "Parse Success TDGuide", "Parse Success TDGuideStep",
-                                        "Parse Success TDWebUrl", "Parse Success TDWebFav"}));
+    EXPECT_EQ(log.Texts(LogType::Log), (std::vector<std::string>{"Parse Success TDLanguage", "Parse Success TDGuide",
+                                                                 "Parse Success TDGuideStep", "Parse Success TDWebUrl",
+                                                                 "Parse Success TDWebFav"}));
     EXPECT_TRUE(log.Texts(LogType::Error).empty());
     EXPECT_EQ(TDLanguageTable::Get("Hello"), "Hello");
     EXPECT_EQ(TDGuideTable::GetData(1)->trigger(), "FirstTrigger");

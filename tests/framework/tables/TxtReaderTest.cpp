@@ -21,11 +21,9 @@ TEST(TxtReader, SplitsLinesAtLineFeedsAndCellsAtTabs) {
     reader.ParseData("note\t\tthird\nint\tstring\tbool\nId\tName\tOn\n1\t\tyes\n\n", 2);
     EXPECT_EQ(reader.GetCols(), 3);
     EXPECT_EQ(reader.GetColName(), (Cells{"Id", "Name", "On"}));
-    EXPECT_EQ(AllLines(reader), (std::vector<Cells>{{"note", "", "third"},
-                                                    {"int", "string", "bool"},
-                                                    {"Id", "Name", "On"},
-                                                    {"1", "", "yes"},
-                                                    {""}}));
+    EXPECT_EQ(AllLines(reader),
+              (std::vector<Cells>{
+                  {"note", "", "third"}, {"int", "string", "bool"}, {"Id", "Name", "On"}, {"1", "", "yes"}, {""}}));
 }
 
 TEST(TxtReader, LineEndsDoNotChangeTheCells) {

@@ -5,8 +5,8 @@
 #include "platform/threading/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
 #include "support/FrameWait.h"
-#include "support/PictureServer.h"
 #include "support/LogCapture.h"
+#include "support/PictureServer.h"
 #include "support/TextureAnswer.h"
 
 namespace VadevFramework {
@@ -54,9 +54,7 @@ TEST_F(HttpTextureLoaderTest, FailedDownloadsAreLoggedAndAnsweredWithNothing) {
     Answer answers[3];
     const char* paths[] = {"/missing.png", "/garbage.png", "/truncated.png"};
     for (int i = 0; i < 3; ++i) m_Loader.Load(m_Server.Url(paths[i]), answers[i].Callback());
-    ASSERT_TRUE(NimboTest::RunFramesUntil([&] {
-        return answers[0].calls && answers[1].calls && answers[2].calls;
-    }));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return answers[0].calls && answers[1].calls && answers[2].calls; }));
     for (const Answer& answer : answers) {
         EXPECT_EQ(answer.calls, 1);
         EXPECT_FALSE(answer.texture);

@@ -54,9 +54,9 @@ TEST_F(LocalDiskCachePoolTest, KeyPresentAtSeveralLevelsIsReadFromTheHighest) {
 }
 
 TEST_F(LocalDiskCachePoolTest, KeysThatAreNotThirtyTwoHexDigitsAreRefused) {
-    for (std::string key : {"../../../../../../tmp/evil-cache-file", "0123456789abcdef", "",
-                            "0123456789abcdef0123456789abcdef0", "0123456789abcdef0123456789abcdeg",
-                            "../123456789abcdef0123456789abcde"}) {
+    for (std::string key :
+         {"../../../../../../tmp/evil-cache-file", "0123456789abcdef", "", "0123456789abcdef0123456789abcdef0",
+          "0123456789abcdef0123456789abcdeg", "../123456789abcdef0123456789abcde"}) {
         m_Pool.Set(key, {1}, {2}, CacheLevel::Cache_0);
         Bytes head, data;
         EXPECT_FALSE(m_Pool.Get(key, 1, head, data)) << key;
@@ -71,7 +71,8 @@ TEST_F(LocalDiskCachePoolTest, FileShorterThanTheHeadIsALoggedMissAndDeleted) {
     NimboTest::WriteFile(Root() / "Cache_0" / kKey, {1, 2, 3, 4});
     Bytes head, data;
     EXPECT_FALSE(m_Pool.Get(kKey, 9, head, data));
-    EXPECT_TRUE(m_Log.Contains("## Uni Error ## Cls:LocalDiskCachePool Func:Get Info:Cache file shorter than its head"));
+    EXPECT_TRUE(
+        m_Log.Contains("## Uni Error ## Cls:LocalDiskCachePool Func:Get Info:Cache file shorter than its head"));
     m_Pool.Flush();
     EXPECT_FALSE(fs::exists(Root() / "Cache_0" / kKey));
 }
@@ -96,7 +97,7 @@ TEST_F(LocalDiskCachePoolTest, TrimDeletesLowestLevelOldestFirstDownToHalf) {
                                 "22222222222222222222222222222222", "33333333333333333333333333333333",
                                 "44444444444444444444444444444444", "55555555555555555555555555555555"};
     const CacheLevel levels[] = {CacheLevel::Cache_10, CacheLevel::Cache_0, CacheLevel::Cache_5,
-                                 CacheLevel::Cache_0, CacheLevel::Cache_0, CacheLevel::Cache_5};
+                                 CacheLevel::Cache_0,  CacheLevel::Cache_0, CacheLevel::Cache_5};
     const auto start = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (int i = 0; i < 6; ++i) {
         m_Pool.Set(keys[i], {}, Bytes(200, 1), levels[i]);

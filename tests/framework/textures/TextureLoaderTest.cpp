@@ -9,8 +9,8 @@
 #include "platform/threading/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
 #include "support/FrameWait.h"
-#include "support/PictureServer.h"
 #include "support/LogCapture.h"
+#include "support/PictureServer.h"
 #include "support/TestImages.h"
 #include "support/TextureAnswer.h"
 
@@ -114,7 +114,8 @@ TEST_F(TextureLoaderTest, DownloadIsAnsweredFromMemoryThenFromDiskAfterARestart)
     TextureLoader::Shutdown();  // as at quit: queued writes reach the disk
     const auto file = NimboTest::ReadFile(CacheFile(url));
     ASSERT_EQ(file.size(), 9u + 16u * 8u * 4u);
-    EXPECT_EQ(std::vector<std::uint8_t>(file.begin(), file.begin() + 9), (std::vector<std::uint8_t>{0, 0, 1, 6, 0, 0, 0, 8, 4}));
+    EXPECT_EQ(std::vector<std::uint8_t>(file.begin(), file.begin() + 9),
+              (std::vector<std::uint8_t>{0, 0, 1, 6, 0, 0, 0, 8, 4}));
 
     auto fromDisk = LoadNow(url, m_Untouched);
     ASSERT_TRUE(fromDisk);
@@ -237,7 +238,8 @@ TEST_F(TextureLoaderTest, PreloadLoadsOnePathPerFrameIntoTheCaches) {
         fs::path picture;
     };
     const std::vector<Item> items{{WritePicture("a.png")}, {WritePicture("b.png")}, {WritePicture("c.png")}};
-    TextureLoader::Preload<Item>(items, [](const Item& item) { return item.picture.string(); }, CacheLevel::Cache_0);
+    TextureLoader::Preload<Item>(
+        items, [](const Item& item) { return item.picture.string(); }, CacheLevel::Cache_0);
     fs::remove(items[2].picture);  // c's turn comes two frames later; by then it is gone
     RunFrames(3);
     for (const Item& item : items) fs::remove(item.picture);

@@ -34,9 +34,8 @@ TEST(CompositeFormat, RefusesPlaceholdersThatDoNotFit) {
         Engine::ObjectArray args;
     };
     const Case cases[] = {
-        {"{1}", {"only one"}}, {"{0", {1}},     {"0}", {1}},       {"{x}", {1}},
-        {"{-1}", {1}},         {"{}", {1}},     {"{0:N2}", {1.5f}}, {"{0:X}", {255}},
-        {"{0,x}", {1}},
+        {"{1}", {"only one"}}, {"{0", {1}},        {"0}", {1}},      {"{x}", {1}},   {"{-1}", {1}},
+        {"{}", {1}},           {"{0:N2}", {1.5f}}, {"{0:X}", {255}}, {"{0,x}", {1}},
     };
     for (const Case& c : cases) {
         std::string error;

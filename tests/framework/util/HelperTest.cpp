@@ -13,9 +13,9 @@ TEST(Helper, String2IntReadsWholeTextOnly) {
         const char* text;
         int expected;
     };
-    for (const Case& c : {Case{"42", 42}, Case{" -7\t", -7}, Case{"+3", 3}, Case{"", 0}, Case{"12abc", 0},
-                          Case{"1.5", 0}, Case{"- 1", 0}, Case{"+-1", 0}, Case{"2147483648", 0},
-                          Case{"-2147483648", -2147483647 - 1}, Case{"abc", 0}})
+    for (const Case& c :
+         {Case{"42", 42}, Case{" -7\t", -7}, Case{"+3", 3}, Case{"", 0}, Case{"12abc", 0}, Case{"1.5", 0},
+          Case{"- 1", 0}, Case{"+-1", 0}, Case{"2147483648", 0}, Case{"-2147483648", -2147483647 - 1}, Case{"abc", 0}})
         EXPECT_EQ(Helper::String2Int(c.text), c.expected) << '"' << c.text << '"';
 }
 

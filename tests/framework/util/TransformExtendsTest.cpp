@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/canvas/RectTransform.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -30,7 +30,8 @@ TEST_F(TransformExtendsTest, FindsTheComponentAtAPathOrNothing) {
 }
 
 Engine::RectTransform* Rect(const char* name, glm::vec2 position, glm::vec2 size) {
-    auto* rect = static_cast<Engine::RectTransform*>(Engine::GameObject::Create<Engine::RectTransform>(name)->transform());
+    auto* rect =
+        static_cast<Engine::RectTransform*>(Engine::GameObject::Create<Engine::RectTransform>(name)->transform());
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return rect;

@@ -127,8 +127,9 @@ TEST_F(AndroidSideTest, EveryCallIsJournaledAndObserved) {
     EXPECT_THROW(m_Manager->CallStatic("noSuchMethod"), JavaException);
     auto calls = m_Side.Calls();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].ToJsonLine(), R"({"java":"static","class":")" + kManager +
-                                         R"(","method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})");
+    EXPECT_EQ(calls[0].ToJsonLine(),
+              R"({"java":"static","class":")" + kManager +
+                  R"(","method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})");
     EXPECT_FALSE(calls[1].error.empty());
     EXPECT_EQ(observed, (std::vector<std::string>{"onOrrinMessageReceive", "noSuchMethod"}));
     EXPECT_EQ(m_Side.SentTexts(), std::vector<std::string>{R"({"type":"HOME_RECEIVE"})"});

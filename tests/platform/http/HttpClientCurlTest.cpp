@@ -59,14 +59,14 @@ protected:
             res.set_content("late", "text/plain");
         });
         s.Get("/truncated", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(1000, "application/octet-stream",
-                                     [](size_t, size_t, httplib::DataSink& sink) {
-                                         sink.write("only part of it", 15);
-                                         return false;  // the connection drops before the 1000 bytes
-                                     });
+            res.set_content_provider(1000, "application/octet-stream", [](size_t, size_t, httplib::DataSink& sink) {
+                sink.write("only part of it", 15);
+                return false;  // the connection drops before the 1000 bytes
+            });
         });
         s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            std::string seen = req.get_header_value("Content-Type") + "|" + req.get_header_value("X-After") + "|" + req.body;
+            std::string seen =
+                req.get_header_value("Content-Type") + "|" + req.get_header_value("X-After") + "|" + req.body;
             res.set_content(seen, "text/plain");
         });
         m_Server.Start();
@@ -96,8 +96,8 @@ TEST_F(HttpClientCurlTest, RepliesOfAnyStatusArriveWithStatusHeadersAndBody) {
         long status;
         const char* body;
     };
-    for (const Case& c : {Case{"/text", 200, "0123456789"}, Case{"/missing", 404, "no such page"},
-                          Case{"/moved", 200, "0123456789"}}) {
+    for (const Case& c :
+         {Case{"/text", 200, "0123456789"}, Case{"/missing", 404, "no such page"}, Case{"/moved", 200, "0123456789"}}) {
         auto response = Fetch(Get(m_Server.Url(c.path)));
         ASSERT_TRUE(response) << c.path;
         EXPECT_TRUE(response->transferred()) << c.path << ": " << response->error;

@@ -125,13 +125,15 @@ TEST_F(JavaRuntimeTest, TheObserverSeesEveryCallAndHowItEnded) {
     counterClass.GetStatic<std::int64_t>("LIMIT");
     EXPECT_THROW(counterClass.CallStatic("fail"), JavaException);
     counterClass.CallStatic<std::int32_t>("twice", 4);
-    EXPECT_EQ(m_Lines, (std::vector<std::string>{
-                           R"({"java":"new","class":"com.example.Counter","args":[3]})",
-                           R"({"java":"call","class":"com.example.Counter","method":"step","args":[],"result":3})",
-                           R"({"java":"field","class":"com.example.Counter","field":"LIMIT","result":1099511627776})",
-                           R"({"java":"static","class":"com.example.Counter","method":"fail","args":[],"error":"java.lang.IllegalStateException: no"})",
-                           R"({"java":"static","class":"com.example.Counter","method":"twice","args":[4],"result":8})",
-                       }));
+    EXPECT_EQ(
+        m_Lines,
+        (std::vector<std::string>{
+            R"({"java":"new","class":"com.example.Counter","args":[3]})",
+            R"({"java":"call","class":"com.example.Counter","method":"step","args":[],"result":3})",
+            R"({"java":"field","class":"com.example.Counter","field":"LIMIT","result":1099511627776})",
+            R"({"java":"static","class":"com.example.Counter","method":"fail","args":[],"error":"java.lang.IllegalStateException: no"})",
+            R"({"java":"static","class":"com.example.Counter","method":"twice","args":[4],"result":8})",
+        }));
 }
 
 TEST(JavaValue, NamesItsJavaTypeAndShowsItselfAsJson) {
@@ -148,7 +150,8 @@ TEST(JavaValue, NamesItsJavaTypeAndShowsItselfAsJson) {
         {JavaValue("a\"b"), R"(String "a\"b")"},
         {JavaValue(JavaString()), "null null"},
         {JavaValue(JavaLongArray{1, 2}), "long[] [1,2]"},
-        {JavaValue(std::make_shared<JavaInstance>("com.example.Thing")), R"(com.example.Thing {"object":"com.example.Thing"})"},
+        {JavaValue(std::make_shared<JavaInstance>("com.example.Thing")),
+         R"(com.example.Thing {"object":"com.example.Thing"})"},
         {JavaValue(std::make_shared<Named>()), R"(com.example.Listener {"proxy":"com.example.Listener"})"},
         {JavaValue(std::shared_ptr<JavaInstance>()), "null null"},
     };

@@ -2,12 +2,12 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
-#include "framework/events/ids/AndroidEventID.h"
 #include "framework/core/Container.h"
+#include "framework/events/ids/AndroidEventID.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/android/AndroidUtils.h"
-#include "shell/app/AppEntry.h"
 #include "shell/android/ShockLogic.h"
+#include "shell/app/AppEntry.h"
 #include "shell/message/OpenSceneModel.h"
 #include "shell/sdk/SDKConfig.h"
 #include "shell/tmx/CallBridge.h"
@@ -72,7 +72,8 @@ void AndroidShellTest::Deliver(const std::string& json) {
 
 std::vector<std::string> AndroidShellTest::TakeSentTexts() {
     std::vector<std::string> all = m_Side.SentTexts();
-    std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(m_SentSeen, all.size())), all.end());
+    std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(m_SentSeen, all.size())),
+                                   all.end());
     m_SentSeen = all.size();
     return fresh;
 }

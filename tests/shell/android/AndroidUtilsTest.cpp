@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "shell/android/AndroidShellFixture.h"
 #include "platform/java/JavaException.h"
+#include "shell/android/AndroidShellFixture.h"
 #include "support/LogCapture.h"
 
 namespace Nimbo {
@@ -92,8 +92,10 @@ TEST_F(AndroidUtilsTest, CallsReachTheirJavaMethodsWithTheirArguments) {
     auto manager = [](const std::string& rest) { return R"({"java":"static","class":")" + kManager + rest; };
     auto device = [](const std::string& rest) { return R"({"java":"static","class":")" + kDeviceInfo + rest; };
     const Case cases[] = {
-        {[] { AndroidUtils::ControlAudioInstruct(false); }, manager(R"(","method":"controlAudioInstruct","args":[false]})")},
-        {[] { AndroidUtils::RequestPermission("CAMERA"); }, manager(R"(","method":"requestPermission","args":["CAMERA"]})")},
+        {[] { AndroidUtils::ControlAudioInstruct(false); },
+         manager(R"(","method":"controlAudioInstruct","args":[false]})")},
+        {[] { AndroidUtils::RequestPermission("CAMERA"); },
+         manager(R"(","method":"requestPermission","args":["CAMERA"]})")},
         {[] { AndroidUtils::Change2DAndFinishApp(); }, manager(R"(","method":"change2DAndFinishApp","args":[]})")},
         {[] { AndroidUtils::Change3Dof(true); }, manager(R"(","method":"change3Dof","args":[true]})")},
         {[] { AndroidUtils::ChangeScreenRecord(true); }, manager(R"(","method":"changeScreenRecord","args":[true]})")},
@@ -103,7 +105,8 @@ TEST_F(AndroidUtilsTest, CallsReachTheirJavaMethodsWithTheirArguments) {
         {[] { AndroidUtils::SetPSensor(false); }, manager(R"(","method":"setPSensorMonitor","args":[false]})")},
         {[] { AndroidUtils::OpenTMXApp("a.b", "7en"); }, manager(R"(","method":"openTmxApp","args":["a.b","7en"]})")},
         {[] { AndroidUtils::OpenDeepLink("qv://x"); }, manager(R"(","method":"openDeepLink","args":["qv://x"]})")},
-        {[] { AndroidUtils::JumpSkillAuth("https://a"); }, manager(R"(","method":"jumpSkillOauthPage","args":["https://a"]})")},
+        {[] { AndroidUtils::JumpSkillAuth("https://a"); },
+         manager(R"(","method":"jumpSkillOauthPage","args":["https://a"]})")},
         {[] { AndroidUtils::AddVolume(); }, device(R"(","method":"addVolume","args":[]})")},
         {[] { AndroidUtils::ReduceVolume(); }, device(R"(","method":"reduceVolume","args":[]})")},
         {[] { AndroidUtils::SetVolume(3.5f); }, device(R"(","method":"setVolume","args":[3.5]})")},
@@ -193,7 +196,8 @@ TEST_F(AndroidUtilsTest, OutgoingTextsAreExactCompactJson) {
         // Every string is escaped; bytes that are not UTF-8 are replaced.
         {[] { AndroidUtils::ShowKeyBoard("a\"b\\c\n\x01", 0, false); },
          R"({"type":"SHOW_KEYBOARD","data":{"mText":"a\"b\\c\n\u0001","mIndex":0,"mFlag":false}})"},
-        {[] { AndroidUtils::Asr2Nlp("\xff"); }, "{\"type\":\"VOICE_ONLINE\",\"data\":{\"cmd\":\"asr2nlp\",\"asr\":\"\xEF\xBF\xBD\"}}"},
+        {[] { AndroidUtils::Asr2Nlp("\xff"); },
+         "{\"type\":\"VOICE_ONLINE\",\"data\":{\"cmd\":\"asr2nlp\",\"asr\":\"\xEF\xBF\xBD\"}}"},
     };
     TakeSentTexts();
     for (const Case& c : cases) {

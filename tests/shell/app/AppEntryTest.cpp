@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/android/AndroidShellFixture.h"
 #include "engine/core/Object.h"
 #include "platform/threading/MainThreadDispatcher.h"
+#include "shell/android/AndroidShellFixture.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/message/AndroidMessageHandler.h"
 #include "shell/sdk/DataAnalysisMgr.h"

@@ -10,9 +10,9 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "framework/events/ids/EngineEventID.h"
 #include "framework/events/EventRegisterHelper.h"
 #include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/EngineEventID.h"
 #include "shell/app/Program.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -37,7 +37,9 @@ public:
 
     std::vector<std::string> events;
     std::vector<int> unloadsSeen;
-    int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
 
 private:
     void OnEvent(int key, const Engine::ObjectArray& param) {
@@ -72,8 +74,8 @@ TEST_F(AppManagerTest, PumpsFrameEventsOnlyOnceTheFirstFrameRuns) {
     EXPECT_NE(Engine::Application::targetFrameRate(), 60);
     FrameLoop::RunFrame(0.05f);
     EXPECT_EQ(Engine::Application::targetFrameRate(), 60);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"ON_FIXEDUPDATE", "ON_FIXEDUPDATE", "ON_UPDATE",
-                                                         "ON_LATEUPDATE"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"ON_FIXEDUPDATE", "ON_FIXEDUPDATE", "ON_UPDATE", "ON_LATEUPDATE"}));
     for (int i = 0; i < 119; ++i) FrameLoop::RunFrame(1.0f / 60);
     EXPECT_EQ(recorder.Count("ON_UPDATE"), 120);
     EXPECT_EQ(recorder.Count("ON_LATEUPDATE"), 120);

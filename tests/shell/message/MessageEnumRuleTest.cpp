@@ -40,16 +40,23 @@ TEST_F(MessageEnumRuleTest, MessagesRunTheirEffectsInOrder) {
     };
     const Case cases[] = {
         {R"({"type":"HOME"})", {"HomeBtnDown"}, {R"({"type":"HOME_RECEIVE"})"}, {"Touch_Pad/HOME"}},
-        {R"({"type":"HOME","data":{"ignored":1}})", {"HomeBtnDown"}, {R"({"type":"HOME_RECEIVE"})"}, {"Touch_Pad/HOME"}},
+        {R"({"type":"HOME","data":{"ignored":1}})",
+         {"HomeBtnDown"},
+         {R"({"type":"HOME_RECEIVE"})"},
+         {"Touch_Pad/HOME"}},
         {R"({"type":"HOME_LONG"})", {"HomeLong"}, {R"({"type":"HOME_LONG"})"}, {"Touch_Pad/Home_Long_Tap"}},
         {R"({"type":"BACK"})", {"BackBtnDown"}, {}, {"Touch_Pad/BACK"}},
         {R"({"type":"BRIGHTNESS_CHANGE"})", {"BrightnessChange"}, {}, {}},
         {R"({"type":"ROTATION","data":{"PackageName":"a.b","ROTATION":90}})", {"AppRotation(a.b,90)"}, {}, {}},
         {R"({"type":"CLOSE","data":{"PackageName":"a.b"}})", {"CloseApp(a.b)"}, {}, {}},
         {R"({"type":"CONTROL_AUDIO_INSTRUCT_RESULT","data":{"open":true,"result":false}})",
-         {"ControlAudio(True,False)"}, {}, {}},
+         {"ControlAudio(True,False)"},
+         {},
+         {}},
         {R"({"type":"PERMISSION_REQUEST_RESULT","data":{"type":"SDCARD","permissionResult":true}})",
-         {"RequestPermissionResult(SDCARD,True)"}, {}, {}},
+         {"RequestPermissionResult(SDCARD,True)"},
+         {},
+         {}},
         {R"({"type":"KEYBOARD_SHOW"})", {"KeyBord(0)"}, {}, {}},
         {R"({"type":"KEYBOARD_HIDE"})", {"KeyBord(1)"}, {}, {}},
         {R"({"type":"ORRIN_ACTIVITY_LIFE","data":{"lifeStatus":"onPause"}})", {"Life_OnPause"}, {}, {}},
@@ -72,7 +79,8 @@ TEST_F(MessageEnumRuleTest, EachMessageIsLoggedByItsTypeAlone) {
     NimboTest::LogCapture log;
     Deliver(R"({"type":"PERMISSION_REQUEST_RESULT","data":{"type":"secret-token-value","permissionResult":true}})");
     Deliver(R"({"type":"INPUT_STRING","data":{"mText":"my password","mIndex":1,"mFlag":true}})");
-    EXPECT_EQ(log.Texts(Engine::LogType::Error), (std::vector<std::string>{"PERMISSION_REQUEST_RESULT", "INPUT_STRING"}));
+    EXPECT_EQ(log.Texts(Engine::LogType::Error),
+              (std::vector<std::string>{"PERMISSION_REQUEST_RESULT", "INPUT_STRING"}));
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.text.find("secret-token-value"), std::string::npos);
         EXPECT_EQ(line.text.find("password"), std::string::npos);
@@ -96,7 +104,8 @@ TEST_F(MessageEnumRuleTest, BadMessagesAreLoggedAndDroppedAndTheNextOneRuns) {
         {R"({"type":5})", drop + "a message has no \"type\" string"},
         {R"({"type":"ROTATION","x":1})", drop + "ROTATION has entries besides \"type\" but no \"data\""},
         {R"({"type":"ROTATION"})", drop + "ROTATION failed: the payload is not an object (reading \"PackageName\")"},
-        {R"({"type":"ROTATION","data":[1]})", drop + "ROTATION failed: the payload is not an object (reading \"PackageName\")"},
+        {R"({"type":"ROTATION","data":[1]})",
+         drop + "ROTATION failed: the payload is not an object (reading \"PackageName\")"},
         {R"({"type":"ROTATION","data":{"PackageName":"a"}})", drop + "ROTATION failed: field \"ROTATION\" is missing"},
         {R"({"type":"ROTATION","data":{"PackageName":"a","ROTATION":1.5}})",
          drop + "ROTATION failed: field \"ROTATION\" is not an integer"},
@@ -105,7 +114,8 @@ TEST_F(MessageEnumRuleTest, BadMessagesAreLoggedAndDroppedAndTheNextOneRuns) {
         {R"({"type":"CLOSE","data":{"PackageName":7}})", drop + "CLOSE failed: field \"PackageName\" is not a string"},
         {R"({"type":"CONTROL_AUDIO_INSTRUCT_RESULT","data":{"open":1,"result":true}})",
          drop + "CONTROL_AUDIO_INSTRUCT_RESULT failed: field \"open\" is not a boolean"},
-        {R"({"type":"CLOSEWEB","data":{"DisplayID":3}})", drop + "CLOSEWEB failed: field \"DisplayID\" is not a string"},
+        {R"({"type":"CLOSEWEB","data":{"DisplayID":3}})",
+         drop + "CLOSEWEB failed: field \"DisplayID\" is not a string"},
         {R"({"type":"HOME","n":1e999})", drop + "a message is not JSON (a number out of range)"},
         {std::string(MessageEnumRule::kMaxNesting + 1, '[') + std::string(MessageEnumRule::kMaxNesting + 1, ']'),
          drop + "a message nests deeper than 32 levels"},
@@ -124,8 +134,8 @@ TEST_F(MessageEnumRuleTest, BadMessagesAreLoggedAndDroppedAndTheNextOneRuns) {
 }
 
 TEST_F(MessageEnumRuleTest, TypesThatMakeNoMessageEndQuietly) {
-    for (const char* message : {R"({"type":"THREEFINGER_DOWN"})", R"({"type":"home"})", R"({"type":"NO_SUCH_TYPE","data":1})",
-                                R"({"type":"LOCK_CHANGE_EVENT"})"}) {
+    for (const char* message : {R"({"type":"THREEFINGER_DOWN"})", R"({"type":"home"})",
+                                R"({"type":"NO_SUCH_TYPE","data":1})", R"({"type":"LOCK_CHANGE_EVENT"})"}) {
         NimboTest::LogCapture log;
         AndroidEventRecorder recorder;
         Deliver(message);
@@ -147,8 +157,9 @@ TEST_F(MessageEnumRuleTest, AFailingEffectIsLoggedWithTheBridgeError) {
     NimboTest::LogCapture log;
     AndroidEventRecorder recorder;
     MessageEnumRule::Match(R"({"type":"HOME"})");
-    EXPECT_TRUE(log.Contains("## Uni Error ## Cls:MessageEnumRule Func:Match Info:HOME failed: "
-                             "java.lang.ClassNotFoundException: com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager"));
+    EXPECT_TRUE(
+        log.Contains("## Uni Error ## Cls:MessageEnumRule Func:Match Info:HOME failed: "
+                     "java.lang.ClassNotFoundException: com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager"));
     EXPECT_TRUE(recorder.events.empty()) << "the answer failed first, so nothing else ran";
 }
 

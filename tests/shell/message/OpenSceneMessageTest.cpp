@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/android/AndroidShellFixture.h"
 #include "framework/core/Container.h"
+#include "shell/android/AndroidShellFixture.h"
 #include "shell/app/ICommand.h"
 #include "support/LogCapture.h"
 
@@ -80,7 +80,8 @@ TEST_F(OpenSceneMessageTest, AFailedRequestKeepsWhatItStoredAndRunsNoCommand) {
 TEST_F(OpenSceneMessageTest, TheUnregisteredCommandIsReportedByTheContainer) {
     NimboTest::LogCapture log;
     Deliver(R"({"type":"OPEN_SCENE_EVENT","data":{"scene":"FantasySpace","param":{"k":"v"},"callback":{}}})");
-    EXPECT_TRUE(log.Contains("## Uni Error ## Cls:Container Func:Resolve Type:Nimbo.ICommand Name:4 Info:Unregistered"));
+    EXPECT_TRUE(
+        log.Contains("## Uni Error ## Cls:Container Func:Resolve Type:Nimbo.ICommand Name:4 Info:Unregistered"));
     EXPECT_EQ(m_Model->ParamJson(), R"({"k":"v"})") << "the texts are stored before the command is resolved";
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/android/AndroidShellFixture.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "platform/analytics/UsageAnalyticsSdkRecorder.h"
+#include "shell/android/AndroidShellFixture.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -174,7 +174,8 @@ TEST_F(DataAnalysisMgrTest, TheAdapterIsRegisteredAsTheConfigurationSays) {
 
 TEST_F(DataAnalysisMgrTest, TheSdkIsStartedWithTheTrimmedKeyAndSignedIn) {
     DataAnalysisMgr::Instance().Init();
-    EXPECT_EQ(m_Sdk->Records(), (std::vector<Record>{{"start", {"key-123", "Overseas "}, {}}, {"signIn", {"userid"}, {}}}));
+    EXPECT_EQ(m_Sdk->Records(),
+              (std::vector<Record>{{"start", {"key-123", "Overseas "}, {}}, {"signIn", {"userid"}, {}}}));
 }
 
 TEST_F(DataAnalysisMgrTest, ReportsReachTheSdkThroughTheAdapter) {

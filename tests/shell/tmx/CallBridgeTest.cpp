@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shell/android/AndroidShellFixture.h"
 #include "platform/java/JavaException.h"
+#include "shell/android/AndroidShellFixture.h"
 
 namespace Quorvel::TMX {
 namespace {
@@ -86,7 +86,8 @@ TEST_F(CallBridgeTest, CallsGoToTheBridgeAndResultsAreConverted) {
 
 TEST_F(CallBridgeTest, ServicesAreRegisteredAsClassesAndFailuresReachTheCaller) {
     CallBridge::registerStaticService("com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager");
-    EXPECT_EQ(m_Side.Device().registeredServices.count("com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager"), 1u);
+    EXPECT_EQ(m_Side.Device().registeredServices.count("com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager"),
+              1u);
     EXPECT_THROW(CallBridge::registerStaticService("com.example.Missing"), Platform::JavaException);
     m_Side.Stop();
     EXPECT_THROW(CallBridge::callAndroid(Request::Build().Name("QVVoice.commit")), Platform::JavaException);

@@ -262,10 +262,9 @@ TEST_F(PopUIModuleTest, QuitAllWithDestroyDestroysEveryKnownViewIncludingQuitOne
     module->Quit(5);
     RecordingViewBase::Take();
     module->QuitAll(QuitOptions::Destroy);
-    EXPECT_EQ(RecordingViewBase::Take(),
-              "quit-start 24 24.Hide 24.Destroy quit-done 24 "
-              "quit-start 0 0.Hide 0.Destroy quit-done 0 "
-              "5.Hide 5.Destroy quit-done 5");
+    EXPECT_EQ(RecordingViewBase::Take(), "quit-start 24 24.Hide 24.Destroy quit-done 24 "
+                                         "quit-start 0 0.Hide 0.Destroy quit-done 0 "
+                                         "5.Hide 5.Destroy quit-done 5");
     EXPECT_EQ(StackText(*module), "[]");
 }
 

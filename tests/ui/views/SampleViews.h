@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/core/GameObject.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/Container.h"
 #include "framework/resources/ResInfoAttribute.h"
@@ -21,10 +21,10 @@
 #include "support/EngineTest.h"
 #include "ui/views/AnimViewBase.h"
 #include "ui/views/PresenterBase.h"
-#include "ui/widgets/SliderEx.h"
-#include "ui/widgets/SuperButton.h"
 #include "ui/views/UISetting.h"
 #include "ui/views/ViewBase.h"
+#include "ui/widgets/SliderEx.h"
+#include "ui/widgets/SuperButton.h"
 
 // Sample screens built from the sample bundles the build makes
 // (assets/bundles/samplepanelview, assets/bundles/sampleviews), each written

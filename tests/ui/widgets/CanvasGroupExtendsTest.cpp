@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/core/GameObject.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 

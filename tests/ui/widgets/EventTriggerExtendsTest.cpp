@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -32,8 +32,9 @@ protected:
 
 TEST_F(EventTriggerExtendsTest, AddsToTheFirstEntryOfTheTypeAndChains) {
     auto enter = Record("enter");
-    EXPECT_EQ(EventTriggerExtends::AddListener(EventTriggerExtends::AddListener(trigger, EventTriggerType::PointerEnter, enter),
-                                               EventTriggerType::PointerEnter, Record("enter again")),
+    EXPECT_EQ(EventTriggerExtends::AddListener(
+                  EventTriggerExtends::AddListener(trigger, EventTriggerType::PointerEnter, enter),
+                  EventTriggerType::PointerEnter, Record("enter again")),
               trigger);
     EventTriggerExtends::AddListener(trigger, EventTriggerType::PointerClick, Record("click"));
     EXPECT_EQ(trigger->triggers().size(), 2u);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 

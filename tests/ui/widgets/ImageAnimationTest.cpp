@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace VadevFramework {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace VadevFramework {
@@ -92,7 +92,8 @@ TEST_F(SuperButtonTest, ItemsFadeToTheirBlocksColourForEachLook) {
 
 TEST_F(SuperButtonTest, ForEachGraphicColorVisitsItemsWithAGraphic) {
     ColorBlock own = Block(red, red, red, red);
-    button->SetGraphicItems({{}, {Engine::Ref<Engine::Graphic>(label)}, {Engine::Ref<Engine::Graphic>(icon), false, own}});
+    button->SetGraphicItems(
+        {{}, {Engine::Ref<Engine::Graphic>(label)}, {Engine::Ref<Engine::Graphic>(icon), false, own}});
     std::vector<Engine::Graphic*> graphics;
     std::vector<ColorBlock> blocks;
     button->ForEachGraphicColor([&](Engine::Graphic* graphic, const ColorBlock& block) {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace VadevFramework {

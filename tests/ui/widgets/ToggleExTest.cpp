@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace VadevFramework {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/canvas/Image.h"
 #include "engine/assets/Prefab.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "support/EngineTest.h"

@@ -34,7 +34,8 @@ const Engine::EnumTable& TableOf() {
 TEST(EventID, EachRangeHasItsMembersAtConsecutiveValues) {
     const std::vector<IdRange> ranges = {
         {"EngineEventID", TableOf<EngineEventID>(), 11, "EngineEventIDMin", 1000000, "BackKeyDown", 1000010},
-        {"AndroidEventID", TableOf<AndroidEventID>(), 30, "AndroidEventIDMin", 2000000, "RequestPermissionResult", 2000029},
+        {"AndroidEventID", TableOf<AndroidEventID>(), 30, "AndroidEventIDMin", 2000000, "RequestPermissionResult",
+         2000029},
         {"GuideEventID", TableOf<GuideEventID>(), 7, "GuideEventIDMin", 3000000, "FinishGuide", 3000006},
         {"PointerRayEventID", TableOf<PointerRayEventID>(), 6, "PointerRayEventIDMin", 4000000, "OnSimpleTap", 4000005},
         {"SceneEventID", TableOf<SceneEventID>(), 2, "SceneEventIDMin", 5000000, "OnLoadingStateChange", 5000001},
@@ -49,7 +50,8 @@ TEST(EventID, EachRangeHasItsMembersAtConsecutiveValues) {
         ASSERT_EQ(members.size(), range.count);
         EXPECT_EQ(members.front(), std::make_pair(range.firstName, range.firstValue));
         EXPECT_EQ(members.back(), std::make_pair(range.lastName, range.lastValue));
-        for (size_t i = 1; i < members.size(); ++i) EXPECT_EQ(members[i].second, members[i - 1].second + 1) << members[i].first;
+        for (size_t i = 1; i < members.size(); ++i)
+            EXPECT_EQ(members[i].second, members[i - 1].second + 1) << members[i].first;
     }
 }
 
@@ -61,7 +63,8 @@ TEST(EventID, MembersNamedByOtherPartsHaveTheirValues) {
     };
     const std::vector<Named> named = {
         {static_cast<int>(EngineEventID::ON_UPDATE), Engine::EnumToString(EngineEventID::ON_UPDATE), 1000002},
-        {static_cast<int>(EngineEventID::ON_APPLICATION_PAUSE), Engine::EnumToString(EngineEventID::ON_APPLICATION_PAUSE), 1000005},
+        {static_cast<int>(EngineEventID::ON_APPLICATION_PAUSE),
+         Engine::EnumToString(EngineEventID::ON_APPLICATION_PAUSE), 1000005},
         {static_cast<int>(AndroidEventID::HomeBtnDown), Engine::EnumToString(AndroidEventID::HomeBtnDown), 2000001},
         {static_cast<int>(AndroidEventID::KeyBoardInput), Engine::EnumToString(AndroidEventID::KeyBoardInput), 2000014},
         {static_cast<int>(AndroidEventID::Life_OnPause), Engine::EnumToString(AndroidEventID::Life_OnPause), 2000023},
