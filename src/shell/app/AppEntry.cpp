@@ -3,12 +3,22 @@
 #include "framework/tables/TableModule.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/message/AndroidMessageHandler.h"
+#include "shell/registry/CommandRegister.h"
+#include "shell/registry/CrossPlatformRegister.h"
+#include "shell/registry/ShellClasses.h"
+#include "shell/registry/TerminalRegister.h"
+#include "shell/registry/UIRegister.h"
 #include "shell/sdk/SDKMgr.h"
 
 namespace Nimbo {
 
 void AppEntry::Initialize() {
     VadevFramework::SDKAdapter::SDKMgr::Instance().Init();
+    ShellClasses::Provide();
+    UIRegister::RegistAll();
+    CommandRegister::RegistAll();
+    TerminalRegister::RegistAll();
+    CrossPlatformRegister::RegistAll();
     Platform::MainThreadDispatcher::Instance();
     VadevFramework::TableModule::Initialized();
     AndroidMessageHandler::Instance().Initialized();
