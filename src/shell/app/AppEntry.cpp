@@ -3,6 +3,7 @@
 #include "framework/tables/TableModule.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/message/AndroidMessageHandler.h"
+#include "shell/navigation/BackLogic.h"
 #include "shell/registry/CommandRegister.h"
 #include "shell/registry/CrossPlatformRegister.h"
 #include "shell/registry/ShellClasses.h"
@@ -22,6 +23,7 @@ void AppEntry::Initialize() {
     Platform::MainThreadDispatcher::Instance();
     VadevFramework::TableModule::Initialized();
     AndroidMessageHandler::Instance().Initialized();
+    BackLogic::Instance().Initialize();
 }
 
 void AppEntry::Entry() {}

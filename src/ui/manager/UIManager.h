@@ -44,11 +44,15 @@ public:
     void UnFocus(int viewId) override;
     void UnFocus(const IntGroup& viewGroup) override;
 
+    // The manager's state as it stands (the view stack, the known views),
+    // for reading.
+    const PopUIModule& State() const { return *m_Module; }
+
 private:
     friend class Singleton<UIManager>;
     UIManager() : m_Module(std::make_unique<PopUIModule>()) {}
 
-    std::unique_ptr<IPopUIModule> m_Module;
+    std::unique_ptr<PopUIModule> m_Module;
 };
 
 }  // namespace VadevFramework

@@ -1,0 +1,75 @@
+#include "shell/navigation/ShowHomeViewLogic.h"
+
+#include "framework/core/Container.h"
+#include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/AndroidEventID.h"
+#include "framework/events/ids/PointerRayEventID.h"
+#include "framework/util/IntGroup.h"
+#include "shell/app/CommandID.h"
+#include "shell/app/ICommand.h"
+#include "shell/registry/ViewId.h"
+#include "shell/services/IOfflineVoiceCommandLogic.h"
+#include "ui/manager/UIManager.h"
+
+namespace Nimbo {
+namespace {
+
+using VadevFramework::AndroidEventID;
+using VadevFramework::Container;
+using VadevFramework::EventSystemManager;
+using VadevFramework::OnEvent;
+using VadevFramework::UIManager;
+
+constexpr int kDeskTop = static_cast<int>(ViewId::DeskTopView);
+constexpr int kTopBanner = static_cast<int>(ViewId::TopBannerView);
+
+OnEvent HomeListener() { return OnEvent::Bind<&ShowHomeViewLogic::OnHomeBtnDown>(); }
+
+}  // namespace
+
+void ShowHomeViewLogic::ShowHome() {
+    UIManager& manager = UIManager::Instance();
+    manager.QuitAll(VadevFramework::IntGroup::Get(kDeskTop, kTopBanner), VadevFramework::QuitOptions::LeaveStack,
+                    VadevFramework::StayOptions::None);
+    manager.Enter(kDeskTop, VadevFramework::EnterOptions::PushStack);
+    manager.Enter(kTopBanner, VadevFramework::EnterOptions::CombineStackTop);
+    EventSystemManager::Instance().Send(VadevFramework::PointerRayEventID::OnShowRay, Engine::ObjectArray{true});
+}
+
+void ShowHomeViewLogic::RegisterSetting() {
+    RegisterHomeBtn();
+    RegisterDefinitionVoice();
+}
+
+void ShowHomeViewLogic::UnResigetSetting() {
+    UnRegisterHomeBtn();
+    UnRegisterDefinitionVoice();
+}
+
+void ShowHomeViewLogic::RegisterHomeBtn() {
+    EventSystemManager::Instance().Register(AndroidEventID::HomeBtnDown, HomeListener());
+}
+
+void ShowHomeViewLogic::UnRegisterHomeBtn() {
+    EventSystemManager::Instance().UnRegister(AndroidEventID::HomeBtnDown, HomeListener());
+}
+
+void ShowHomeViewLogic::RegisterDefinitionVoice() {
+    if (auto voice = Container::Resolve<IOfflineVoiceCommandLogic>())
+        voice->RegisterVoice(kDefinitionVoice,
+                             IOfflineVoiceCommandLogic::Callback::Bind<&ShowHomeViewLogic::SetDefinitionVoice>(), "",
+                             false);
+}
+
+void ShowHomeViewLogic::UnRegisterDefinitionVoice() {
+    if (auto voice = Container::Resolve<IOfflineVoiceCommandLogic>()) voice->UnRegisterVoice(kDefinitionVoice, "");
+}
+
+void ShowHomeViewLogic::OnHomeBtnDown(int, const Engine::ObjectArray&) { ShowHome(); }
+
+void ShowHomeViewLogic::SetDefinitionVoice() {
+    // An unregistered command has been logged by the container; nothing opens.
+    if (auto command = Container::Resolve<ICommand>(static_cast<int>(CommandID::Definition))) command->Execute();
+}
+
+}  // namespace Nimbo
