@@ -11,7 +11,9 @@ namespace VadevFramework {
 
 // Remembers what one owner registered on a bus so that it can undo all of it
 // at once. Only registrations the bus accepted are recorded, so a refused
-// duplicate is not removed twice. Main thread only.
+// duplicate is not removed twice. What is still recorded when the helper is
+// destroyed is unregistered then, so an owner holding one as a member is never
+// called after it is gone; the bus must outlive the helper. Main thread only.
 class EventRegisterHelper : public ICacheAble {
 public:
     struct EventRegisterUnit {
@@ -21,6 +23,9 @@ public:
 
     EventRegisterHelper() = default;
     explicit EventRegisterHelper(EventSystemManager& system) : m_EventSystem(&system) {}
+    ~EventRegisterHelper() override { UnRegisterAll(); }
+    EventRegisterHelper(const EventRegisterHelper&) = delete;
+    EventRegisterHelper& operator=(const EventRegisterHelper&) = delete;
 
     EventSystemManager* System() const { return m_EventSystem; }
     void SetSystem(EventSystemManager* system) { m_EventSystem = system; }

@@ -1,6 +1,7 @@
 #include "framework/tasks/Timer.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -70,6 +71,12 @@ int Timer::Post2Really(Run<int> callback, std::chrono::system_clock::time_point 
 }
 
 int Timer::Post(BinaryHeap<TimeItem>& heap, float now, Run<int> callback, float delay, int repeat) {
+    // A NaN due time would never compare as due and hold back everything
+    // behind it; a negative repeating one would stay due within its frame.
+    if (!std::isfinite(delay) || delay < 0) {
+        Engine::Debug::LogWarning("Timer: delay " + std::to_string(delay) + " is not a finite non-negative time, posted as 0");
+        delay = 0;
+    }
     TimeItem* item = ItemPool().Allocate();
     item->m_CallbackTick = 0;
     item->m_Callback = std::move(callback);

@@ -51,12 +51,18 @@ bool LocalDiskTextureLoader::IsInReadableFolder(const fs::path& path) {
                        [&](const fs::path& folder) { return IsInside(file, Resolved(folder)); });
 }
 
-bool LocalDiskTextureLoader::Get(const std::string& path) {
+LocalDiskTextureLoader::Access LocalDiskTextureLoader::Check(const std::string& path) {
     std::error_code error;
-    if (path.empty() || !fs::is_regular_file(path, error)) return false;
-    if (IsInReadableFolder(path)) return true;
-    LogError("Get", "Not in a readable folder:" + path);
-    return false;
+    if (path.empty() || !fs::exists(path, error)) return Access::kNotLocal;
+    if (!IsInReadableFolder(path)) {
+        LogError("Get", "Not in a readable folder:" + path);
+        return Access::kRefused;
+    }
+    if (!fs::is_regular_file(path, error)) {
+        LogError("Get", "Not a regular file:" + path);
+        return Access::kRefused;
+    }
+    return Access::kReadable;
 }
 
 void LocalDiskTextureLoader::Load(const std::string& path, TextureCallback callback) {

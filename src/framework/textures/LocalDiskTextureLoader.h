@@ -14,9 +14,14 @@ namespace VadevFramework {
 // after resolving "..", symbolic links and relative parts. Main thread only.
 class LocalDiskTextureLoader : public ICustomTextureLoader {
 public:
-    // True when the path is not empty and names an existing file inside a
-    // readable folder; an existing file elsewhere is refused with an error line.
-    static bool Get(const std::string& path);
+    enum class Access {
+        kNotLocal,  // nothing on the device has this name
+        kReadable,  // a regular file inside a readable folder
+        kRefused,   // on the device, but outside the readable folders or not a file (logged)
+    };
+    static Access Check(const std::string& path);
+    // True when Check finds the path readable.
+    static bool Get(const std::string& path) { return Check(path) == Access::kReadable; }
     // Answers before returning: the decoded texture, or nothing (with an
     // error line) for a refused, unreadable or undecodable file.
     void Load(const std::string& path, TextureCallback callback) override;

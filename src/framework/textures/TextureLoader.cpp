@@ -57,7 +57,13 @@ void TextureLoader::CachedLoad(const std::string& key, const std::shared_ptr<ICu
         m_MemPool->Cache(k, texture, cacheLevel);
         return;
     }
-    ICustomTextureLoader& source = LocalDiskTextureLoader::Get(key) ? *m_LocalDiskLoader : *customLoader;
+    const LocalDiskTextureLoader::Access access = LocalDiskTextureLoader::Check(key);
+    if (access == LocalDiskTextureLoader::Access::kRefused) {
+        deliver(nullptr);  // a device path is never a URL; Check has said why
+        return;
+    }
+    ICustomTextureLoader& source =
+        access == LocalDiskTextureLoader::Access::kReadable ? *m_LocalDiskLoader : *customLoader;
     // The caches of this generation; after a shutdown the texture is only delivered.
     source.Load(key, [k = std::move(k), cacheLevel, deliver = std::move(deliver),
                       memory = std::weak_ptr<MemoryTexturePool>(m_MemPool),
@@ -142,8 +148,9 @@ Engine::Routine TextureLoader::CallbackTask(unsigned generation) {
 void TextureLoader::LoadByQueue(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
                                 TextureCallback callback, CacheLevel cacheLevel) {
     if (customLoader) LoaderList.push_back(customLoader);
-    auto answered = [loader = customLoader.get(),
+    auto answered = [loader = customLoader.get(), stops = s_StopCount,
                      callback = std::move(callback)](std::shared_ptr<Engine::Texture2D> texture) {
+        if (stops != s_StopCount) return;  // StopAllTask has dropped this waiter
         RemoveLoader(loader);
         if (callback) callback(std::move(texture));
     };
@@ -170,6 +177,7 @@ void TextureLoader::RemoveTask(const Task* task) {
 }
 
 void TextureLoader::StopAllTask() {
+    ++s_StopCount;
     auto tasks = std::move(taskList);
     taskList.clear();
     for (auto& task : tasks) task->Stop();

@@ -25,11 +25,14 @@ namespace VadevFramework {
 // given one (the shared HTTP source for the plain Load). What a source
 // delivers is handed to the caller and then kept in both caches at the
 // given level; a failure (nothing) is kept nowhere. Hits answer before Load
-// returns, local files too; downloads answer in a later frame.
+// returns, local files too; downloads answer in a later frame. A key that
+// names something on the device but not a readable file is answered with
+// nothing at once and never handed to the given source.
 //
 // All state is static and made on first use. Shutdown (at quit, and between
 // tests) stops every task and download, answering their waiting callers with
-// nothing, answers queued loads with nothing and delivers queued callbacks,
+// nothing (those of LoadByQueue are dropped, as StopAllTask drops them),
+// answers queued loads with nothing and delivers queued callbacks,
 // lets the disk cache finish every write queued so far, and forgets
 // everything; the next use starts afresh. Main thread only.
 class TextureLoader {
@@ -51,8 +54,9 @@ public:
     // StopAllTask is called.
     static void LoadByQueue(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
                             TextureCallback callback, CacheLevel cacheLevel);
-    // Stops the remembered tasks and then the remembered sources (whose
-    // waiting callers are answered with nothing), and forgets both.
+    // Stops the remembered tasks and then the remembered sources, and forgets
+    // both. The callbacks of the loads they were running are dropped uncalled:
+    // a screen stops its picture loads when it goes away.
     static void StopAllTask();
 
     static void Preload(const std::string& path, CacheLevel cacheLevel);
@@ -126,6 +130,8 @@ private:
     static inline std::vector<std::shared_ptr<ICustomTextureLoader>> LoaderList;
     // Counts shutdowns; tasks of an older generation end without a further step.
     static inline unsigned s_Generation = 0;
+    // Counts StopAllTask calls; a LoadByQueue callback of an older count is dropped.
+    static inline unsigned s_StopCount = 0;
 };
 
 }  // namespace VadevFramework

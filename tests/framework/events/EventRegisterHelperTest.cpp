@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,33 @@ TEST(EventRegisterHelper, ResetUnregistersAndForgetsTheBus) {
     helper.Register(7, counter.Listener());
     bus.Send(7);
     EXPECT_EQ(counter.calls, 1);
+}
+
+// Registers through its helper and never unregisters.
+struct ForgetfulOwner {
+    explicit ForgetfulOwner(EventSystemManager& bus, int& calls) : m_Calls(&calls), m_Helper(bus) {
+        m_Helper.Register(7, OnEvent::Bind<&ForgetfulOwner::Handle>(this));
+        m_Helper.Register(ViewEventID::OnOpenApp, OnEvent::Bind<&ForgetfulOwner::Handle>(this));
+    }
+    void Handle(int, const Engine::ObjectArray&) { ++*m_Calls; }
+    int* m_Calls;
+    EventRegisterHelper m_Helper;
+};
+
+TEST(EventRegisterHelper, AnOwnerDestroyedWithoutUnregisteringIsNeverCalled) {
+    EventSystemManager bus;
+    Counter other;
+    int calls = 0;
+    auto owner = std::make_unique<ForgetfulOwner>(bus, calls);
+    bus.Register(7, other.Listener());
+    bus.Send(7);
+    EXPECT_EQ(calls, 1);
+
+    owner.reset();
+    bus.Send(7);
+    bus.Send(ViewEventID::OnOpenApp);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(other.calls, 2) << "only the destroyed owner's registrations go";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -134,6 +135,34 @@ TEST_F(TimerTest, AThrowingCallbackEndsOnlyItsItemAndTheRestFireNextFrame) {
     FrameLoop::RunFrame(0.1f);
     EXPECT_EQ(later.ticks, std::vector<int>{1});
     EXPECT_EQ(log.Count("callback failed"), 1u);
+}
+
+TEST_F(TimerTest, BadDelaysArePostedAsZeroWithAWarning) {
+    struct Case {
+        const char* name;
+        float delay;
+        int repeat;
+    };
+    const Case cases[] = {
+        {"NaN", std::numeric_limits<float>::quiet_NaN(), 1},
+        {"infinite", std::numeric_limits<float>::infinity(), 1},
+        {"negative", -1, 1},
+        {"negative repeating", -0.5f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NimboTest::LogCapture log;
+        Firings bad, later;
+        int id = timer().Post2Scale(bad.Callback(), c.delay, c.repeat);
+        timer().Post2Scale(later.Callback(), 0.05f);
+        EXPECT_EQ(log.Texts(Engine::LogType::Warning).size(), 1u);
+        FrameLoop::RunFrame(0.1f);
+        EXPECT_EQ(bad.ticks, std::vector<int>{1}) << "one firing a frame, like a zero delay";
+        EXPECT_EQ(later.ticks, std::vector<int>{1}) << "a later timer is not held back";
+        Frames(c.repeat, 0.1f);
+        EXPECT_EQ(bad.ticks.size(), static_cast<size_t>(c.repeat));
+        EXPECT_FALSE(timer().Cancel(id));
+    }
 }
 
 TEST_F(TimerTest, ManyRandomTimersFireInDueOrder) {

@@ -138,6 +138,31 @@ TEST_F(TextureLoaderTest, ExistingLocalFileIsReadInsteadOfAskingTheSourceAndIsCa
     EXPECT_TRUE(fs::exists(CacheFile(path)));
 }
 
+TEST_F(TextureLoaderTest, DevicePathsThatAreNotReadableFilesAreAnsweredWithNothingAtOnce) {
+    const fs::path outside = m_Folder.path() / "outside" / "secret.png";
+    NimboTest::WriteFile(outside, NimboTest::EncodePng(5, 3, 3));
+    fs::create_directories(Data() / "pictures" / "album.png");
+    const struct {
+        fs::path path;
+        const char* line;
+    } cases[] = {
+        {outside, "## Uni Error ## Cls:LocalDiskTextureLoader Func:Get Info:Not in a readable folder:"},
+        {Data() / "pictures" / "album.png", "## Uni Error ## Cls:LocalDiskTextureLoader Func:Get Info:Not a regular file:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        m_Log.Clear();
+        EXPECT_FALSE(LoadNow(c.path.string(), m_Untouched));
+        Answer byUrl;
+        TextureLoader::Load(c.path.string(), byUrl.Callback(), CacheLevel::Cache_0);
+        EXPECT_EQ(byUrl.calls, 1) << "not handed to the HTTP source";
+        EXPECT_FALSE(byUrl.texture);
+        EXPECT_EQ(m_Log.Count(c.line), 2u);
+        EXPECT_EQ(m_Log.Texts(Engine::LogType::Error).size(), 2u) << "one line per load";
+    }
+    EXPECT_TRUE(m_Untouched->keys.empty());
+}
+
 TEST_F(TextureLoaderTest, FailuresAreCachedNowhere) {
     auto failing = std::make_shared<FakeSource>(true, nullptr);
     EXPECT_FALSE(LoadNow("pic", failing));
@@ -215,19 +240,24 @@ TEST_F(TextureLoaderTest, LoadByQueueForgetsSourcesAndTasksThatHaveFinished) {
     EXPECT_EQ(TextureLoader::LoaderCount(), 0u);
 }
 
-TEST_F(TextureLoaderTest, StopAllTaskStopsTheRememberedDownloadsAndAnswersWithNothing) {
-    Answer first, second;
+TEST_F(TextureLoaderTest, StopAllTaskStopsTheRememberedDownloadsAndDropsTheirCallbacks) {
+    Answer first, second, held, afterStop;
     const std::string url = m_Server.Url("/slow.png");
     TextureLoader::LoadByQueue(url, std::make_shared<HttpTextureLoader>(), first.Callback(), CacheLevel::Cache_0);
     TextureLoader::LoadByQueue(url, std::make_shared<HttpTextureLoader>(), second.Callback(), CacheLevel::Cache_0);
+    auto slowSource = std::make_shared<FakeSource>(false);
+    TextureLoader::LoadByQueue("pic", slowSource, held.Callback(), CacheLevel::Cache_0);
     ASSERT_TRUE(m_Server.gate().WaitForArrivals(2));
     TextureLoader::StopAllTask();
     EXPECT_EQ(TextureLoader::TaskCount(), 0u);
     EXPECT_EQ(TextureLoader::LoaderCount(), 0u);
-    EXPECT_EQ(first.calls, 1);
-    EXPECT_EQ(second.calls, 1);
-    EXPECT_FALSE(first.texture);
-    EXPECT_FALSE(second.texture);
+    slowSource->AnswerAll();
+    RunFrames(3);
+    for (const Answer* answer : {&first, &second, &held}) EXPECT_EQ(answer->calls, 0);
+
+    TextureLoader::LoadByQueue("pic2", slowSource, afterStop.Callback(), CacheLevel::Cache_0);
+    slowSource->AnswerAll();
+    EXPECT_EQ(afterStop.calls, 1) << "a load queued after the stop is answered";
     m_Server.gate().Open();
     EXPECT_TRUE(Download(url)) << "nothing was cached: the next load downloads";
     EXPECT_EQ(m_Server.hits(), 3);
