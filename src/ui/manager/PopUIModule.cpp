@@ -7,7 +7,10 @@
 
 namespace VadevFramework {
 
-PopUIModule::PopUIModule() : m_UIModule(std::make_unique<UIModule>()) {}
+PopUIModule::PopUIModule()
+    : m_UIModule(std::make_unique<UIModule>([this](int viewId) {
+          if (ViewState* state = Find(viewId)) state->active = false;
+      })) {}
 
 EnterOptions PopUIModule::EnterOptionsFilter(EnterOptions filter, EnterOptions src) {
     return static_cast<EnterOptions>(static_cast<int>(src) & ~static_cast<int>(filter));
@@ -193,6 +196,10 @@ void PopUIModule::QuitAll(int stayViewId, QuitOptions options, StayOptions stayO
 bool PopUIModule::Pop(Action callback) {
     IntGroup top;
     if (!m_ViewStack.Peek(top)) return false;
+    if (top.Count() == 0) {  // nothing to go back to or to enter
+        if (callback) callback();
+        return false;
+    }
     bool anyActive = false;
     for (int i = 0; i < top.Count(); ++i) anyActive = anyActive || IsActive(top[i]);
     if (!anyActive) {

@@ -26,7 +26,8 @@ namespace VadevFramework {
 // other it marks the view entered, raises the enter-start notice and has it
 // shown; once shown: the callback, focus, the enter-completed notice. A view
 // id that nothing resolves (the container logs it) is left not entered, and
-// so is one whose creation throws (the exception goes on to the caller).
+// so is one whose creation throws (the exception goes on to the caller) or
+// fails over frames (its template does not load; the view holder tells).
 // Quit of an entered view marks it not entered, raises the quit-start
 // notice and has it hidden (and destroyed with Destroy); once hidden: the
 // callback, unfocus, the quit-completed notice. Quitting an unknown or a
@@ -62,7 +63,8 @@ public:
     void Enter(int viewId, EnterOptions options = EnterOptions::None, Action callback = {}) override;
     void Enter(const IntGroup& viewGroup, EnterOptions options = EnterOptions::None, Action callback = {}) override;
     // False when the stack is empty, or when it held one entry, which is
-    // then popped with its views left as they are.
+    // then popped with its views left as they are, or when the top entry is
+    // an empty group, which stays and whose pop calls back at once.
     bool Pop(Action callback = {}) override;
     void Quit(int viewId, QuitOptions options = QuitOptions::None, Action callback = {}) override;
     void Quit(const IntGroup& viewGroup, QuitOptions options = QuitOptions::None, Action callback = {}) override;

@@ -1,5 +1,9 @@
 #include "ui/manager/UIModule.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
 #include "framework/core/Container.h"
 #include "ui/views/CountingCompletion.h"
 
@@ -50,11 +54,36 @@ void UIModule::Preload(int viewId, bool instantiate) {
     StartPending(viewId, pending, [&view](Action arrive) { view->Preload(std::move(arrive), true); });
 }
 
+namespace {
+
+// Shared by every copy of a creation's completion: when the last copy goes
+// before the completion has run, the creation has failed.
+class DropWatch {
+public:
+    explicit DropWatch(std::function<void()> dropped) : m_Dropped(std::move(dropped)) {}
+    ~DropWatch() {
+        if (m_Dropped) m_Dropped();
+    }
+    DropWatch(const DropWatch&) = delete;
+    DropWatch& operator=(const DropWatch&) = delete;
+    void Disarm() { m_Dropped = nullptr; }
+
+private:
+    std::function<void()> m_Dropped;
+};
+
+}  // namespace
+
 template <class Start>
 void UIModule::StartPending(int viewId, const std::shared_ptr<Pending>& pending, Start start) {
     m_Pending[viewId] = pending;
+    const std::weak_ptr<void> life = m_Life;
+    auto watch = std::make_shared<DropWatch>([this, life, viewId, pending] {
+        if (!life.expired()) Fail(viewId, pending);
+    });
     try {
-        start([this, life = std::weak_ptr<void>(m_Life), viewId, pending] {
+        start([this, life, viewId, pending, watch = std::move(watch)] {
+            watch->Disarm();
             if (!life.expired()) Arrive(viewId, pending);
         });
     } catch (...) {
@@ -81,6 +110,24 @@ void UIModule::Arrive(int viewId, const std::shared_ptr<Pending>& pending) {
     }
     for (const Action& callback : pending->quitCallbacks)
         if (callback) callback();
+}
+
+void UIModule::Fail(int viewId, const std::shared_ptr<Pending>& pending) noexcept {
+    auto found = m_Pending.find(viewId);
+    if (found == m_Pending.end() || found->second != pending) return;  // forgotten or already settled
+    m_Pending.erase(found);
+    Engine::Debug::LogError("UIModule: the view of id " + std::to_string(viewId) + " could not be created");
+    pending->enterCallback = nullptr;
+    std::vector<Action> quits = std::move(pending->quitCallbacks);
+    try {
+        if (pending->show && m_OnCreateFailed) m_OnCreateFailed(viewId);
+        for (const Action& callback : quits)
+            if (callback) callback();
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(error.what());
+    } catch (...) {
+        Engine::Debug::LogError("UIModule: a quit callback threw an exception that is not a std::exception");
+    }
 }
 
 void UIModule::Focus(int viewId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,13 +23,21 @@ namespace VadevFramework {
 // quits' callbacks run; a later Enter cancels earlier quits (their
 // callbacks never run) as a later Quit drops the entry's callback, just as
 // an animated view drops the completion of the animation it cuts short.
-// A second Enter or a Preload while pending starts nothing new.
+// A second Enter or a Preload while pending starts nothing new. A creation
+// that fails drops its completion uncalled (a template that cannot load
+// over frames raises inside the load and never arrives): once the last copy
+// of it is gone the id is no longer pending, the waiting quits' callbacks
+// run, and when an Enter was waiting the CreateFailed notice names the id.
 // ResetDic forgets held and pending views alike; a forgotten creation,
 // when it ends, leaves its view where it is. The view objects are kept
 // alive while their completions run; completions that arrive after this
 // module is gone fall silent. Main thread only.
 class UIModule : public IUIModule {
 public:
+    using CreateFailed = std::function<void(int viewId)>;
+
+    explicit UIModule(CreateFailed onCreateFailed = {}) : m_OnCreateFailed(std::move(onCreateFailed)) {}
+
     bool Enter(int viewId, Action callback) override;
     void Focus(int viewId) override;
     void UnFocus(int viewId) override;
@@ -56,9 +65,12 @@ private:
     template <class Start>
     void StartPending(int viewId, const std::shared_ptr<Pending>& pending, Start start);
     void Arrive(int viewId, const std::shared_ptr<Pending>& pending);
+    // The creation dropped its completion; called while that completion is destroyed, so it never throws.
+    void Fail(int viewId, const std::shared_ptr<Pending>& pending) noexcept;
 
     std::map<int, std::shared_ptr<IView>> m_UIDic;
     std::map<int, std::shared_ptr<Pending>> m_Pending;
+    CreateFailed m_OnCreateFailed;
     std::shared_ptr<void> m_Life = std::make_shared<char>();
 };
 

@@ -333,6 +333,32 @@ TEST_F(PopUIModuleTest, AViewWhoseCreationThrowsIsNotLeftEntered) {
     EXPECT_EQ(RecordingViewBase::Take(), "enter-start 5 5.Create 5.Show callback 5.Focus enter-done 5");
 }
 
+TEST_F(PopUIModuleTest, AViewWhoseCreationFailsOverFramesIsNotLeftEntered) {
+    NimboTest::LogCapture log;
+    RecordingViewBase::Waiting().insert(5);
+    module->Enter(5, EnterOptions::None, Callback("entered"));
+    RecordingViewBase::Drop(5, "Create");
+    EXPECT_FALSE(Active(5));
+    module->Enter(5, EnterOptions::None, Callback("entered again"));
+    module->Quit(5, QuitOptions::None, Callback("quit while creating"));
+    RecordingViewBase::Drop(5, "Create");
+    module->Quit(5, QuitOptions::None, Callback("quit after"));
+    EXPECT_EQ(RecordingViewBase::Take(),
+              "enter-start 5 5.Create enter-start 5 5.Create quit-start 5 quit while creating quit-done 5 quit after");
+    EXPECT_EQ(RecordingViewBase::Made()[5], 2) << "the second entry tried again";
+}
+
+TEST_F(PopUIModuleTest, PopOnAnEmptyTopCallsBackAndReportsNothingDone) {
+    module->Enter(5, EnterOptions::PushStack);
+    module->Enter(G::Empty, EnterOptions::PushStack);
+    RecordingViewBase::Take();
+    int calls = 0;
+    EXPECT_FALSE(module->Pop([&calls] { ++calls; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(RecordingViewBase::Take(), "");
+    EXPECT_EQ(StackText(*module), "[{5},{}]");
+}
+
 TEST_F(PopUIModuleTest, ACallbackThatThrowsLeavesTheShownViewEntered) {
     EXPECT_THROW(module->Enter(5, EnterOptions::None, [] { throw std::runtime_error("screen"); }), std::runtime_error);
     EXPECT_TRUE(Active(5));

@@ -123,6 +123,28 @@ TEST_F(UIManagerTest, AScreenWhoseTemplateFailsToLoadRaisesAndIsNotLeftEntered) 
     EXPECT_EQ(quit, 1);
 }
 
+TEST_F(UIManagerTest, AScreenWhoseTemplateFailsToLoadOverFramesIsNotLeftEntered) {
+    UISetting::SetDefaultAssetLoadParam(ResLoadParam(true, AssetLocation::StreamingAssets));
+    NimboTest::LogCapture log;
+    int entered = 0;
+    int quit = 0;
+    Manager().Enter(kMissing, EnterOptions::None, [&entered] { ++entered; });
+    Manager().Quit(kMissing, QuitOptions::None, [&quit] { ++quit; });
+    RunFrames(5);
+    EXPECT_EQ(quit, 1) << "a quit while the template loaded completes when the load fails";
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {  // each entry tries again instead of only focusing
+        Manager().Enter(kMissing, EnterOptions::None, [&entered] { ++entered; });
+        RunFrames(5);
+        EXPECT_EQ(log.Count(" ## Uni Exception ## Cls:MissingView Func:Create Info:Load res failed !"),
+                  static_cast<size_t>(attempt + 1));
+    }
+    EXPECT_EQ(entered, 0);
+    Manager().Quit(kMissing, QuitOptions::None, [&quit] { ++quit; });
+    EXPECT_EQ(quit, 2);
+    UISetting::SetDefaultAssetLoadParam(ResLoadParam::Default);
+}
+
 TEST_F(UIManagerTest, AViewIdWithoutAViewIsLoggedAndNeverCallsBack) {
     NimboTest::LogCapture log;
     int entered = 0;

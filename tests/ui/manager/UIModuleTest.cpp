@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "ui/views/RecordingView.h"
 
 namespace VadevFramework {
@@ -104,6 +107,31 @@ TEST_F(UIModuleTest, ACreationForgottenByResetDicLeavesItsViewAlone) {
     EXPECT_EQ(RecordingViewBase::Take(), "3.Create");
     module.Enter(3, Note("entered again"));
     EXPECT_EQ(RecordingViewBase::Made()[3], 2);
+}
+
+TEST_F(UIModuleTest, ACreationThatDropsItsCompletionIsNoLongerPending) {
+    std::vector<int> failed;
+    UIModule told([&failed](int viewId) { failed.push_back(viewId); });
+    NimboTest::LogCapture log;
+    told.Enter(3, Note("entered"));
+    told.Quit(3, Note("quit"), false);
+    told.Enter(3, Note("entered again"));
+    RecordingViewBase::Drop(3, "Create");
+    EXPECT_FALSE(told[3]);
+    EXPECT_EQ(failed, std::vector<int>{3}) << "an entry was waiting";
+    EXPECT_TRUE(log.Contains("UIModule: the view of id 3 could not be created"));
+
+    told.Enter(3, Note("third entry"));  // a new creation, not a join of the failed one
+    EXPECT_EQ(RecordingViewBase::Made()[3], 2);
+    told.Quit(3, Note("quit while creating"), true);
+    RecordingViewBase::Drop(3, "Create");
+    EXPECT_EQ(RecordingViewBase::Take(), "3.Create 3.Create quit while creating");
+    EXPECT_EQ(failed, std::vector<int>{3}) << "only quits were waiting";
+
+    told.Preload(3, true);
+    RecordingViewBase::Drop(3, "Preload");
+    told.Enter(3, Note("after a failed preload"));
+    EXPECT_EQ(RecordingViewBase::Made()[3], 4);
 }
 
 TEST_F(UIModuleTest, QuitAllCompletesOnceForTheViewsHeldAndAtOnceForNone) {

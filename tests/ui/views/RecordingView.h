@@ -20,7 +20,7 @@ namespace VadevFramework {
 // "5.UnFocus", "5.Destroy", "5.Preload"), together with the test's own notes.
 // Create, Show, Hide and Preload complete at once, unless the view's id is
 // in Waiting(): then the completion is kept until the test fires it
-// (Finish). An id in Throwing() raises from Create, as a failed template
+// (Finish) or drops it (Drop). An id in Throwing() raises from Create, as a failed template
 // load at once does. RecordingView<Id> is registered under its id.
 class RecordingViewBase : public virtual IView {
 public:
@@ -74,16 +74,12 @@ public:
     }
     // Fires the oldest kept completion of the id and the operation.
     static void Finish(int id, const std::string& what) {
-        auto& kept = KeptCompletions();
-        for (auto it = kept.begin(); it != kept.end(); ++it) {
-            if (it->id != id || it->what != what) continue;
-            Action callback = std::move(it->callback);
-            kept.erase(it);
-            if (callback) callback();
-            return;
-        }
-        ADD_FAILURE() << "no kept " << what << " of view " << id;
+        Action callback = TakeKept(id, what);
+        if (callback) callback();
     }
+    // Lets the oldest kept completion of the id and the operation go
+    // uncalled, as a template load that fails over frames does.
+    static void Drop(int id, const std::string& what) { TakeKept(id, what); }
     static size_t KeptCount() { return KeptCompletions().size(); }
     static std::set<int>& Waiting() {
         static std::set<int> ids;
@@ -107,6 +103,17 @@ public:
     }
 
 private:
+    static Action TakeKept(int id, const std::string& what) {
+        auto& kept = KeptCompletions();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            if (it->id != id || it->what != what) continue;
+            Action callback = std::move(it->callback);
+            kept.erase(it);
+            return callback;
+        }
+        ADD_FAILURE() << "no kept " << what << " of view " << id;
+        return {};
+    }
     void Complete(const std::string& what, Action callback) {
         if (Waiting().contains(m_Id))
             KeptCompletions().push_back({m_Id, what, std::move(callback)});
