@@ -148,6 +148,18 @@ TEST_F(HostTest, DeliversEachLineAfterItsDelayAndSkipsBadLines) {
         log.Contains("## Uni Error ## Cls:MessageEnumRule Func:Match Info:a message is not JSON (error at byte 2)"));
 }
 
+TEST_F(HostTest, ASceneRequestReachesTheSceneRequestModel) {
+    NimboTest::LogCapture log;
+    std::ostringstream output;
+    const std::string script =
+        R"({"type":"OPEN_SCENE_EVENT","data":{"scene":"FantasySpace","param":{"k":"v"},"callback":{}}})"
+        "\n";
+    EXPECT_EQ(Host(Script(script, 5), output).Run(), 0);
+    EXPECT_FALSE(log.Contains("no scene request model is registered"));
+    EXPECT_TRUE(log.Contains("Info:OPEN_SCENE_EVENT failed: no command is registered under 4"))
+        << "the request was stored and went on to its command";
+}
+
 TEST_F(HostTest, AScriptThatCannotBeReadEndsTheRunAtOnce) {
     NimboTest::LogCapture log;
     HostOptions options = Script("", 10);

@@ -46,7 +46,7 @@ struct AndroidDevice {
     bool pSensorMonitor = true;
     bool finishedTo2D = false;
     std::vector<std::string> sentTexts;                           // every text given to onOrrinMessageReceive, in order
-    std::vector<std::pair<std::string, std::string>> openedApps;  // (package, business id)
+    std::vector<std::pair<std::string, JavaString>> openedApps;  // (package, business id or null)
     std::vector<std::string> openedDeepLinks;
     std::vector<std::string> openedSkillAuthPages;
 

@@ -98,7 +98,7 @@ JavaClassDef DefineOrrinMessageManager(const std::shared_ptr<AndroidSideCore>& c
     methods["getPSensorMonitor"] = DeviceGetter(core, &AndroidDevice::pSensorMonitor, "getPSensorMonitor");
 
     methods["openTmxApp"] = [core](const JavaArgs& args) {
-        auto app = JavaArgsAs<std::string, std::string>(args, "openTmxApp");
+        auto app = JavaArgsAs<std::string, JavaString>(args, "openTmxApp");
         core->WithDevice(
             [&](AndroidDevice& device) { device.openedApps.emplace_back(std::get<0>(app), std::get<1>(app)); });
         return JavaValue();

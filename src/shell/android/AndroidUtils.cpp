@@ -155,7 +155,7 @@ void AndroidUtils::SetPSensor(bool autoTurnOff) { MessageManager().CallStatic("s
 
 bool AndroidUtils::GetPSensor() { return MessageManager().CallStatic<bool>("getPSensorMonitor"); }
 
-void AndroidUtils::OpenTMXApp(const std::string& pkgName, const std::string& businessId) {
+void AndroidUtils::OpenTMXApp(const std::string& pkgName, const Platform::JavaString& businessId) {
     MessageManager().CallStatic("openTmxApp", pkgName, businessId);
 }
 

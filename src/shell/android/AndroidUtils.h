@@ -54,7 +54,8 @@ public:
     static bool GetOrientation();
     static void SetPSensor(bool autoTurnOff);
     static bool GetPSensor();
-    static void OpenTMXApp(const std::string& pkgName, const std::string& businessId);
+    // A null business id reaches Java as null.
+    static void OpenTMXApp(const std::string& pkgName, const Platform::JavaString& businessId);
     static void OpenDeepLink(const std::string& deepLink);
     static void JumpSkillAuth(const std::string& url);
 

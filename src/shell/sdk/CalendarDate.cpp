@@ -33,10 +33,11 @@ std::optional<int> TakeNumber(std::string_view& text, size_t maxDigits, char sep
 
 }  // namespace
 
-int CalendarDate::DayOfYear() const {
-    int days = day;
-    for (int m = 1; m < month; ++m) days += DaysInMonth(year, m);
-    return days;
+int CalendarDate::DaysAfter(const CalendarDate& earlier) const {
+    auto days = [](const CalendarDate& date) {
+        return std::chrono::sys_days{std::chrono::year{date.year} / date.month / date.day};
+    };
+    return static_cast<int>((days(*this) - days(earlier)).count());
 }
 
 std::string CalendarDate::ShortText() const {

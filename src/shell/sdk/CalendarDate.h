@@ -13,8 +13,8 @@ struct CalendarDate {
     int month = 1;
     int day = 1;
 
-    // 1 for the 1st of January, up to 366.
-    int DayOfYear() const;
+    // Calendar days from `earlier` to this date (negative when `earlier` is later).
+    int DaysAfter(const CalendarDate& earlier) const;
     std::string ShortText() const;
 
     // The date of a short date text; nothing when the text is not one

@@ -44,11 +44,6 @@ const AdapterClass* FindAdapterClass(const std::string& name) {
     return nullptr;
 }
 
-// Days from the install date to today, every year counted as 365 days.
-int DaysSince(const CalendarDate& installed, const CalendarDate& today) {
-    return (today.year - installed.year) * 365 + today.DayOfYear() - installed.DayOfYear();
-}
-
 }  // namespace
 
 void DataAnalysisMgr::Init() {
@@ -108,7 +103,7 @@ void DataAnalysisMgr::InitDataAnalysisEnv() {
                                 " is not a date of the form M/d/yyyy.");
         installed = CalendarDate{today.year, 1, 1};
     }
-    m_InstallDays = DaysSince(*installed, today);
+    m_InstallDays = today.DaysAfter(*installed);
     m_InstallDaysStringMax = m_InstallDays >= kCappedDays ? std::to_string(kCappedDays) : std::to_string(m_InstallDays);
 
     Engine::Ref<DataAnalysisMgr> self(this);

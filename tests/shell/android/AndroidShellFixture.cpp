@@ -2,13 +2,11 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
-#include "framework/core/Container.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/android/ShockLogic.h"
 #include "shell/app/AppEntry.h"
-#include "shell/message/OpenSceneModel.h"
 #include "shell/sdk/SDKConfig.h"
 #include "shell/tmx/CallBridge.h"
 
@@ -52,7 +50,6 @@ void AndroidShellTest::SetUp() {
     Engine::Resources::Add("SDKConfig", config);
     m_Analytics = std::make_shared<Platform::UsageAnalyticsSdkRecorder>();
     Platform::UsageAnalyticsSdk::Install(m_Analytics);
-    VadevFramework::Container::RegistSingleton<Nimbo::IOpenSceneModel, Nimbo::OpenSceneModel>();
     m_Side.Start();
     Nimbo::AppEntry::Initialize();
 }

@@ -103,6 +103,8 @@ TEST_F(AndroidUtilsTest, CallsReachTheirJavaMethodsWithTheirArguments) {
         {[] { AndroidUtils::SetOrientation(false); }, manager(R"(","method":"setOrientation","args":["PORTRAIT"]})")},
         {[] { AndroidUtils::SetPhoneThreeDof(); }, manager(R"(","method":"setOrientation","args":["THREEDOF"]})")},
         {[] { AndroidUtils::SetPSensor(false); }, manager(R"(","method":"setPSensorMonitor","args":[false]})")},
+        {[] { AndroidUtils::OpenTMXApp("a.b", std::nullopt); },
+         manager(R"(","method":"openTmxApp","args":["a.b",null]})")},
         {[] { AndroidUtils::OpenTMXApp("a.b", "7en"); }, manager(R"(","method":"openTmxApp","args":["a.b","7en"]})")},
         {[] { AndroidUtils::OpenDeepLink("qv://x"); }, manager(R"(","method":"openDeepLink","args":["qv://x"]})")},
         {[] { AndroidUtils::JumpSkillAuth("https://a"); },
@@ -122,7 +124,8 @@ TEST_F(AndroidUtilsTest, CallsReachTheirJavaMethodsWithTheirArguments) {
         EXPECT_EQ(LastCall(), c.line);
     }
     auto state = m_Side.Device();
-    EXPECT_EQ(state.openedApps.back(), (std::pair<std::string, std::string>{"a.b", "7en"}));
+    EXPECT_EQ(state.openedApps, (std::vector<std::pair<std::string, Platform::JavaString>>{{"a.b", std::nullopt},
+                                                                                             {"a.b", "7en"}}));
     EXPECT_EQ(state.mediaScans, std::vector<std::string>{"/sdcard/a.png"});
     EXPECT_EQ(state.brightness, 40);
     EXPECT_EQ(state.volume, 4) << "3.5 rounds to 4";

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "framework/core/Container.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/message/AndroidMessageHandler.h"
+#include "shell/message/IOpenSceneModel.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 
 namespace Nimbo {
@@ -23,6 +25,12 @@ TEST_F(AppEntryTest, InitializeStartsAnalyticsTheDispatcherAndTheMessageHandler)
     ASSERT_EQ(handlers.size(), 1u);
     EXPECT_TRUE(handlers.front()->gameObject()->survivesSceneLoad());
     EXPECT_TRUE(m_Side.HasListener());
+}
+
+TEST_F(AppEntryTest, InitializeRegistersTheOneSceneRequestModel) {
+    auto model = VadevFramework::Container::Resolve<IOpenSceneModel>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(VadevFramework::Container::Resolve<IOpenSceneModel>(), model);
 }
 
 TEST_F(AppEntryTest, TheHomeKeyIsAnsweredFromTheMainThread) {
