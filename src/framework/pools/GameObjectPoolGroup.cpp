@@ -1,7 +1,5 @@
 #include "framework/pools/GameObjectPoolGroup.h"
 
-#include <stdexcept>
-
 #include "engine/core/Debug.h"
 
 namespace VadevFramework {
@@ -9,11 +7,14 @@ namespace VadevFramework {
 GameObjectPoolGroup::GameObjectPoolGroup(Engine::Transform* parent, IGameObjectPoolStrategy* strategy)
     : m_Parent(parent), m_Strategy(strategy) {}
 
+bool GameObjectPoolGroup::IsNewName(const std::string& poolName) const {
+    if (!HasPool(poolName)) return true;
+    Engine::Debug::LogWarning("Already Init GameObjectPool:" + poolName);
+    return false;
+}
+
 void GameObjectPoolGroup::AddPool(const std::string& poolName, PoolTemplate prefab, int maxCount, int initCount) {
-    if (HasPool(poolName)) {
-        Engine::Debug::LogWarning("Already Init GameObjectPool:" + poolName);
-        return;
-    }
+    if (!IsNewName(poolName)) return;
     auto pool = std::make_unique<GameObjectPool>();
     pool->InitPool(poolName, m_Parent.Get(), std::move(prefab), maxCount, initCount, m_Strategy);
     m_PoolMap.emplace(poolName, std::move(pool));
@@ -21,9 +22,12 @@ void GameObjectPoolGroup::AddPool(const std::string& poolName, PoolTemplate pref
 
 void GameObjectPoolGroup::AddPool(std::unique_ptr<GameObjectPool> pool) {
     if (!pool) return;
+    if (!IsNewName(pool->PoolName())) {
+        pool->RemoveAllObject(true, false);  // its container and copies would be left in the scene
+        return;
+    }
     const std::string name = pool->PoolName();
-    if (!m_PoolMap.emplace(name, std::move(pool)).second)
-        throw std::invalid_argument("An item with the same key has already been added. Key: " + name);
+    m_PoolMap.emplace(name, std::move(pool));
 }
 
 void GameObjectPoolGroup::RemovePool(const std::string& poolName, bool destroyPrefab) {

@@ -23,8 +23,9 @@ public:
     bool HasPool(const std::string& name) const { return m_PoolMap.contains(name); }
     // A name already kept gets a warning line and changes nothing.
     void AddPool(const std::string& poolName, PoolTemplate prefab, int maxCount, int initCount);
-    // Keeps the pool under its own name; a name already kept raises
-    // std::invalid_argument.
+    // Keeps the pool under its own name; for a name already kept, the same
+    // warning, and the refused pool's container and cached copies are
+    // destroyed (its template is left alone).
     void AddPool(std::unique_ptr<GameObjectPool> pool);
     // Destroys the pool's cached copies and container (and, with
     // destroyPrefab, its template) and forgets it.
@@ -36,6 +37,9 @@ public:
     void Recycle(Engine::GameObject* obj);
 
 private:
+    // False, with the warning, for a name already kept.
+    bool IsNewName(const std::string& poolName) const;
+
     Engine::Ref<Engine::Transform> m_Parent;
     IGameObjectPoolStrategy* m_Strategy;
     std::map<std::string, std::unique_ptr<GameObjectPool>> m_PoolMap;

@@ -1,6 +1,7 @@
 #include "framework/resources/AssetBundleLoader.h"
 
 #include "engine/assets/AssetBundleRequest.h"
+#include "engine/core/Debug.h"
 #include "framework/tasks/Task.h"
 
 namespace VadevFramework {
@@ -13,7 +14,12 @@ std::string AssetBundleLoader::GetAbKey(const std::string& abPath) {
 std::shared_ptr<AssetBundleTask> AssetBundleLoader::GetTask(const std::string& abPath, bool async) {
     std::string key = GetAbKey(abPath);
     if (!key.empty())
-        if (auto found = m_TaskDic.find(key); found != m_TaskDic.end()) return found->second;
+        if (auto found = m_TaskDic.find(key); found != m_TaskDic.end()) {
+            if (found->second->abPath() != abPath)
+                Engine::Debug::LogError("## Uni Error ## Cls:AssetBundleLoader Func:GetTask Info:" + abPath +
+                                        " has the key of " + found->second->abPath() + ", whose bundle is used");
+            return found->second;
+        }
     auto task = std::make_shared<AssetBundleTask>(abPath, async);
     if (!key.empty()) m_TaskDic[key] = task;
     return task;

@@ -13,7 +13,7 @@ namespace VadevFramework {
 // The bottom of the resource chain: one AssetBundleTask per bundle key (the
 // file name of the path), so concurrent requests for a bundle share one load
 // and one open bundle; two paths with the same file name share the task of
-// the first. Assets are loaded from the bundle the task gives, at once or by
+// the first, and a request by the second path is logged as an error. Assets are loaded from the bundle the task gives, at once or by
 // a framework task over frames. A request for an empty path gets nothing
 // and leaves no task behind. Main thread only.
 class AssetBundleLoader : public IAssetBundleLoader {

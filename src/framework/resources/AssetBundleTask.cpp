@@ -11,6 +11,7 @@ bool AssetBundleTask::IsOpen() const { return m_Assetbundle && m_Assetbundle->is
 void AssetBundleTask::Load(BundleCallback callback, ProgressCallback progressCallback) {
     m_CacheCallback.push_back(std::move(callback));
     if (IsOpen() || m_AbPath.empty()) {
+        if (IsOpen() && progressCallback) progressCallback(1);
         InvokeCache();
         return;
     }

@@ -14,7 +14,8 @@ namespace VadevFramework {
 // The load of one bundle, shared by every request for it: idle (no bundle),
 // loading (asynchronous only, a framework task in flight) or open. Requests
 // wait in m_CacheCallback and are called back in the order they came, with
-// the bundle or nothing; a request for an open bundle is called back at once.
+// the bundle or nothing; a request for an open bundle is called back at once,
+// after progress 1.
 // The task keeps the kind (at once or over frames) of the request that made
 // it; only the first asynchronous request's progress is reported. A task
 // with no path calls every request back with nothing at once.

@@ -34,8 +34,9 @@ namespace VadevFramework {
 // Parse empties the table and fills it again from the file's bytes: one row
 // per data row, a row whose key is already present is dropped with the line
 // "Invaild,  <table> Id already exists <key>", and "Parse Success <row>" ends
-// it. A file that is absent or not a table makes Parse throw (the table stays
-// empty); the read job logs it. Lookups of a missing key log
+// it; an empty file gives an empty table. A file that is absent or not a
+// table makes Parse throw (the table stays empty); the read job logs it.
+// Lookups of a missing key log
 // "Can't find key <key> in <row>": an error for int keys, a warning for text.
 //
 // The table is filled by the table worker while the main thread may read it:
@@ -54,6 +55,10 @@ public:
         if (!fileData) {
             if constexpr (requires { requires Table::kAbsentFileIsEmpty; }) return;
             throw std::runtime_error("the table file is absent or unreadable");
+        }
+        if (fileData->empty()) {  // a file with nothing in it is a table without rows, not a broken one
+            Engine::Debug::Log("Parse Success " + std::string(Table::kRowName));
+            return;
         }
         DataStreamReader dataR(std::move(*fileData));
         const int rowCount = dataR.GetRowCount();

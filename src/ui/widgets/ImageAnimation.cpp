@@ -56,7 +56,7 @@ void ImageAnimation::SetSprite(int index) {
 }
 
 void ImageAnimation::Update() {
-    if (!m_IsPlaying || m_SpriteFrames.empty()) return;
+    if (!m_IsPlaying || m_SpriteFrames.empty() || !(m_Fps > 0)) return;  // a rate of 0 or below (or NaN) holds
     m_Delta += Engine::Time::deltaTime();
     if (m_Delta <= 1 / m_Fps) return;
     m_CurFrame += m_Foward ? 1 : -1;

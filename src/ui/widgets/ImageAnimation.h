@@ -13,7 +13,8 @@ namespace VadevFramework {
 // A sprite-frame animation for the image on its object, stepped on the
 // scaled clock at m_Fps frames a second while playing: a step happens on
 // the first frame in which more than 1 / m_Fps seconds have gathered, and
-// the time beyond that is dropped. Stepping past either end wraps with
+// the time beyond that is dropped; a rate that is not above 0 never steps.
+// Stepping past either end wraps with
 // m_Loop; without it the animation stops there, its frame index left
 // outside the frames and no sprite set, so Play and Resume change nothing
 // until Stop or Replay resets the frame. Enabling plays forward when

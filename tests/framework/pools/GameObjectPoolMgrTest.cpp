@@ -55,8 +55,26 @@ TEST_F(GameObjectPoolMgrTest, UnknownAndRepeatedPoolNamesAreLogged) {
     pools().Recycle("CardTopic", GameObject::Create("CardTopic"));
     EXPECT_TRUE(log.Contains("Recycle Not Find Pool:CardTopic"));
 
-    auto pool = pools().CreatePool("ImageCard", Template(), 3, 1, nullptr);
-    EXPECT_THROW(pools().Group().AddPool(std::move(pool)), std::invalid_argument);
+}
+
+TEST_F(GameObjectPoolMgrTest, ARefusedPoolLeavesNothingInTheScene) {
+    auto containers = [] {
+        int count = 0;
+        Engine::Transform* root = pools().transform();
+        for (int i = 0; i < root->childCount(); ++i) count += root->GetChild(i)->gameObject()->name() == "ImageCard";
+        return count;
+    };
+    pools().AddPool("ImageCard", Template(), 3, 1);
+    Engine::Transform* kept = Container("ImageCard");
+    auto pool = pools().CreatePool("ImageCard", Template(), 3, 2, nullptr);
+    EXPECT_EQ(containers(), 2);
+    LogCapture log;
+    pools().Group().AddPool(std::move(pool));
+    EXPECT_TRUE(log.Contains("Already Init GameObjectPool:ImageCard"));
+    RunFrames(1);
+    EXPECT_EQ(containers(), 1);
+    EXPECT_EQ(Container("ImageCard"), kept);
+    EXPECT_EQ(kept->childCount(), 1) << "the kept pool is untouched";
 }
 
 TEST_F(GameObjectPoolMgrTest, RemovingAPoolWithItsTemplateLeavesCopiesInUse) {

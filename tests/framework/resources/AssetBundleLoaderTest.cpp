@@ -59,16 +59,23 @@ TEST_F(AssetBundleLoaderTest, AnOpenBundleIsSharedAndCalledBackAtOnce) {
     m_Loader.LoadAssetBundleAsync(
         m_Card, [&](const BundlePtr& b) { answered = b; }, [&](float p) { progress.push_back(p); });
     EXPECT_EQ(answered, bundle);
-    EXPECT_TRUE(progress.empty());
+    EXPECT_EQ(progress, std::vector<float>{1}) << "reported before the callback returns";
     EXPECT_EQ(m_Loader.LoadAssetBundle(m_Card), bundle);
     EXPECT_EQ(OpenCopies("cards.assetbundle"), 1u);
 }
 
-TEST_F(AssetBundleLoaderTest, SameFileNameInAnotherFolderGetsTheFirstPathsBundle) {
+TEST_F(AssetBundleLoaderTest, SameFileNameInAnotherFolderGetsTheFirstPathsBundleWithAnError) {
+    NimboTest::LogCapture log;
     BundlePtr first = m_Loader.LoadAssetBundle(m_Card);
-    BundlePtr second = m_Loader.LoadAssetBundle(m_Folder.File("b/cards.assetbundle"));
+    EXPECT_EQ(m_Loader.LoadAssetBundle(m_Card), first);
+    EXPECT_TRUE(log.Texts(Engine::LogType::Error).empty()) << "the same path again is no conflict";
+    const std::string other = m_Folder.File("b/cards.assetbundle");
+    BundlePtr second = m_Loader.LoadAssetBundle(other);
     EXPECT_EQ(second, first);
     EXPECT_EQ(second->path(), m_Card);
+    EXPECT_EQ(log.Texts(Engine::LogType::Error),
+              std::vector<std::string>{"## Uni Error ## Cls:AssetBundleLoader Func:GetTask Info:" + other +
+                                       " has the key of " + m_Card + ", whose bundle is used"});
 }
 
 TEST_F(AssetBundleLoaderTest, ConcurrentAsynchronousRequestsShareOneLoad) {

@@ -100,6 +100,16 @@ TEST_F(TDTableTest, AbsentOrBrokenFileFailsTheParseAndEmptiesTheTable) {
     EXPECT_EQ(TDGuideTable::count(), 0);
 }
 
+TEST_F(TDTableTest, AnEmptyFileGivesAnEmptyTable) {
+    NimboTest::LogCapture log;
+    TDGuideTable::Parse(kGuideHeader + "1\tx\n");
+    EXPECT_NO_THROW(TDGuideTable::Parse(std::string()));
+    EXPECT_EQ(TDGuideTable::count(), 0);
+    EXPECT_TRUE(TDGuideTable::dataList().empty());
+    EXPECT_EQ(log.Count("Parse Success TDGuide"), 2u);
+    EXPECT_TRUE(log.Texts(Engine::LogType::Error).empty());
+}
+
 TEST_F(TDTableTest, ReloadReplacesTheRows) {
     TDWebUrlTable::Parse("x\tx\nstring\tstring\nId\tKey\nHelp\thttps://a\n");
     TDWebUrlTable::Reload("x\tx\nstring\tstring\nId\tKey\nPrivacy\thttps://b\n");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,17 @@ TEST_F(ImageAnimationTest, AutoPlayStartsForwardWhenEnabled) {
     animation->SetEnabled(true);
     EXPECT_TRUE(animation->IsPlaying());
     EXPECT_EQ(ShownOver(1), std::vector<int>{1});
+}
+
+TEST_F(ImageAnimationTest, ARateOfZeroOrBelowNeverSteps) {
+    for (float fps : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(fps);
+        animation->SetFps(fps);
+        animation->SetLoop(true);
+        animation->Replay();
+        EXPECT_EQ(ShownOver(3), (std::vector<int>{0, 0, 0}));
+        EXPECT_TRUE(animation->IsPlaying());
+    }
 }
 
 }  // namespace
