@@ -14,12 +14,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/core/Resources.h"
 #include "framework/textures/TextureLoader.h"
 #include "platform/analytics/UsageAnalyticsSdkRecorder.h"
 #include "platform/android/AndroidSide.h"
 #include "shell/app/Program.h"
-#include "shell/sdk/SDKConfig.h"
 
 namespace NimboHost {
 namespace {
@@ -36,14 +34,6 @@ constexpr int kDefaultFrameRate = 60;
 constexpr float kMaximumStep = 1.0f / 3.0f;
 
 bool ShouldStop() { return s_QuitSignal || Engine::Application::quitRequested(); }
-
-// The SDK configuration this build ships in the engine's built-in resources.
-std::shared_ptr<VadevFramework::SDKAdapter::SDKConfig> ShippedSdkConfig() {
-    auto config = std::make_shared<VadevFramework::SDKAdapter::SDKConfig>();
-    config->bundleIDAndroid = "com.quorvel.glass.mobileapp";
-    config->dataAnalysis.usageAnalyticsConfig.androidAppKey = "nimbo-host";
-    return config;
-}
 
 }  // namespace
 
@@ -64,7 +54,6 @@ int Host::Run() {
     analytics->SetObserver(
         [this](const Platform::UsageAnalyticsSdkRecorder::Record& record) { Print(record.ToJsonLine()); });
     Platform::UsageAnalyticsSdk::Install(analytics);
-    Engine::Resources::Add("SDKConfig", ShippedSdkConfig());
     ScriptPlayer player(std::move(reader), side);
 
     Nimbo::Program::Main();

@@ -148,6 +148,14 @@ TEST_F(HostTest, DeliversEachLineAfterItsDelayAndSkipsBadLines) {
         log.Contains("## Uni Error ## Cls:MessageEnumRule Func:Match Info:a message is not JSON (error at byte 2)"));
 }
 
+TEST_F(HostTest, StartsAnalyticsWithTheKeyOfTheShippedConfiguration) {
+    std::ostringstream output;
+    EXPECT_EQ(Host(Script("", 2), output).Run(), 0);
+    auto lines = Lines(output.str());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), R"({"analytics":"start","args":["nimbo-host","Overseas "]})");
+}
+
 TEST_F(HostTest, ASceneRequestReachesTheSceneRequestModel) {
     NimboTest::LogCapture log;
     std::ostringstream output;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
@@ -13,6 +14,7 @@
 #include "shell/android/AndroidShellFixture.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace VadevFramework::SDKAdapter {
 namespace {
@@ -167,8 +169,12 @@ TEST_F(DataAnalysisMgrTest, TheAdapterIsRegisteredAsTheConfigurationSays) {
         c.configure(*config);
         Engine::Resources::Reset();
         if (c.withAsset) Engine::Resources::Add("SDKConfig", config);
+        NimboTest::TempFolder noPackage;  // nor the shipped text
+        const std::string streaming = Engine::Application::streamingAssetsPath();
+        if (!c.withAsset) Engine::Application::SetStreamingAssetsPath(noPackage.path().string());
         NimboTest::LogCapture log;
         DataAnalysisMgr::Instance().Init();
+        Engine::Application::SetStreamingAssetsPath(streaming);
         EXPECT_EQ(DataAnalysisMgr::Instance().Adapters().size(), c.adapters) << c.logLine;
         EXPECT_TRUE(log.Contains(c.logLine)) << c.logLine;
         EXPECT_EQ(DataAnalysisMgr::Instance().IsOnlineTimerRunning(), c.withAsset) << c.logLine;
