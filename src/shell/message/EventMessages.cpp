@@ -4,6 +4,7 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "shell/message/MessageFields.h"
 #include "shell/message/OrrinActivityLifeManager.h"
+#include "shell/message/ThumbNailMessage.h"
 
 namespace Nimbo {
 namespace {
@@ -43,6 +44,15 @@ void RequestPermissionMessage::Execute() {
 void KeyBoardMessage::Execute() { Send(AndroidEventID::KeyBord, {m_State}); }
 
 void CloseWebMessage::Execute() { Send(AndroidEventID::CloseWeb, {MessageFields::ReadString(m_Data, "DisplayID")}); }
+
+void LoadThumbNailMessage::Execute() {
+    auto thumbnail = std::make_shared<ThumbNailMessage>();
+    thumbnail->type = MessageFields::ReadInt(m_Data, "type");
+    thumbnail->index = MessageFields::ReadInt(m_Data, "index");
+    if (m_Data.contains("arr") && !MessageFields::ReadValue(m_Data, "arr").is_null())
+        thumbnail->arr = MessageFields::ReadString(m_Data, "arr");
+    Send(AndroidEventID::LoadThumbnail, {Engine::Value::FromObject(std::move(thumbnail))});
+}
 
 void OrrinActivityLifeMessage::Execute() {
     OrrinActivityLifeManager::Instance().OnLifeStatus(MessageFields::ReadString(m_Data, "lifeStatus"));

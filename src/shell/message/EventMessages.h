@@ -58,6 +58,14 @@ public:
     void Execute() override;
 };
 
+// "LOAD_THUMBNAIL": LoadThumbnail with [a ThumbNailMessage of "type" int,
+// "index" int and "arr" string (absent or null: none)].
+class LoadThumbNailMessage : public DataMessage {
+public:
+    using DataMessage::DataMessage;
+    void Execute() override;
+};
+
 // "ORRIN_ACTIVITY_LIFE": "lifeStatus" string, passed to OrrinActivityLifeManager.
 class OrrinActivityLifeMessage : public DataMessage {
 public:

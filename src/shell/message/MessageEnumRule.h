@@ -9,10 +9,11 @@ namespace Nimbo {
 // "data": any}. The message is logged at error level by its type alone
 // (never its payload), parsed, made by the native message factory and
 // executed. A text that is too long, nested too deeply, not a JSON object,
-// without a "type" string, or with more entries than "type" but no "data",
-// is logged and dropped; so is a message whose execution throws. An empty
-// object, and a type that makes no message, end quietly. Nothing is sent
-// back for a dropped message, and the next message runs as usual.
+// an empty object ("{}"), without a "type" string, or with more entries than
+// "type" but no "data", is logged and dropped; so is a message whose
+// execution throws. A type that makes no message ends quietly after its type
+// line. Nothing is sent back for a dropped message, and the next message
+// runs as usual.
 // Main thread only: messages never overlap.
 class MessageEnumRule {
 public:

@@ -46,6 +46,7 @@ constexpr Row kTypes[] = {
     {"OPEN_SCENE_EVENT", &WithData<OpenSceneMessage>},
     {"LOCK_CHANGE_EVENT", &Ignored},
     {"CLOSEWEB", &WithData<CloseWebMessage>},
+    {"LOAD_THUMBNAIL", &WithData<LoadThumbNailMessage>},
 };
 
 }  // namespace
