@@ -1,8 +1,6 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <span>
 
 #include "engine/assets/AssetBundleCreateRequest.h"
@@ -32,16 +30,31 @@ void AssetBundle::LogUnreadable(const std::string& path, const std::string& reas
     Debug::LogError("AssetBundle: cannot open \"" + path + "\": " + reason);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
-    std::string file = FilePath(path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        LogUnreadable(path, "no such file");
-        return nullptr;
+bool AssetBundle::ReadHeader(const std::string& path, RegularFile& file, std::vector<std::uint8_t>& bytes) {
+    if (!file.isOpen()) {
+        LogUnreadable(path, file.error());
+        return false;
     }
-    std::ifstream stream(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
+    std::vector<std::uint8_t> head(std::min<std::uint64_t>(file.size(), AssetBundleFormat::kHeaderSize));
+    if (!file.Read(head)) {
+        LogUnreadable(path, "the file cannot be read");
+        return false;
+    }
+    ErrorOr<AssetBundleFormat::Header> header = AssetBundleFormat::ReadHeader(head, file.size());
+    if (!header) {
+        LogUnreadable(path, header.error());
+        return false;
+    }
+    bytes = std::move(head);
+    bytes.resize(file.size());
+    return true;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+    RegularFile file(FilePath(path));
+    std::vector<std::uint8_t> bytes;
+    if (!ReadHeader(path, file, bytes)) return nullptr;
+    if (!file.Read(std::span(bytes).subspan(AssetBundleFormat::kHeaderSize))) {
         LogUnreadable(path, "the file cannot be read");
         return nullptr;
     }

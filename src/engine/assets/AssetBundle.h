@@ -9,6 +9,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetBundleFormat.h"
+#include "engine/base/RegularFile.h"
 
 namespace Engine {
 
@@ -22,7 +23,8 @@ class AssetBundleRequest;
 // open, and listed among the loaded bundles, until it is unloaded; unloading
 // with unloadAllLoadedObjects also lets go of the assets it decoded (whoever
 // still holds one keeps it). A corrupt or unreadable file gives nothing and
-// an error line naming the file and the reason. While a bundle is open, each
+// an error line naming the file and the reason; only regular files are
+// read, and only once the sizes their header declares fit their length. While a bundle is open, each
 // of its scene assets (SceneAsset) is a loadable scene named after the asset
 // (SceneManager::AddScene); unloading the bundle takes them off the list.
 // Main thread only.
@@ -66,6 +68,10 @@ private:
     // The file path a bundle path or "file://" URL names.
     static std::string FilePath(const std::string& path);
     static void LogUnreadable(const std::string& path, const std::string& reason);
+    // Reads the header of the opened bundle file into `bytes`, sized for the
+    // whole file, once the sizes it declares fit the file's length; false,
+    // with the line, when the file is not open or they do not fit.
+    static bool ReadHeader(const std::string& path, RegularFile& file, std::vector<std::uint8_t>& bytes);
     // Lists the bundle's scenes as loadable; a name already listed stays with its owner.
     void ListScenes();
 

@@ -1,7 +1,7 @@
 #include "engine/assets/AssetBundleCreateRequest.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
@@ -17,29 +17,27 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::Start(const 
 
 Routine AssetBundleCreateRequest::Read(std::shared_ptr<AssetBundleCreateRequest> request, std::string path) {
     co_yield nullptr;  // nothing is read in the frame the request was made
-    std::string file = AssetBundle::FilePath(path);
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::is_regular_file(file, error) ? std::filesystem::file_size(file, error) : 0;
-    std::ifstream stream(file, std::ios::binary);
-    if (error || !stream) {
-        AssetBundle::LogUnreadable(path, "no such file");
+    RegularFile file(AssetBundle::FilePath(path));
+    std::vector<std::uint8_t> bytes;
+    if (!AssetBundle::ReadHeader(path, file, bytes)) {
         request->Complete();
         co_return;
     }
-    std::vector<std::uint8_t> bytes(size);
-    std::size_t read = 0;
-    while (read < size) {
-        std::size_t part = std::min<std::size_t>(AssetBundle::AsyncReadBytesPerFrame(), size - read);
-        stream.read(reinterpret_cast<char*>(bytes.data() + read), static_cast<std::streamsize>(part));
-        if (static_cast<std::size_t>(stream.gcount()) != part) {
+    // The header is part of the first frame's share.
+    std::size_t read = AssetBundleFormat::kHeaderSize;
+    std::size_t frameEnd = std::max(AssetBundle::AsyncReadBytesPerFrame(), read);
+    while (read < bytes.size()) {
+        const std::size_t end = std::min(frameEnd, bytes.size());
+        if (!file.Read(std::span(bytes).subspan(read, end - read))) {
             AssetBundle::LogUnreadable(path, "the file became shorter while it was read");
             request->Complete();
             co_return;
         }
-        read += part;
-        if (read < size) {
-            request->SetProgress(static_cast<float>(read) / static_cast<float>(size));
+        read = end;
+        if (read < bytes.size()) {
+            request->SetProgress(static_cast<float>(read) / static_cast<float>(bytes.size()));
             co_yield nullptr;
+            frameEnd = read + AssetBundle::AsyncReadBytesPerFrame();
         }
     }
     request->m_AssetBundle = AssetBundle::Open(path, std::move(bytes));

@@ -9,9 +9,10 @@ namespace Engine {
 namespace {
 
 constexpr char kMagic[4] = {'N', 'B', 'N', 'D'};
-constexpr std::size_t kHeaderSize = 4 + 4 + 4 + 8;
-// The smallest index record: two empty texts' lengths, offset and size.
-constexpr std::size_t kSmallestRecord = 2 + 2 + 8 + 8;
+// The smallest and the largest index record: two texts' lengths, the texts
+// (empty, or of the most a length can say), offset and size.
+constexpr std::uint64_t kSmallestRecord = 2 + 2 + 8 + 8;
+constexpr std::uint64_t kLargestRecord = kSmallestRecord + 2 * std::numeric_limits<std::uint16_t>::max();
 
 void PutNumber(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -80,18 +81,37 @@ ErrorOr<std::vector<std::uint8_t>> AssetBundleFormat::Write(const std::vector<En
     return out;
 }
 
-ErrorOr<std::vector<AssetBundleFormat::Located>> AssetBundleFormat::ReadIndex(std::span<const std::uint8_t> file) {
-    if (file.size() < kHeaderSize) return Error{"the file is shorter than a bundle header"};
-    if (!std::equal(std::begin(kMagic), std::end(kMagic), file.begin()))
+ErrorOr<AssetBundleFormat::Header> AssetBundleFormat::ReadHeader(std::span<const std::uint8_t> head,
+                                                                std::uint64_t fileSize) {
+    if (head.size() < kHeaderSize || fileSize < kHeaderSize) return Error{"the file is shorter than a bundle header"};
+    if (!std::equal(std::begin(kMagic), std::end(kMagic), head.begin()))
         return Error{"the file is not an asset bundle"};
-    Cursor cursor(file.subspan(sizeof kMagic));
-    std::uint64_t version = 0, count = 0, dataSize = 0;
+    Cursor cursor(head.subspan(sizeof kMagic, kHeaderSize - sizeof kMagic));
+    std::uint64_t version = 0;
+    Header header;
     cursor.Number(version, 4);
-    cursor.Number(count, 4);
-    cursor.Number(dataSize, 8);
+    cursor.Number(header.count, 4);
+    cursor.Number(header.dataSize, 8);
     if (version != kVersion) return Error{"unsupported bundle version " + std::to_string(version)};
-    if (count > cursor.left() / kSmallestRecord)
-        return Error{"an index of " + std::to_string(count) + " assets does not fit in the file"};
+    const std::uint64_t afterHeader = fileSize - kHeaderSize;
+    if (header.dataSize > afterHeader)
+        return Error{"the data area is truncated (" + std::to_string(header.dataSize) + " bytes declared, " +
+                     std::to_string(afterHeader) + " after the header)"};
+    // The index fills what lies between the header and the data area.
+    const std::uint64_t indexSize = afterHeader - header.dataSize;
+    if (header.count > indexSize / kSmallestRecord)
+        return Error{"an index of " + std::to_string(header.count) + " assets does not fit in the file"};
+    if (indexSize > header.count * kLargestRecord)
+        return Error{"the file is longer than an index of " + std::to_string(header.count) +
+                     " assets and the data area it declares"};
+    return header;
+}
+
+ErrorOr<std::vector<AssetBundleFormat::Located>> AssetBundleFormat::ReadIndex(std::span<const std::uint8_t> file) {
+    ErrorOr<Header> header = ReadHeader(file, file.size());
+    if (!header) return Error{header.error()};
+    const std::uint64_t count = header.value().count, dataSize = header.value().dataSize;
+    Cursor cursor(file.subspan(kHeaderSize));
 
     std::vector<Located> index;
     index.reserve(count);
@@ -117,7 +137,7 @@ ErrorOr<std::vector<AssetBundleFormat::Located>> AssetBundleFormat::ReadIndex(st
                      std::to_string(dataSize) + " bytes)"};
     if (cursor.left() > dataSize)
         return Error{std::to_string(cursor.left() - dataSize) + " bytes follow the data area"};
-    std::size_t dataStart = sizeof kMagic + cursor.position();
+    std::size_t dataStart = kHeaderSize + cursor.position();
     for (Located& asset : index) asset.offset += dataStart;
     return index;
 }

@@ -1,7 +1,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 
-#include <functional>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 namespace Engine {
 
@@ -41,18 +41,30 @@ std::vector<std::string> AssetBundleManifest::GetDirectDependencies(const std::s
 }
 
 std::vector<std::string> AssetBundleManifest::GetAllDependencies(const std::string& assetBundleName) const {
-    std::vector<std::string> all;
-    std::set<std::string> seen{assetBundleName};
-    std::function<void(const std::string&)> visit = [&](const std::string& bundle) {
-        auto found = m_Dependencies.find(bundle);
-        if (found == m_Dependencies.end()) return;
-        for (const std::string& need : found->second) {
-            if (!seen.insert(need).second) continue;
-            visit(need);
-            all.push_back(need);
-        }
+    // A depth-first walk on a stack of its own, so that a long chain of
+    // bundles cannot exhaust the call stack; each bundle is entered once.
+    struct Step {
+        const std::string* bundle;
+        const std::vector<std::string>* needs;  // null for a bundle the table does not list
+        std::size_t next = 0;
     };
-    visit(assetBundleName);
+    auto stepInto = [this](const std::string& bundle) {
+        auto found = m_Dependencies.find(bundle);
+        return Step{&bundle, found == m_Dependencies.end() ? nullptr : &found->second};
+    };
+    std::vector<std::string> all;
+    std::unordered_set<std::string_view> seen{assetBundleName};
+    std::vector<Step> path{stepInto(assetBundleName)};
+    while (!path.empty()) {
+        Step& step = path.back();
+        if (step.needs && step.next < step.needs->size()) {
+            const std::string& need = (*step.needs)[step.next++];
+            if (seen.insert(need).second) path.push_back(stepInto(need));
+            continue;
+        }
+        if (path.size() > 1) all.push_back(*step.bundle);
+        path.pop_back();
+    }
     return all;
 }
 

@@ -35,7 +35,8 @@ public:
     std::vector<std::string> GetDirectDependencies(const std::string& assetBundleName) const;
     // Everything the bundle needs, directly or through other bundles: each
     // bundle once, a bundle's own needs before it, the bundle itself never
-    // (a cycle in the table ends where it comes back).
+    // (a cycle in the table ends where it comes back). Time linear in the
+    // table's size, whatever the depth of the chain.
     std::vector<std::string> GetAllDependencies(const std::string& assetBundleName) const;
 
 private:

@@ -27,10 +27,10 @@ AssetTypes::Decoder JsonDecoder() {
 }
 
 ErrorOr<std::shared_ptr<Asset>> DecodeTexture(const AssetSource& source) {
-    std::shared_ptr<Texture2D> texture = TextureFromFileBytes(source.bytes);
-    if (!texture) return Error{"the image data does not decode"};
-    texture->SetName(std::string(source.name));
-    return std::shared_ptr<Asset>(std::move(texture));
+    ErrorOr<std::shared_ptr<Texture2D>> texture = TextureFromFileBytes(source.bytes);
+    if (!texture) return Error{"the image data does not decode: " + texture.error()};
+    texture.value()->SetName(std::string(source.name));
+    return std::shared_ptr<Asset>(texture.TakeValue());
 }
 
 ErrorOr<std::shared_ptr<Asset>> DecodeAudioClip(const AssetSource& source) {

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "engine/assets/BmpHeader.h"
+#include "engine/assets/PngDecoder.h"
 
 namespace Engine {
 namespace {
@@ -13,12 +18,27 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
     return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
 }
 
-// Only the three formats the engine reads; stb would take more.
-bool IsPngJpegOrBmp(std::span<const std::uint8_t> bytes) {
-    static constexpr std::array<std::uint8_t, 8> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    static constexpr std::array<std::uint8_t, 3> jpeg{0xFF, 0xD8, 0xFF};
-    static constexpr std::array<std::uint8_t, 2> bmp{'B', 'M'};
-    return StartsWith(bytes, png) || StartsWith(bytes, jpeg) || StartsWith(bytes, bmp);
+// JPEG and BMP files, decoded by stb.
+ErrorOr<std::shared_ptr<Texture2D>> DecodeWithStb(std::span<const std::uint8_t> bytes, const std::string& kind) {
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Error{"too large: a file of over 2 GiB"};
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels))
+        return Error{"corrupt or unsupported " + kind + ": " + stbi_failure_reason()};
+    const std::int64_t rows = std::abs(std::int64_t{height});  // a top-down BMP reports a negative height
+    if (width > Texture2D::kMaxSize || rows > Texture2D::kMaxSize) return Texture2D::TooLarge(width, rows);
+    const bool alpha = channels == 2 || channels == 4;
+    const TextureFormat format = alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, alpha ? 4 : 3);
+    if (!pixels) return Error{"corrupt or unsupported " + kind + ": " + stbi_failure_reason()};
+    const std::size_t size =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(format);
+    std::vector<std::uint8_t> copy(pixels, pixels + size);
+    stbi_image_free(pixels);
+    auto texture = Texture2D::FromRawTextureData(width, height, format, std::move(copy));
+    if (!texture) return Error{"corrupt " + kind + ": it has no pixels"};
+    return texture;
 }
 
 }  // namespace
@@ -55,24 +75,20 @@ std::shared_ptr<Texture2D> Texture2D::FromRawTextureData(int width, int height, 
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
-    if (m_Destroyed || !IsPngJpegOrBmp(bytes) || bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return false;
-    if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) return false;
-    const bool alpha = channels == 2 || channels == 4;
-    const int wanted = alpha ? 4 : 3;
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, wanted);
-    if (!pixels) return false;
-    m_Width = width;
-    m_Height = height;
-    m_Format = alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
-    const std::size_t size =
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(m_Format);
-    m_Pixels.assign(pixels, pixels + size);
-    stbi_image_free(pixels);
+    if (m_Destroyed) return false;
+    ErrorOr<std::shared_ptr<Texture2D>> decoded = TextureFromFileBytes(bytes);
+    if (!decoded) return false;
+    Texture2D& picture = *decoded.value();
+    m_Width = picture.m_Width;
+    m_Height = picture.m_Height;
+    m_Format = picture.m_Format;
+    m_Pixels = std::move(picture.m_Pixels);
     return true;
+}
+
+Error Texture2D::TooLarge(std::int64_t width, std::int64_t height) {
+    return Error{"too large: " + std::to_string(width) + " x " + std::to_string(height) + " pixels (at most " +
+                 std::to_string(kMaxSize) + " a side)"};
 }
 
 void Texture2D::Destroy() {
@@ -81,10 +97,19 @@ void Texture2D::Destroy() {
     m_Pixels.shrink_to_fit();
 }
 
-std::shared_ptr<Texture2D> TextureFromFileBytes(std::span<const std::uint8_t> bytes) {
-    auto texture = std::make_shared<Texture2D>(1, 1);
-    if (!texture->LoadImage(bytes)) return nullptr;
-    return texture;
+ErrorOr<std::shared_ptr<Texture2D>> TextureFromFileBytes(std::span<const std::uint8_t> bytes) {
+    static constexpr std::array<std::uint8_t, 8> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    static constexpr std::array<std::uint8_t, 3> jpeg{0xFF, 0xD8, 0xFF};
+    static constexpr std::array<std::uint8_t, 2> bmp{'B', 'M'};
+    if (StartsWith(bytes, png)) return PngDecoder::Decode(bytes);
+    if (StartsWith(bytes, jpeg)) return DecodeWithStb(bytes, "JPEG");
+    if (StartsWith(bytes, bmp)) {
+        ErrorOr<BmpHeader> header = BmpHeader::Read(bytes);
+        if (!header) return Error{header.error()};
+        return DecodeWithStb(bytes, "BMP");
+    }
+    // Only the three formats the engine reads; stb would take more.
+    return Error{"not a PNG, JPEG or BMP file"};
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/EnumReflection.h"
+#include "engine/base/ErrorOr.h"
 
 namespace Engine {
 
@@ -48,10 +49,14 @@ public:
     [[nodiscard]] bool LoadRawTextureData(std::span<const std::uint8_t> data);
 
     // Decodes PNG, JPEG or BMP file bytes into this texture, which takes the
-    // picture's size: RGBA32 when the picture has an alpha channel, else
-    // RGB24. False, with the texture unchanged, for anything else and for
-    // pictures wider or higher than kMaxSize.
+    // picture's size: RGBA32 when the picture has an alpha channel or a
+    // colour key, else RGB24. False, with the texture unchanged, for anything
+    // else, for damaged files and for pictures wider or higher than kMaxSize
+    // (TextureFromFileBytes gives the reason).
     [[nodiscard]] bool LoadImage(std::span<const std::uint8_t> bytes);
+
+    // The reason a decoder gives for a picture wider or higher than kMaxSize.
+    static Error TooLarge(std::int64_t width, std::int64_t height);
 
     void Apply() { ++m_ApplyCount; }
     int applyCount() const { return m_ApplyCount; }
@@ -68,8 +73,10 @@ private:
     bool m_Destroyed = false;
 };
 
-// A texture decoded from image file bytes (PNG, JPEG or BMP), or nothing when
-// they do not decode.
-std::shared_ptr<Texture2D> TextureFromFileBytes(std::span<const std::uint8_t> bytes);
+// A texture decoded from image file bytes (PNG through PngDecoder, JPEG and
+// BMP through stb once BmpHeader has checked a BMP), or the decoder's reason
+// for refusing them: not a picture, an unsupported variant, corrupt, or too
+// large. Callable from any thread.
+ErrorOr<std::shared_ptr<Texture2D>> TextureFromFileBytes(std::span<const std::uint8_t> bytes);
 
 }  // namespace Engine

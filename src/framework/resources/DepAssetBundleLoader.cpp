@@ -51,10 +51,7 @@ std::vector<std::string> DepAssetBundleLoader::DependenciesOf(const std::string&
 }
 
 void DepAssetBundleLoader::LoadDepAssetBundle(const std::string& abPath, Visited& visited) {
-    for (const std::string& path : DependenciesOf(abPath, visited)) {
-        LoadDepAssetBundle(path, visited);
-        m_Loader->LoadAssetBundle(path);
-    }
+    for (const std::string& path : DependenciesOf(abPath, visited)) m_Loader->LoadAssetBundle(path);
 }
 
 void DepAssetBundleLoader::LoadDepAssetBundleAsync(const std::string& abPath, std::function<void()> done,
@@ -72,28 +69,19 @@ void DepAssetBundleLoader::LoadDepAssetBundleAsync(const std::string& abPath, st
     };
     const size_t count = dependencies.size();
     auto state = std::make_shared<Progress>(Progress{0, std::vector<float>(count), std::vector<float>(count)});
-    std::weak_ptr<bool> alive = m_Alive;
     for (size_t i = 0; i < count; ++i) {
-        const std::string& path = dependencies[i];
-        LoadDepAssetBundleAsync(
-            path,
-            [this, alive, state, i, count, path, done, progress] {
-                if (alive.expired()) return;
-                m_Loader->LoadAssetBundleAsync(
-                    path,
-                    [state, count, done](const std::shared_ptr<Engine::AssetBundle>&) {
-                        if (++state->completed == count) done();
-                    },
-                    [state, i, progress](float p) {
-                        state->loads[i] = p;
-                        progress(Average(state->loads) * 0.5f + 0.5f);
-                    });
+        m_Loader->LoadAssetBundleAsync(
+            dependencies[i],
+            [state, count, done](const std::shared_ptr<Engine::AssetBundle>&) {
+                if (++state->completed == count) done();
             },
             [state, i, progress](float p) {
-                state->dependencies[i] = p;
-                progress(Average(state->dependencies) * 0.5f);
-            },
-            visited);
+                state->loads[i] = p;
+                progress(Average(state->loads) * 0.5f + 0.5f);
+            });
+        // A dependency's own dependencies are among those listed, so none is left for it.
+        state->dependencies[i] = 1;
+        progress(Average(state->dependencies) * 0.5f);
     }
 }
 

@@ -52,8 +52,9 @@ private:
     void LoadDepAssetBundle(const std::string& abPath, Visited& visited);
     void LoadDepAssetBundleAsync(const std::string& abPath, std::function<void()> done, ProgressCallback progress,
                                  Visited& visited);
-    // The paths of what the manifest says the bundle needs and the request
-    // has not taken care of yet; they are marked taken care of.
+    // The paths of what the manifest says the bundle needs, directly or
+    // through others, and the request has not taken care of yet, each after
+    // its own needs; they are marked taken care of.
     std::vector<std::string> DependenciesOf(const std::string& abPath, Visited& visited) const;
     // The second phase of an asynchronous request, once the dependencies are open.
     void AfterDependencies(const std::string& abPath, ProgressCallback progressCallback,

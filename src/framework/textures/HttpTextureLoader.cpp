@@ -45,8 +45,11 @@ private:
             m_Error = "HTTP status " + std::to_string(response.status);
         } else {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
-            m_Texture = Engine::TextureFromFileBytes({bytes, response.body.size()});
-            if (!m_Texture) m_Error = "The picture cannot be decoded";
+            auto texture = Engine::TextureFromFileBytes({bytes, response.body.size()});
+            if (texture)
+                m_Texture = texture.TakeValue();
+            else
+                m_Error = "The picture cannot be decoded: " + texture.error();
         }
         Complete();
     }

@@ -6,6 +6,7 @@
 #include <exception>
 #include <fstream>
 
+#include "engine/base/RegularFile.h"
 #include "engine/core/Debug.h"
 #include "platform/threading/MainThreadDispatcher.h"
 
@@ -98,27 +99,40 @@ void LocalDiskCachePool::Write(const fs::path& folder, const std::string& key, c
 }
 
 bool LocalDiskCachePool::Get(const std::string& key, std::size_t headLength, std::vector<std::uint8_t>& head,
-                             std::vector<std::uint8_t>& data) {
+                             std::vector<std::uint8_t>& data, const HeadCheck& accept) {
     if (!IsValidKey(key)) {
         LogError("Get", "Invalid key:" + key);
         return false;
     }
     for (auto level = m_CacheDirs.rbegin(); level != m_CacheDirs.rend(); ++level) {
         const fs::path path = level->second / key;
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        if (!in) continue;
-        const std::streamoff size = in.tellg();
-        if (size < 0 || static_cast<std::uintmax_t>(size) < headLength) {
+        Engine::RegularFile file(path.string());
+        if (file.state() == Engine::RegularFile::State::NotRegular) {
+            LogError("Get", "Not a regular file, removed:" + path.string());
+            Queue(
+                [path] {
+                    std::error_code error;
+                    fs::remove_all(path, error);
+                    if (error) LogError("Get", path.string() + ": " + error.message());
+                },
+                "Get");
+            continue;
+        }
+        if (!file.isOpen()) continue;
+        if (file.size() < headLength) {
             LogError("Get", "Cache file shorter than its head, discarded:" + path.string());
             Delete(key);
             return false;
         }
-        in.seekg(0);
         head.resize(headLength);
-        data.resize(static_cast<std::size_t>(size) - headLength);
-        in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-        in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        if (!in) {
+        if (!file.Read(head)) {
+            LogError("Get", "Cannot read " + path.string());
+            return false;
+        }
+        const std::uint64_t dataLength = file.size() - headLength;
+        if (accept && !accept(head, dataLength)) return false;
+        data.resize(static_cast<std::size_t>(dataLength));
+        if (!file.Read(data)) {
             LogError("Get", "Cannot read " + path.string());
             return false;
         }

@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,11 +60,18 @@ public:
     // Queues writing head then data as the key's file at the level (replacing it).
     void Set(const std::string& key, std::vector<std::uint8_t> head, std::vector<std::uint8_t> data,
              CacheLevel cacheLevel);
+    // Sees a file's head and the length of the data after it before the data
+    // is read; false refuses the file (the caller logs and deletes it).
+    using HeadCheck = std::function<bool(std::span<const std::uint8_t> head, std::uint64_t dataLength)>;
+
     // The key's file, from the highest level that has one: its first
     // headLength bytes as the head, the rest as the data. False when there is
-    // none; a file shorter than the head is logged, queued for deletion, and false.
+    // none; a file shorter than the head is logged, queued for deletion, and
+    // false. Only regular files are read: anything else of the key's name (a
+    // folder, a FIFO) is logged, queued for removal and passed over. With
+    // `accept`, a file it refuses is false and its data is never read.
     bool Get(const std::string& key, std::size_t headLength, std::vector<std::uint8_t>& head,
-             std::vector<std::uint8_t>& data);
+             std::vector<std::uint8_t>& data, const HeadCheck& accept = {});
     // Queues deleting the key's file at every level.
     void Delete(const std::string& key);
     // Queues deleting the three level folders with everything in them (never the root or anything else).

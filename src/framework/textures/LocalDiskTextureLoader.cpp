@@ -73,8 +73,11 @@ void LocalDiskTextureLoader::Load(const std::string& path, TextureCallback callb
         LogError("Load", "Cannot read " + path);
     } else {
         std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        texture = Engine::TextureFromFileBytes(bytes);
-        if (!texture) LogError("Load", "Cannot decode " + path);
+        auto decoded = Engine::TextureFromFileBytes(bytes);
+        if (decoded)
+            texture = decoded.TakeValue();
+        else
+            LogError("Load", "Cannot decode " + path + ": " + decoded.error());
     }
     if (callback) callback(texture);
 }

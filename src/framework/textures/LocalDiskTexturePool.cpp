@@ -38,17 +38,22 @@ bool LocalDiskTexturePool::GenerateByteData(const Engine::Texture2D& tex, std::v
     return true;
 }
 
-std::shared_ptr<Engine::Texture2D> LocalDiskTexturePool::ReadByteData(std::span<const std::uint8_t> head,
-                                                                      std::vector<std::uint8_t>&& data) {
-    if (head.size() != kHeadLength) return nullptr;
+std::optional<std::size_t> LocalDiskTexturePool::AnnouncedDataLength(std::span<const std::uint8_t> head) {
+    if (head.size() != kHeadLength) return std::nullopt;
     const int width = ReadSize(&head[0]);
     const int height = ReadSize(&head[4]);
-    const auto format = static_cast<Engine::TextureFormat>(head[8]);
-    const std::size_t pixelSize = Engine::BytesPerPixel(format);
+    const std::size_t pixelSize = Engine::BytesPerPixel(static_cast<Engine::TextureFormat>(head[8]));
     if (width < 1 || height < 1 || width > Engine::Texture2D::kMaxSize || height > Engine::Texture2D::kMaxSize ||
-        pixelSize == 0 || data.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * pixelSize)
-        return nullptr;
-    auto tex = Engine::Texture2D::FromRawTextureData(width, height, format, std::move(data));
+        pixelSize == 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * pixelSize;
+}
+
+std::shared_ptr<Engine::Texture2D> LocalDiskTexturePool::ReadByteData(std::span<const std::uint8_t> head,
+                                                                      std::vector<std::uint8_t>&& data) {
+    if (AnnouncedDataLength(head) != data.size()) return nullptr;
+    auto tex = Engine::Texture2D::FromRawTextureData(ReadSize(&head[0]), ReadSize(&head[4]),
+                                                     static_cast<Engine::TextureFormat>(head[8]), std::move(data));
     if (tex) tex->Apply();
     return tex;
 }
@@ -63,12 +68,19 @@ void LocalDiskTexturePool::Cache(const std::string& key, const std::shared_ptr<E
 
 bool LocalDiskTexturePool::Get(const std::string& key, std::shared_ptr<Engine::Texture2D>& tex) {
     std::vector<std::uint8_t> head, data;
-    if (!m_Pool.Get(key, kHeadLength, head, data)) return false;
-    auto read = ReadByteData(head, std::move(data));
+    bool announced = true;
+    const bool found =
+        m_Pool.Get(key, kHeadLength, head, data, [&announced](std::span<const std::uint8_t> h, std::uint64_t length) {
+            announced = AnnouncedDataLength(h) == length;
+            return announced;
+        });
+    std::shared_ptr<Engine::Texture2D> read = found ? ReadByteData(head, std::move(data)) : nullptr;
     if (!read) {
-        Engine::Debug::LogError("## Uni Error ## Cls:LocalDiskTexturePool Func:Get Info:Cache file " + key +
-                                " does not hold the texture its head announces, discarded");
-        m_Pool.Delete(key);
+        if (found || !announced) {
+            Engine::Debug::LogError("## Uni Error ## Cls:LocalDiskTexturePool Func:Get Info:Cache file " + key +
+                                    " does not hold the texture its head announces, discarded");
+            m_Pool.Delete(key);
+        }
         return false;
     }
     tex = std::move(read);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ namespace VadevFramework {
 // four decimal digits each, one digit per byte, then the format code)
 // followed by the raw pixels (docs/TextureCache.md). A file whose head or
 // size does not describe a texture is logged, deleted and read as a miss, so
-// the texture is loaded again from its source. Main thread only; the files
+// the texture is loaded again from its source; its pixels are not read when
+// its length already differs from what its head announces. Main thread only; the files
 // are written on the file pool's thread.
 class LocalDiskTexturePool {
 public:
@@ -37,8 +39,12 @@ public:
     // False for a texture whose size does not fit the head (256,000 or more).
     static bool GenerateByteData(const Engine::Texture2D& tex, std::vector<std::uint8_t>& head,
                                  std::vector<std::uint8_t>& buffer);
-    // Nothing unless the head is 9 bytes of digits and a known format and the
-    // data holds exactly the pixels it announces.
+    // The length of the pixel data a head announces; nothing unless it is 9
+    // bytes of digits and a known format describing a texture of at most
+    // Texture2D::kMaxSize a side.
+    static std::optional<std::size_t> AnnouncedDataLength(std::span<const std::uint8_t> head);
+    // Nothing unless the head announces a texture and the data holds exactly
+    // the pixels it announces.
     static std::shared_ptr<Engine::Texture2D> ReadByteData(std::span<const std::uint8_t> head,
                                                            std::vector<std::uint8_t>&& data);
 

@@ -40,8 +40,9 @@ TEST(Texture2D, LosslessFilesDecodeToTheirExactPixels) {
 }
 
 TEST(Texture2D, JpegDecodesToNearlyItsPixels) {
-    auto texture = TextureFromFileBytes(NimboTest::EncodeJpeg(32, 16));
-    ASSERT_TRUE(texture);
+    auto made = TextureFromFileBytes(NimboTest::EncodeJpeg(32, 16));
+    ASSERT_TRUE(made) << made.error();
+    const std::shared_ptr<Texture2D>& texture = made.value();
     EXPECT_EQ(texture->width(), 32);
     EXPECT_EQ(texture->height(), 16);
     EXPECT_EQ(texture->format(), TextureFormat::RGB24);
