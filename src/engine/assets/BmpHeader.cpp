@@ -40,8 +40,8 @@ ErrorOr<BmpHeader> BmpHeader::Read(std::span<const std::uint8_t> file) {
 
     // The old OS/2 header holds 16-bit sizes and no compression.
     const bool core = infoSize == 12;
-    const std::int64_t width = core ? Little(file, 18, 2) : static_cast<std::int32_t>(Little(file, 18, 4));
-    const std::int64_t height = core ? Little(file, 20, 2) : static_cast<std::int32_t>(Little(file, 22, 4));
+    const std::int64_t width = core ? std::int64_t{Little(file, 18, 2)} : std::int32_t(Little(file, 18, 4));
+    const std::int64_t height = core ? std::int64_t{Little(file, 20, 2)} : std::int32_t(Little(file, 22, 4));
     const std::uint32_t bits = Little(file, core ? 24 : 28, 2);
     const std::uint32_t compression = core ? kUncompressed : Little(file, 30, 4);
 

@@ -64,11 +64,10 @@ void DepAssetBundleLoader::LoadDepAssetBundleAsync(const std::string& abPath, st
     }
     struct Progress {
         size_t completed = 0;
-        std::vector<float> dependencies;  // of each dependency's own dependencies
-        std::vector<float> loads;         // of each dependency's own load
+        std::vector<float> loads;  // of each dependency's own load
     };
     const size_t count = dependencies.size();
-    auto state = std::make_shared<Progress>(Progress{0, std::vector<float>(count), std::vector<float>(count)});
+    auto state = std::make_shared<Progress>(Progress{0, std::vector<float>(count)});
     for (size_t i = 0; i < count; ++i) {
         m_Loader->LoadAssetBundleAsync(
             dependencies[i],
@@ -79,9 +78,9 @@ void DepAssetBundleLoader::LoadDepAssetBundleAsync(const std::string& abPath, st
                 state->loads[i] = p;
                 progress(Average(state->loads) * 0.5f + 0.5f);
             });
-        // A dependency's own dependencies are among those listed, so none is left for it.
-        state->dependencies[i] = 1;
-        progress(Average(state->dependencies) * 0.5f);
+        // A dependency's own dependencies are among those listed, so none is
+        // left for it: its share of the first half is done at once.
+        progress(static_cast<float>(i + 1) / static_cast<float>(count) * 0.5f);
     }
 }
 

@@ -37,6 +37,21 @@ TEST(AssetBundleManifest, ACycleEndsWhereItComesBack) {
     for (const Case& c : cases) EXPECT_EQ(Manifest(c.bundles)->GetAllDependencies(c.bundle), c.all) << c.bundles.dump();
 }
 
+// Far deeper than a call stack holds when each bundle costs a call.
+TEST(AssetBundleManifest, AChainOfTwoHundredThousandBundlesIsWalked) {
+    constexpr int kDepth = 200'000;
+    std::map<std::string, std::vector<std::string>> chain;
+    for (int i = 0; i < kDepth; ++i)
+        chain["b" + std::to_string(i)] = i + 1 < kDepth ? Names{"b" + std::to_string(i + 1)} : Names{};
+    chain["b" + std::to_string(kDepth - 1)].push_back("b0");  // and back to the start
+    const AssetBundleManifest manifest(std::move(chain));
+    const Names all = manifest.GetAllDependencies("b0");
+    ASSERT_EQ(all.size(), static_cast<size_t>(kDepth - 1));
+    EXPECT_EQ(all.front(), "b" + std::to_string(kDepth - 1));
+    EXPECT_EQ(all[1], "b" + std::to_string(kDepth - 2));
+    EXPECT_EQ(all.back(), "b1");
+}
+
 TEST(AssetBundleManifest, RefusesAMalformedTable) {
     for (const char* text : {R"([])", R"({"bundles": []})", R"({"bundles": {"a": "b"}})", R"({"bundles": {"a": [1]}})",
                              R"({"bundles": {"a": [""]}})"})

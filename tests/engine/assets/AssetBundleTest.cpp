@@ -12,6 +12,8 @@
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/SpecialFiles.h"
+#include "support/TestImages.h"
 
 namespace Engine {
 namespace {
@@ -116,6 +118,47 @@ TEST_F(AssetBundleTest, MissingAndCorruptFilesGiveNothingAndALine) {
     EXPECT_FALSE(AssetBundle::LoadFromFile(m_Folder.File("junk.assetbundle")));
     EXPECT_TRUE(log.Contains("AssetBundle: cannot open \"" + m_Folder.File("junk.assetbundle") +
                              "\": the file is shorter than a bundle header"));
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+// Only regular files are read, and only once the sizes their header declares
+// fit their length: files of 3 GiB (holes behind a header) are refused from
+// their first bytes, at once and asynchronously.
+TEST_F(AssetBundleTest, FilesThatCannotBeWhatTheyDeclareAreRefusedBeforeTheyAreRead) {
+    constexpr std::uint64_t kHuge = 3ull << 30;
+    auto header = NimboTest::ReadFile(m_Path);
+    header.resize(AssetBundleFormat::kHeaderSize);  // 6 assets and their data size
+    auto claimsMore = NimboTest::ReadFile(m_Path);
+    claimsMore[19] = 0x01;  // a data area of over 2^56 bytes
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"huge.assetbundle", "the file is longer than an index of 6 assets and the data area it declares"},
+        {"zeros.assetbundle", "the file is not an asset bundle"},
+        {"claims-more.assetbundle", "the data area is truncated"},
+        {"folder.assetbundle", "not a regular file"},
+        {"fifo.assetbundle", "not a regular file"},
+    };
+    NimboTest::WriteSparseFile(m_Folder.File("huge.assetbundle"), header, kHuge);
+    NimboTest::WriteSparseFile(m_Folder.File("zeros.assetbundle"), {}, kHuge);
+    NimboTest::WriteFile(m_Folder.File("claims-more.assetbundle"), claimsMore);
+    std::filesystem::create_directories(m_Folder.File("folder.assetbundle"));
+    NimboTest::MakeFifo(m_Folder.File("fifo.assetbundle"));
+    for (const Case& c : cases) {
+        const std::string path = m_Folder.File(c.file);
+        const std::string line = "AssetBundle: cannot open \"" + path + "\": " + c.reason;
+        NimboTest::LogCapture log;
+        EXPECT_FALSE(AssetBundle::LoadFromFile(path)) << c.file;
+        EXPECT_TRUE(log.Contains(line)) << c.file;
+        log.Clear();
+        auto request = AssetBundle::LoadFromFileAsync(path);
+        RunFrames(1);
+        EXPECT_TRUE(request->isDone()) << c.file;
+        EXPECT_FALSE(request->assetBundle()) << c.file;
+        EXPECT_TRUE(log.Contains(line)) << c.file;
+    }
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 

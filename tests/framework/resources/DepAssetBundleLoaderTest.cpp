@@ -121,6 +121,28 @@ TEST_F(DepAssetBundleLoaderTest, ALoaderThatIsGoneCallsNobodyBack) {
     EXPECT_EQ(std::count(m_Fake->calls.begin(), m_Fake->calls.end(), "LoadAssetBundleAsync view"), 0);
 }
 
+// Each bundle of a long chain is opened once, deepest first, in one pass.
+TEST_F(DepAssetBundleLoaderTest, AChainTwentyThousandDeepLoadsEveryBundleOnceDeepestFirst) {
+    constexpr int kDepth = 20'000;
+    nlohmann::json chain = nlohmann::json::object();
+    for (int i = 0; i < kDepth; ++i)
+        chain["b" + std::to_string(i)] = i + 1 < kDepth ? Calls{"b" + std::to_string(i + 1)} : Calls{};
+    auto loader = WithManifest(chain);
+    loader->LoadAssetBundle("b0");
+    ASSERT_EQ(m_Fake->calls.size(), static_cast<size_t>(kDepth));
+    EXPECT_EQ(m_Fake->calls.front(), "LoadAssetBundle b" + std::to_string(kDepth - 1));
+    EXPECT_EQ(m_Fake->calls[kDepth - 2], "LoadAssetBundle b1");
+    EXPECT_EQ(m_Fake->calls.back(), "LoadAssetBundle b0");
+
+    m_Fake->calls.clear();
+    std::vector<float> progress;
+    loader->LoadAssetBundleAsync("b0", {}, [&](float p) { progress.push_back(p); });
+    ASSERT_EQ(m_Fake->calls.size(), static_cast<size_t>(kDepth - 1));
+    EXPECT_EQ(m_Fake->calls.front(), "LoadAssetBundleAsync b" + std::to_string(kDepth - 1));
+    ASSERT_EQ(progress.size(), static_cast<size_t>(kDepth - 1));
+    EXPECT_EQ(progress.back(), 0.25f);
+}
+
 TEST_F(DepAssetBundleLoaderTest, AverageOfNothingIsZero) {
     EXPECT_EQ(DepAssetBundleLoader::Average({}), 0.0f);
     EXPECT_EQ(DepAssetBundleLoader::Average({0.5f, 1.0f}), 0.75f);

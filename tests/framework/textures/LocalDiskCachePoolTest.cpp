@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 #include "support/FrameWait.h"
 #include "support/LogCapture.h"
+#include "support/SpecialFiles.h"
 #include "support/TestImages.h"
 
 namespace VadevFramework {
@@ -75,6 +76,53 @@ TEST_F(LocalDiskCachePoolTest, FileShorterThanTheHeadIsALoggedMissAndDeleted) {
         m_Log.Contains("## Uni Error ## Cls:LocalDiskCachePool Func:Get Info:Cache file shorter than its head"));
     m_Pool.Flush();
     EXPECT_FALSE(fs::exists(Root() / "Cache_0" / kKey));
+}
+
+// A folder or a FIFO named like a key is never read (a FIFO would block the
+// reader): it is logged, removed, and the next level down is looked at.
+TEST_F(LocalDiskCachePoolTest, WhatIsNotARegularFileIsPassedOverAndRemoved) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& path);
+    };
+    const Case cases[] = {
+        {"empty folder", [](const fs::path& path) { fs::create_directories(path); }},
+        {"folder with a file", [](const fs::path& path) { NimboTest::WriteFile(path / "inside", {1}); }},
+        {"fifo", [](const fs::path& path) { NimboTest::MakeFifo(path); }},
+    };
+    NimboTest::WriteFile(Root() / "Cache_0" / kKey, {7, 8, 9});
+    for (const Case& c : cases) {
+        const fs::path odd = Root() / "Cache_10" / kKey;
+        c.make(odd);
+        m_Log.Clear();
+        Bytes head, data;
+        ASSERT_TRUE(m_Pool.Get(kKey, 1, head, data)) << c.name;
+        EXPECT_EQ(head, Bytes{7}) << c.name;
+        EXPECT_EQ(data, (Bytes{8, 9})) << c.name;
+        EXPECT_TRUE(m_Log.Contains("## Uni Error ## Cls:LocalDiskCachePool Func:Get Info:Not a regular file, removed:" +
+                                   odd.string()))
+            << c.name;
+        m_Pool.Flush();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(odd))) << c.name;
+        EXPECT_TRUE(fs::exists(Root() / "Cache_0" / kKey)) << c.name;
+    }
+}
+
+// The head check sees the length before the data is read: a file of 3 GiB
+// (a hole behind a short head) is refused without a byte of its data read.
+TEST_F(LocalDiskCachePoolTest, AHeadCheckRefusesAFileBeforeItsDataIsRead) {
+    constexpr std::uint64_t kSize = 3ull << 30;
+    NimboTest::WriteSparseFile(Root() / "Cache_5" / kKey, {1, 2}, kSize);
+    Bytes head, data;
+    std::vector<std::pair<Bytes, std::uint64_t>> seen;
+    EXPECT_FALSE(m_Pool.Get(kKey, 2, head, data, [&](std::span<const std::uint8_t> h, std::uint64_t length) {
+        seen.emplace_back(Bytes(h.begin(), h.end()), length);
+        return false;
+    }));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, (Bytes{1, 2}));
+    EXPECT_EQ(seen[0].second, kSize - 2);
+    EXPECT_EQ(data.capacity(), 0u);
 }
 
 TEST_F(LocalDiskCachePoolTest, ClearAllDeletesOnlyTheLevelFolders) {

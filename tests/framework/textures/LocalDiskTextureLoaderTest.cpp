@@ -83,6 +83,15 @@ TEST_F(LocalDiskTextureLoaderTest, FilesOutsideTheReadableFoldersAreRefused) {
     EXPECT_TRUE(LoadNow(Outside() / "secret.png"));
 }
 
+TEST_F(LocalDiskTextureLoaderTest, AnUndecodableFileIsLoggedWithTheDecodersReason) {
+    auto bmp = NimboTest::EncodeBmp(8, 8);
+    bmp.resize(bmp.size() / 2);
+    NimboTest::WriteFile(Data() / "half.bmp", bmp);
+    EXPECT_FALSE(LoadNow(Data() / "half.bmp"));
+    EXPECT_TRUE(m_Log.Contains("## Uni Error ## Cls:LocalDiskTextureLoader Func:Load Info:Cannot decode " +
+                               (Data() / "half.bmp").string() + ": corrupt BMP: the pixel rows are cut short"));
+}
+
 TEST_F(LocalDiskTextureLoaderTest, MissingOrUndecodableFilesGiveNothing) {
     NimboTest::WriteFile(Data() / "broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
     EXPECT_FALSE(LoadNow(Data() / "broken.png"));

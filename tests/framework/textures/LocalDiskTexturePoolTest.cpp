@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/SpecialFiles.h"
 #include "support/TestImages.h"
 
 namespace VadevFramework {
@@ -112,6 +113,21 @@ TEST_F(LocalDiskTexturePoolTest, BrokenCacheFilesAreLoggedDeletedAndMissed) {
     EXPECT_EQ(log.Count("## Uni Error ## Cls:LocalDiskTexturePool Func:Get Info:Cache file " + std::string(kKey) +
                         " does not hold the texture its head announces, discarded"),
               2u);
+}
+
+// A cache file far larger than any texture is judged by its head and length
+// alone, then deleted; its pixels are never read (3 GiB would not fit).
+TEST_F(LocalDiskTexturePoolTest, AFileLongerThanItsHeadAnnouncesIsMissedUnread) {
+    NimboTest::LogCapture log;
+    NimboTest::WriteSparseFile(FileOf("Cache_0"), {0, 0, 0, 2, 0, 0, 0, 2, 4}, 3ull << 30);
+    std::shared_ptr<Texture2D> read;
+    EXPECT_FALSE(m_Pool->Get(kKey, read));
+    EXPECT_FALSE(read);
+    m_Pool->pool().Flush();
+    EXPECT_FALSE(fs::exists(FileOf("Cache_0")));
+    EXPECT_EQ(log.Count("## Uni Error ## Cls:LocalDiskTexturePool Func:Get Info:Cache file " + std::string(kKey) +
+                        " does not hold the texture its head announces, discarded"),
+              1u);
 }
 
 }  // namespace
