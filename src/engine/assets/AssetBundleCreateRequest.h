@@ -15,7 +15,9 @@ class AssetBundle;
 // file (AssetBundle::AsyncReadBytesPerFrame) and sets progress to the part
 // read; with the last part the bundle is opened and the request is done,
 // with the bundle, or with nothing (and an error line) when the file is
-// missing, shorter than it was or corrupt. Main thread only.
+// missing, not a regular file, shorter than it was or corrupt; a header
+// whose sizes do not fit the file ends it in the first frame, before the
+// rest is read. Main thread only.
 class AssetBundleCreateRequest : public AsyncOperation {
 public:
     // Null until done, and when the open failed.
