@@ -18,20 +18,24 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
     return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
 }
 
+Error StbRefused(const std::string& kind) {
+    const char* reason = stbi_failure_reason();
+    return Error{"corrupt or unsupported " + kind + ": " + (reason ? reason : "no reason given")};
+}
+
 // JPEG and BMP files, decoded by stb.
 ErrorOr<std::shared_ptr<Texture2D>> DecodeWithStb(std::span<const std::uint8_t> bytes, const std::string& kind) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Error{"too large: a file of over 2 GiB"};
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels))
-        return Error{"corrupt or unsupported " + kind + ": " + stbi_failure_reason()};
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return StbRefused(kind);
     const std::int64_t rows = std::abs(std::int64_t{height});  // a top-down BMP reports a negative height
     if (width > Texture2D::kMaxSize || rows > Texture2D::kMaxSize) return Texture2D::TooLarge(width, rows);
     const bool alpha = channels == 2 || channels == 4;
     const TextureFormat format = alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, alpha ? 4 : 3);
-    if (!pixels) return Error{"corrupt or unsupported " + kind + ": " + stbi_failure_reason()};
+    if (!pixels) return StbRefused(kind);
     const std::size_t size =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(format);
     std::vector<std::uint8_t> copy(pixels, pixels + size);
