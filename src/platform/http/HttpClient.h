@@ -30,6 +30,8 @@ struct HttpRequest {
     HttpHeaders headers;
     std::string body;
     std::optional<HttpByteRange> range;
+    // Asks for a gzip or deflate compressed reply and hands it on decompressed.
+    bool acceptCompressed = false;
     std::chrono::milliseconds connectTimeout{15000};
     // The transfer fails when no byte arrives for this long (whole seconds; 0: never).
     std::chrono::seconds readTimeout{30};

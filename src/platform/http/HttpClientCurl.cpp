@@ -6,41 +6,15 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/http/CurlRequestSetup.h"
 #include "platform/threading/MainThreadDispatcher.h"
 
 namespace Platform {
 namespace {
 
-constexpr long kMaxRedirects = 8;
 constexpr int kPollMilliseconds = 1000;
-constexpr const char* kWebSchemes = "http,https";
-// Loopback never goes through a proxy, whatever the environment says.
-constexpr const char* kNoProxy = "localhost,127.0.0.1,::1";
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-// "Name: value"; curl sends a header without a value only as "Name;".
-std::string HeaderLine(const std::pair<std::string, std::string>& header) {
-    return header.second.empty() ? header.first + ";" : header.first + ": " + header.second;
-}
-
-std::string RangeText(const HttpByteRange& range) {
-    std::string text = std::to_string(range.first) + "-";
-    if (range.last) text += std::to_string(*range.last);
-    return text;
-}
 
 }  // namespace
 
@@ -72,45 +46,16 @@ struct HttpClientCurl::Transfer {
         return size * count;
     }
 
-    // One header line; a status line starts a new reply (after a redirect).
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
-        auto& response = static_cast<Transfer*>(self)->response;
-        std::string_view line(data, size * count);
-        if (line.starts_with("HTTP/")) {
-            response.headers.clear();
-        } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-            response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
-        }
+        CurlRequestSetup::AddHeaderLine(static_cast<Transfer*>(self)->response.headers,
+                                        std::string_view(data, size * count));
         return size * count;
     }
 
     bool Prepare() {
         easy = curl_easy_init();
         if (!easy) return false;
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebSchemes);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, kNoProxy);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-        if (request.readTimeout.count() > 0) {
-            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.readTimeout.count()));
-        }
-        for (const auto& header : request.headers) headers = curl_slist_append(headers, HeaderLine(header).c_str());
-        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        if (request.range) curl_easy_setopt(easy, CURLOPT_RANGE, RangeText(*request.range).c_str());
-        if (request.method == HttpMethod::Post) {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-        }
+        CurlRequestSetup::Apply(easy, request, headers, errorText);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -121,7 +66,7 @@ struct HttpClientCurl::Transfer {
 };
 
 HttpClientCurl::HttpClientCurl() : m_Deliveries(std::make_shared<Deliveries>()) {
-    InitCurlOnce();
+    CurlRequestSetup::InitCurlOnce();
     m_Multi = curl_multi_init();
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/http/HttpClient.h"
+#include "shell/cloud/NetworkMode.h"
+
+namespace VadevFramework::NetworkModule {
+
+// A reply handed on as text: success is whether a reply arrived, whatever
+// its status, which comes along (0 when no reply arrived) so that callers
+// can tell an error reply from a good one.
+using TextCallback = std::function<void(bool success, std::optional<std::string> text, long status)>;
+
+// The cloud client's common steps: the mode, sending a request through the
+// platform's HTTP client, and the handling of each reply (logging, the
+// success rule, the hand-over). Every callback runs once per request, on the
+// main thread, and may be empty (the reply is then only logged). Request
+// headers are never logged. Main thread only.
+class NetworkUtility {
+public:
+    static void SetMode(NetworkMode mode);
+
+    // 200 to 299, and 304.
+    static bool IsSuccessStatus(long status);
+    // A new request id: a random GUID in its 36-character lower-case hyphenated form.
+    static std::string NewRequestId();
+
+    // Sends `request`; `onReply` gets the request and the reply on the main thread.
+    static void Send(Platform::HttpRequest request,
+                     std::function<void(const Platform::HttpRequest&, const Platform::HttpResponse&)> onReply);
+
+    // The text handler: (true, text, status) when a reply arrived, else (false, none, 0).
+    static void OnResponse(const Platform::HttpRequest& req, const Platform::HttpResponse& resp,
+                           const TextCallback& callback);
+    // The typed handler: (true, record) for a success status whose text reads
+    // as T; (false, null) otherwise.
+    template <class T>
+    static void OnResponse(const Platform::HttpRequest& req, const Platform::HttpResponse& resp,
+                           const std::function<void(bool, std::shared_ptr<T>)>& callback);
+
+    // Logs an arrived reply (when logging is on) or the transfer's failure;
+    // returns whether a reply arrived.
+    static bool LogResponse(const Platform::HttpRequest& req, const Platform::HttpResponse& resp);
+};
+
+}  // namespace VadevFramework::NetworkModule
