@@ -82,10 +82,16 @@ struct LocalCloud::State {
         requests.push_back(std::move(entry));
     }
 
+    // The server would cut a reply to the range asked for: this one goes out whole.
+    static void AnswerWhole(const httplib::Request& request) {
+        const_cast<httplib::Request&>(request).ranges.clear();
+    }
+
     // False when a fault answered the request already.
-    bool Admit(const httplib::Request&, httplib::Response& response) {
+    bool Admit(const httplib::Request& request, httplib::Response& response) {
         const Faults current = CurrentFaults();
         if (current.errorStatus == 0) return true;
+        AnswerWhole(request);
         response.status = current.errorStatus;
         response.set_content(R"({"code":)" + std::to_string(current.errorStatus) + R"(,"msg":"fault"})", kJson);
         return false;
@@ -133,7 +139,7 @@ struct LocalCloud::State {
         const Faults current = CurrentFaults();
         const auto size = static_cast<std::size_t>(fs::file_size(path, error));
         if (current.ignoreRange || current.noLength) {
-            const_cast<httplib::Request&>(request).ranges.clear();  // answer whole, whatever was asked
+            AnswerWhole(request);
             response.status = 200;
         }
         auto file = std::make_shared<std::ifstream>(path, std::ios::binary);

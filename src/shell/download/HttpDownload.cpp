@@ -1,0 +1,251 @@
+#include "shell/download/HttpDownload.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "shell/download/HttpDownloadFileBlock.h"
+
+namespace VadevFramework {
+namespace {
+
+template <class T>
+void Erase(std::mutex& lock, std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
+    std::lock_guard guard(lock);
+    std::erase(list, item);
+}
+
+template <class T>
+std::shared_ptr<T> TakeFirst(std::mutex& lock, std::vector<std::shared_ptr<T>>& list) {
+    std::lock_guard guard(lock);
+    if (list.empty()) return nullptr;
+    std::shared_ptr<T> first = list.front();
+    list.erase(list.begin());
+    return first;
+}
+
+const char* StateName(int state) {
+    switch (state) {
+        case 0: return "WaitStart";
+        case 1: return "Runing";
+        default: return "End";
+    }
+}
+
+}  // namespace
+
+template <class Item>
+bool HttpDownload::Worker<Item>::WorksOn(const std::shared_ptr<Item>& candidate) const {
+    std::lock_guard guard(itemLock);
+    return item && item == candidate;
+}
+
+template <class Item>
+std::string HttpDownload::Worker<Item>::Describe() const {
+    return std::string("state=") + StateName(static_cast<int>(state.load())) +
+           ", isExit=" + (isExit ? "True" : "False") + ", thread=" + (thread.joinable() ? "Thread" : "null");
+}
+
+std::string HttpDownload::LoadSizeThread::ToString() const {
+    std::lock_guard guard(itemLock);
+    return "[LoadSizeThread:  " + Describe() + ", file=" + (item ? item->ToString() : "null") + "]";
+}
+
+std::string HttpDownload::LoadThread::ToString() const {
+    return "[LoadThread: id=" + std::to_string(id) + ", " + Describe() + "]";
+}
+
+HttpDownload& HttpDownload::Install() {
+    if (HttpDownload* live = _install.Get()) return *live;
+    Engine::GameObject* object = Engine::GameObject::Find("GameManager");
+    if (!object) {
+        object = Engine::GameObject::Create("GameManager");
+        Engine::Object::DontDestroyOnLoad(object);
+    }
+    HttpDownload* host = object->GetComponent<HttpDownload>();
+    if (!host) host = object->AddComponent<HttpDownload>();
+    _install = Engine::Ref<HttpDownload>(host);
+    return *host;
+}
+
+HttpDownload::HttpDownload() {
+    auto first = std::make_unique<LoadThread>();
+    first->id = 0;
+    loadThreadList.push_back(std::move(first));
+    std::lock_guard guard(s_HostLock);
+    s_Host = this;
+}
+
+HttpDownload::~HttpDownload() {
+    ExitAllThread();
+    std::lock_guard guard(s_HostLock);
+    if (s_Host == this) s_Host = nullptr;
+}
+
+void HttpDownload::Add(const std::shared_ptr<DownloadFile>& file) {
+    if (file) Install().AddFile(file);
+}
+
+std::shared_ptr<DownloadFile> HttpDownload::Add(const std::string& url, const std::string& localPath,
+                                                std::int64_t size, DownloadFile::CompleteCallback callback) {
+    auto file = std::make_shared<DownloadFile>(url, localPath);
+    file->size = size;
+    file->completeCallback = std::move(callback);
+    Add(file);
+    return file;
+}
+
+std::shared_ptr<DownloadFile> HttpDownload::Add(const std::string& url, const std::string& localPath,
+                                                DownloadFile::CompleteCallback callback) {
+    return Add(url, localPath, 0, std::move(callback));
+}
+
+void HttpDownload::Remove(const std::shared_ptr<DownloadFile>& file) {
+    if (file) Install().RemoveFile(file);
+}
+
+void HttpDownload::AddLoaded(const std::shared_ptr<DownloadFile>& file) {
+    std::lock_guard host(s_HostLock);
+    if (!s_Host) return;
+    std::lock_guard guard(s_Host->m_LoadedFileLock);
+    s_Host->loadedFileList.push_back(file);
+}
+
+void HttpDownload::Exit() {
+    if (HttpDownload* live = _install.Get()) live->ExitAllThread();
+}
+
+void HttpDownload::AddFile(const std::shared_ptr<DownloadFile>& file) {
+    {
+        std::lock_guard guard(m_WaitFileLock);
+        waitFileList.push_back(file);
+    }
+    StartSizeThread();
+}
+
+void HttpDownload::RemoveFile(const std::shared_ptr<DownloadFile>& file) {
+    if (loadSizeThread.WorksOn(file)) ExitWorker(loadSizeThread);
+    Erase(m_WaitFileLock, waitFileList, file);
+    Erase(m_LoadSizeFileLock, loadSizeFileList, file);
+    for (const auto& block : file->blockList) {
+        for (auto& thread : loadThreadList)
+            if (thread->WorksOn(block)) ExitWorker(*thread);
+        Erase(m_WaitBlockLock, waitBlockList, block);
+    }
+    StartSizeThread();
+    StartLoadThreads();
+}
+
+void HttpDownload::StartSizeThread() {
+    {
+        std::lock_guard guard(m_WaitFileLock);
+        if (waitFileList.empty()) return;
+    }
+    StartWorker(loadSizeThread, [this] { LoadSizeLoop(); });
+}
+
+void HttpDownload::StartLoadThreads() {
+    {
+        std::lock_guard guard(m_WaitBlockLock);
+        if (waitBlockList.empty()) return;
+    }
+    for (auto& thread : loadThreadList) StartWorker(*thread, [this, worker = thread.get()] { LoadLoop(*worker); });
+}
+
+template <class Item, class Loop>
+void HttpDownload::StartWorker(Worker<Item>& worker, Loop loop) {
+    if (worker.state == ThreadState::Runing) return;
+    ExitWorker(worker);
+    worker.state = ThreadState::Runing;
+    worker.isExit = false;
+    worker.thread = std::thread(std::move(loop));
+}
+
+template <class Item>
+void HttpDownload::ExitWorker(Worker<Item>& worker) {
+    worker.isExit = true;  // also stops the transfer in flight
+    if (worker.thread.joinable()) worker.thread.join();
+    {
+        std::lock_guard guard(worker.itemLock);
+        worker.item.reset();
+    }
+    worker.state = ThreadState::End;
+}
+
+void HttpDownload::ExitAllThread() {
+    ExitWorker(loadSizeThread);
+    for (auto& thread : loadThreadList) ExitWorker(*thread);
+}
+
+void HttpDownload::LoadSizeLoop() {
+    while (!loadSizeThread.isExit) {
+        std::shared_ptr<DownloadFile> file;
+        {
+            std::lock_guard guard(m_WaitFileLock);
+            if (waitFileList.empty()) {
+                loadSizeThread.state = ThreadState::End;
+                return;
+            }
+            file = waitFileList.front();
+            waitFileList.erase(waitFileList.begin());
+        }
+        {
+            std::lock_guard guard(loadSizeThread.itemLock);
+            loadSizeThread.item = file;
+        }
+        if (file->size <= 0) file->GetSize(&loadSizeThread.isExit);
+        if (loadSizeThread.isExit) return;  // taken out while probing: Remove forgets it
+        file->Cut();
+        {
+            std::lock_guard guard(m_LoadSizeFileLock);
+            loadSizeFileList.push_back(file);
+        }
+        std::lock_guard guard(loadSizeThread.itemLock);
+        loadSizeThread.item.reset();
+    }
+}
+
+void HttpDownload::LoadLoop(LoadThread& thread) {
+    while (!thread.isExit) {
+        std::shared_ptr<HttpDownloadFileBlock> block;
+        {
+            std::lock_guard guard(m_WaitBlockLock);
+            if (waitBlockList.empty()) {
+                thread.state = ThreadState::End;
+                return;
+            }
+            block = waitBlockList.front();
+            waitBlockList.erase(waitBlockList.begin());
+        }
+        {
+            std::lock_guard guard(thread.itemLock);
+            thread.item = block;
+        }
+        if (!block->Load(thread.isExit) && !thread.isExit) {
+            // A failed transfer: the file waits, paused, for a resume from its partial file.
+            block->downloadFile.state = DownloadFile::StateType::Pause;
+        }
+        std::lock_guard guard(thread.itemLock);
+        thread.item.reset();
+    }
+}
+
+void HttpDownload::Update() {
+    while (std::shared_ptr<DownloadFile> file = TakeFirst(m_LoadSizeFileLock, loadSizeFileList)) {
+        {
+            std::lock_guard guard(m_WaitBlockLock);
+            for (const auto& block : file->blockList)
+                if (std::find(waitBlockList.begin(), waitBlockList.end(), block) == waitBlockList.end())
+                    waitBlockList.push_back(block);
+        }
+        StartLoadThreads();
+    }
+    while (std::shared_ptr<DownloadFile> file = TakeFirst(m_LoadedFileLock, loadedFileList))
+        if (file->completeCallback) file->completeCallback(file);
+}
+
+void HttpDownload::OnApplicationQuit() { ExitAllThread(); }
+
+void HttpDownload::OnDestroy() { ExitAllThread(); }
+
+}  // namespace VadevFramework

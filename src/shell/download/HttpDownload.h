@@ -1,0 +1,110 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "shell/download/DownloadFile.h"
+
+namespace VadevFramework {
+
+class HttpDownloadFileBlock;
+
+// The process's file downloader: a component on the persistent scene object
+// "GameManager". Queued files go to the size-probe thread (probe, then cut
+// into blocks), their blocks to the load thread (one load slot: one block at
+// a time, files in queue order), and finished files back to the main thread,
+// where Update calls their completions.
+//
+// Each list has its own lock, held only for one look, take, add or remove,
+// and never together with another. A worker thread ends by itself when its
+// list is empty and is started again by the next queueing; the decision to
+// end is taken under the list's lock, so a queueing never finds a thread
+// that is about to end marked as running. Taking a file out (Remove) stops
+// the thread working on it and waits for it; the partial files stay. At quit
+// every thread is stopped. Add, Remove and Exit are main-thread calls.
+class HttpDownload : public Engine::MonoBehaviour {
+public:
+    static constexpr int ProcessorCount = 1;
+
+    // The single host, found or created on first use (main thread).
+    static HttpDownload& Install();
+
+    static void Add(const std::shared_ptr<DownloadFile>& file);
+    static std::shared_ptr<DownloadFile> Add(const std::string& url, const std::string& localPath,
+                                             std::int64_t size = 0, DownloadFile::CompleteCallback callback = {});
+    static std::shared_ptr<DownloadFile> Add(const std::string& url, const std::string& localPath,
+                                             DownloadFile::CompleteCallback callback);
+    static void Remove(const std::shared_ptr<DownloadFile>& file);
+    // Hands a complete file to the main thread (any thread).
+    static void AddLoaded(const std::shared_ptr<DownloadFile>& file);
+    // Stops every thread.
+    static void Exit();
+
+    HttpDownload();
+    ~HttpDownload() override;
+
+    void Update() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    enum class ThreadState { WaitStart = 0, Runing = 1, End = 2 };
+
+    // A worker thread: its state, stop flag and current item; Start and Exit
+    // are main-thread calls.
+    template <class Item>
+    struct Worker {
+        std::atomic<ThreadState> state{ThreadState::WaitStart};
+        std::atomic<bool> isExit{false};
+        std::thread thread;
+        mutable std::mutex itemLock;
+        std::shared_ptr<Item> item;
+
+        bool WorksOn(const std::shared_ptr<Item>& candidate) const;
+        std::string Describe() const;
+    };
+    struct LoadSizeThread : Worker<DownloadFile> {
+        std::string ToString() const;
+    };
+    struct LoadThread : Worker<HttpDownloadFileBlock> {
+        int id = 0;
+        std::string ToString() const;
+    };
+
+    void AddFile(const std::shared_ptr<DownloadFile>& file);
+    void RemoveFile(const std::shared_ptr<DownloadFile>& file);
+    void StartSizeThread();
+    void StartLoadThreads();
+    template <class Item, class Loop>
+    void StartWorker(Worker<Item>& worker, Loop loop);
+    template <class Item>
+    void ExitWorker(Worker<Item>& worker);
+    void ExitAllThread();
+    void LoadSizeLoop();
+    void LoadLoop(LoadThread& thread);
+
+    static inline Engine::Ref<HttpDownload> _install;
+    // The host as worker threads reach it (AddLoaded), under its own lock.
+    static inline std::mutex s_HostLock;
+    static inline HttpDownload* s_Host = nullptr;
+
+    std::mutex m_WaitFileLock;
+    std::vector<std::shared_ptr<DownloadFile>> waitFileList;
+    std::mutex m_LoadSizeFileLock;
+    std::vector<std::shared_ptr<DownloadFile>> loadSizeFileList;
+    std::mutex m_LoadedFileLock;
+    std::vector<std::shared_ptr<DownloadFile>> loadedFileList;
+    std::mutex m_WaitBlockLock;
+    std::vector<std::shared_ptr<HttpDownloadFileBlock>> waitBlockList;
+    LoadSizeThread loadSizeThread;
+    std::vector<std::unique_ptr<LoadThread>> loadThreadList;
+};
+
+}  // namespace VadevFramework
