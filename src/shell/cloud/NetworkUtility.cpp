@@ -58,12 +58,12 @@ void NetworkUtility::OnResponse(const Platform::HttpRequest& req, const Platform
 
 template <class T>
 void NetworkUtility::OnResponse(const Platform::HttpRequest& req, const Platform::HttpResponse& resp,
-                                const std::function<void(bool, std::shared_ptr<T>)>& callback) {
+                                const RecordCallback<T>& callback) {
     if (LogResponse(req, resp)) ResponseExtends::Parse<T>(resp, callback);
-    else if (callback) callback(false, nullptr);
+    else if (callback) callback(false, nullptr, 0);
 }
 
 template void NetworkUtility::OnResponse<AppInfoData>(const Platform::HttpRequest&, const Platform::HttpResponse&,
-                                                      const std::function<void(bool, std::shared_ptr<AppInfoData>)>&);
+                                                      const RecordCallback<AppInfoData>&);
 
 }  // namespace VadevFramework::NetworkModule

@@ -10,6 +10,12 @@
 
 namespace VadevFramework::NetworkModule {
 
+// A reply read into a record: (true, record) or (false, null), with the
+// reply's status (0 when none arrived) so that callers can tell a definite
+// answer (404) from a failed transfer.
+template <class T>
+using RecordCallback = std::function<void(bool success, std::shared_ptr<T> result, long status)>;
+
 // A reply handed on as text: success is whether a reply arrived, whatever
 // its status, which comes along (0 when no reply arrived) so that callers
 // can tell an error reply from a good one.
@@ -40,7 +46,7 @@ public:
     // as T; (false, null) otherwise.
     template <class T>
     static void OnResponse(const Platform::HttpRequest& req, const Platform::HttpResponse& resp,
-                           const std::function<void(bool, std::shared_ptr<T>)>& callback);
+                           const RecordCallback<T>& callback);
 
     // Logs an arrived reply (when logging is on) or the transfer's failure;
     // returns whether a reply arrived.

@@ -9,9 +9,9 @@ namespace VadevFramework::NetworkModule {
 
 template <class T>
 void ResponseExtends::Parse(const Platform::HttpResponse& resp,
-                            const std::function<void(bool, std::shared_ptr<T>)>& callback) {
+                            const RecordCallback<T>& callback) {
     if (!NetworkUtility::IsSuccessStatus(resp.status)) {
-        if (callback) callback(false, nullptr);
+        if (callback) callback(false, nullptr, resp.status);
         return;
     }
     auto record = std::make_shared<T>();
@@ -21,13 +21,13 @@ void ResponseExtends::Parse(const Platform::HttpResponse& resp,
         record->ReadFrom(CloudJson(root));
     } catch (const CloudJson::Failure& failure) {
         Engine::Debug::Log(std::string("解析失败") + failure.what());
-        if (callback) callback(false, nullptr);
+        if (callback) callback(false, nullptr, resp.status);
         return;
     }
-    if (callback) callback(true, std::move(record));
+    if (callback) callback(true, std::move(record), resp.status);
 }
 
 template void ResponseExtends::Parse<AppInfoData>(const Platform::HttpResponse&,
-                                                  const std::function<void(bool, std::shared_ptr<AppInfoData>)>&);
+                                                  const RecordCallback<AppInfoData>&);
 
 }  // namespace VadevFramework::NetworkModule

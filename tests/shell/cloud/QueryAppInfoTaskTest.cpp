@@ -12,11 +12,13 @@ struct Answer {
     int calls = 0;
     bool success = false;
     std::shared_ptr<AppInfoData> result;
+    long status = -1;
     QueryAppInfoTask::Callback Callback() {
-        return [this](bool ok, std::shared_ptr<AppInfoData> record) {
+        return [this](bool ok, std::shared_ptr<AppInfoData> record, long replyStatus) {
             ++calls;
             success = ok;
             result = std::move(record);
+            status = replyStatus;
         };
     }
 };
@@ -71,10 +73,11 @@ TEST_F(QueryAppInfoTaskTest, FailuresAnswerFalseWithNoRecord) {
     struct Case {
         const char* appId;
         const char* logged;
+        long status;
     } cases[] = {
-        {"missing", nullptr},  // 404
-        {"bad", "解析失败data: appName: not a text"},
-        {"junk", "解析失败"},
+        {"missing", nullptr, 404},
+        {"bad", "解析失败data: appName: not a text", 200},
+        {"junk", "解析失败", 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appId);
@@ -82,6 +85,7 @@ TEST_F(QueryAppInfoTaskTest, FailuresAnswerFalseWithNoRecord) {
         EXPECT_EQ(answer.calls, 1);
         EXPECT_FALSE(answer.success);
         EXPECT_FALSE(answer.result);
+        EXPECT_EQ(answer.status, c.status);
         if (c.logged) {
             EXPECT_TRUE(m_Log.Contains(c.logged));
         }
@@ -96,6 +100,7 @@ TEST_F(QueryAppInfoTaskTest, TransferFailureIsOneErrorLineAndFalse) {
     Answer answer = Ask("12", "us");
     EXPECT_FALSE(answer.success);
     EXPECT_FALSE(answer.result);
+    EXPECT_EQ(answer.status, 0) << "no reply";
     EXPECT_EQ(m_Log.Count("## Network Error## Cls:NetworkUtility Func:OnResponse Url:http://127.0.0.1:1/release/ar/"
                           "out/storeApp/previewStoreAppInfo/12/us Info:"),
               1u);

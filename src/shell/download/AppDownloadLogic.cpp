@@ -1,0 +1,141 @@
+#include "shell/download/AppDownloadLogic.h"
+
+#include <algorithm>
+#include <exception>
+#include <regex>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "framework/tables/TDLanguage.h"
+#include "platform/save/SaveSystem.h"
+#include "shell/android/AndroidUtils.h"
+#include "shell/download/DownloadFile.h"
+
+namespace VadevFramework {
+namespace {
+
+// An Android package name: dot-separated parts of letters, digits and "_".
+bool IsPackageName(const std::string& name) {
+    static const std::regex pattern(R"([A-Za-z0-9_]+(\.[A-Za-z0-9_]+)*)");
+    return std::regex_match(name, pattern);
+}
+
+const NetworkModule::AppPackageInfo* FirstPackage(const NetworkModule::AppInfoData& record) {
+    if (!record.data || record.data->appPackageList.empty()) return nullptr;
+    return &record.data->appPackageList.front();
+}
+
+}  // namespace
+
+void AppDownloadLogic::Initialized() {
+    if (Platform::JavaString channel = Nimbo::AndroidUtils::GetBuildChannel()) BuildChannel = *channel;
+    downloadFileList = Platform::SaveSystem::Instance().Load<std::vector<std::string>>(kSaveKey, {}, kSaveFile);
+    const std::string languageType = TDLanguageTable::Get("LanguageEnum") != "0" ? "us" : "cn";
+    for (const std::string& appid : std::vector<std::string>(downloadFileList)) {
+        GetAppInfoData(appid, languageType,
+                       [appid](bool success, std::shared_ptr<NetworkModule::AppInfoData> record, long status) {
+                           const bool noSuchApp = (success && !record->data) || status == 404;
+                           if (noSuchApp) {
+                               RemoveDownloadingAppinfo(appid);
+                               return;
+                           }
+                           if (!success) return;  // asked again at the next start
+                           const std::string localPath = GenerateLocalPath(*record);
+                           if (!localPath.empty()) AppInfoDataDic[localPath] = *record;
+                       });
+    }
+}
+
+void AppDownloadLogic::GetAppInfoData(const std::string& appid, const std::string& languageType,
+                                      NetworkModule::QueryAppInfoTask::Callback callback) {
+    task.Query(appid, languageType, std::move(callback));
+}
+
+void AppDownloadLogic::GetAppInfoDataByPath(const std::string& packagePath, const std::string& languageType,
+                                            NetworkModule::QueryAppInfoTask::Callback callback) {
+    task.QueryByPath(packagePath, languageType, std::move(callback));
+}
+
+std::string AppDownloadLogic::StorageRoot() {
+    std::string root = Engine::Application::persistentDataPath();
+    const auto android = root.find("Android");
+    if (android != std::string::npos) return root.substr(0, android);
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root;
+}
+
+std::string AppDownloadLogic::GenerateLocalPath(const NetworkModule::AppInfoData& appInfoData) {
+    const NetworkModule::AppPackageInfo* package = FirstPackage(appInfoData);
+    if (!package) {
+        Engine::Debug::LogError("AppDownloadLogic: a store record without a package has no local path");
+        return {};
+    }
+    if (!IsPackageName(package->appPackagePath)) {
+        Engine::Debug::LogError("AppDownloadLogic: \"" + package->appPackagePath + "\" is not a package name");
+        return {};
+    }
+    return StorageRoot() + "Download/" + package->appPackagePath + "_" +
+           std::to_string(package->appPackageVersionCode) + ".apk";
+}
+
+const std::pair<const std::string, NetworkModule::AppInfoData>* AppDownloadLogic::FindByPackage(
+    const std::string& packageName) {
+    for (const auto& entry : AppInfoDataDic) {
+        const NetworkModule::AppPackageInfo* package = FirstPackage(entry.second);
+        if (package && package->appPackagePath == packageName) return &entry;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> AppDownloadLogic::GetLocalPath(const std::string& packageName) {
+    const auto* entry = FindByPackage(packageName);
+    if (!entry) return std::nullopt;
+    return entry->first;
+}
+
+std::optional<std::string> AppDownloadLogic::GetAppName(const std::string& packageName) {
+    const auto* entry = FindByPackage(packageName);
+    if (!entry) return std::nullopt;
+    return entry->second.data->appName;
+}
+
+bool AppDownloadLogic::ContainsPackageName(const std::string& packageName) {
+    return FindByPackage(packageName) != nullptr;
+}
+
+void AppDownloadLogic::AddDownloadingAppinfo(const std::string& appid) {
+    if (std::find(downloadFileList.begin(), downloadFileList.end(), appid) != downloadFileList.end()) return;
+    downloadFileList.push_back(appid);
+    SaveList();
+}
+
+void AppDownloadLogic::RemoveDownloadingAppinfo(const std::string& appid) {
+    const auto found = std::find(downloadFileList.begin(), downloadFileList.end(), appid);
+    if (found != downloadFileList.end()) downloadFileList.erase(found);
+    SaveList();
+}
+
+void AppDownloadLogic::RemoveDownLoadFileDic(const std::string& localPath) {
+    const auto found = DownLoadFileDic.find(localPath);
+    if (found == DownLoadFileDic.end()) return;
+    try {
+        if (found->second) {
+            found->second->AsyncRemove();
+            found->second->ClearTmp();
+        }
+    } catch (const std::exception&) {
+        Engine::Debug::LogError("DownLoadFileDic.Remove:" + localPath);
+    }
+    DownLoadFileDic.erase(localPath);
+}
+
+void AppDownloadLogic::SaveList() { Platform::SaveSystem::Instance().Save(kSaveKey, downloadFileList, kSaveFile); }
+
+void AppDownloadLogic::Reset() {
+    BuildChannel = "common";
+    DownLoadFileDic.clear();
+    AppInfoDataDic.clear();
+    downloadFileList.clear();
+}
+
+}  // namespace VadevFramework

@@ -1,0 +1,162 @@
+#include "shell/download/AppDownloadLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "platform/cloud/LocalCloud.h"
+#include "platform/save/SaveSystem.h"
+#include "shell/android/AndroidShellFixture.h"
+#include "shell/cloud/CloudEndpoints.h"
+#include "shell/cloud/NetworkUtility.h"
+#include "shell/download/DownloadFile.h"
+#include "support/FrameWait.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace VadevFramework {
+namespace {
+namespace fs = std::filesystem;
+using NetworkModule::AppInfoData;
+using NetworkModule::CloudEndpoints;
+
+AppInfoData Record(const std::string& appId, const std::string& package, int versionCode,
+                   const std::string& name = "App") {
+    AppInfoData record;
+    record.data.emplace();
+    record.data->appId = appId;
+    record.data->appName = name;
+    record.data->appPackageList.emplace_back();
+    record.data->appPackageList[0].appPackagePath = package;
+    record.data->appPackageList[0].appPackageVersionCode = versionCode;
+    return record;
+}
+
+class AppDownloadLogicTest : public NimboTest::AndroidShellTest {
+protected:
+    void SetUp() override {
+        NimboTest::AndroidShellTest::SetUp();
+        Engine::Application::SetPersistentDataPath((m_Data.path() / "Android" / "data" / "x" / "files").string());
+        fs::create_directories(Engine::Application::persistentDataPath());
+        m_Cloud = std::make_unique<Platform::LocalCloud>(m_CloudData.path().string());
+        ASSERT_TRUE(m_Cloud->Start());
+        UseCloud(m_Cloud->BaseUrl());
+        AppDownloadLogic::Reset();
+    }
+    void TearDown() override {
+        AppDownloadLogic::Reset();
+        CloudEndpoints::Install({});
+        NetworkModule::NetworkUtility::SetMode(NetworkModule::NetworkMode::Release);
+        NimboTest::AndroidShellTest::TearDown();
+    }
+
+    static void UseCloud(const std::string& base) {
+        CloudEndpoints::Install(CloudEndpoints::Local(base));
+        NetworkModule::NetworkUtility::SetMode(NetworkModule::NetworkMode::Release);
+    }
+    static std::vector<std::string> SavedList() {
+        return Platform::SaveSystem::Instance().Load<std::vector<std::string>>(
+            AppDownloadLogic::kSaveKey, {"nothing saved"}, AppDownloadLogic::kSaveFile);
+    }
+    fs::path SaveFilePath() const {
+        return fs::path(Engine::Application::persistentDataPath()) / AppDownloadLogic::kSaveFile;
+    }
+
+    NimboTest::TempFolder m_Data;
+    NimboTest::TempFolder m_CloudData;
+    NimboTest::LogCapture m_Log;
+    std::unique_ptr<Platform::LocalCloud> m_Cloud;
+};
+
+TEST_F(AppDownloadLogicTest, LocalPathsLieInTheDownloadFolderOfTheStorageRoot) {
+    const std::string root = (m_Data.path() / "").string();
+    EXPECT_EQ(AppDownloadLogic::StorageRoot(), root) << "the data folder cut before \"Android\"";
+    EXPECT_EQ(AppDownloadLogic::GenerateLocalPath(Record("1", "a.b", 12)), root + "Download/a.b_12.apk");
+
+    Engine::Application::SetPersistentDataPath("/home/u/nimbo");
+    EXPECT_EQ(AppDownloadLogic::GenerateLocalPath(Record("1", "com.x", 7)), "/home/u/nimbo/Download/com.x_7.apk")
+        << "without \"Android\" the data folder is the root";
+
+    for (const char* hostile : {"../../etc/x", "a/b", "..", "a..b", "", ".a"}) {
+        SCOPED_TRACE(hostile);
+        EXPECT_EQ(AppDownloadLogic::GenerateLocalPath(Record("1", hostile, 1)), "");
+    }
+    AppInfoData noPackage;
+    noPackage.data.emplace();
+    EXPECT_EQ(AppDownloadLogic::GenerateLocalPath(noPackage), "");
+}
+
+TEST_F(AppDownloadLogicTest, PendingIdsAreKeptOnceAndEveryRemovalRewritesTheList) {
+    AppDownloadLogic::AddDownloadingAppinfo("7");
+    AppDownloadLogic::AddDownloadingAppinfo("8");
+    EXPECT_EQ(SavedList(), (std::vector<std::string>{"7", "8"}));
+    fs::remove(SaveFilePath());
+    AppDownloadLogic::AddDownloadingAppinfo("7");
+    EXPECT_FALSE(fs::exists(SaveFilePath())) << "adding a pending id again saves nothing";
+    EXPECT_EQ(AppDownloadLogic::SaveDownloadFileList(), (std::vector<std::string>{"7", "8"}));
+    AppDownloadLogic::RemoveDownloadingAppinfo("9");
+    EXPECT_EQ(SavedList(), (std::vector<std::string>{"7", "8"})) << "removing an absent id still saves";
+    AppDownloadLogic::RemoveDownloadingAppinfo("7");
+    EXPECT_EQ(SavedList(), std::vector<std::string>{"8"});
+}
+
+TEST_F(AppDownloadLogicTest, LookupsByPackageNameFindTheFirstRecordOfThePackage) {
+    AppDownloadLogic::AppInfoDataDic["/r/Download/a.b_1.apk"] = Record("1", "a.b", 1, "First");
+    AppDownloadLogic::AppInfoDataDic["/r/Download/a.b_2.apk"] = Record("1", "a.b", 2, "Second");
+    EXPECT_EQ(AppDownloadLogic::GetLocalPath("a.b"), "/r/Download/a.b_1.apk");
+    EXPECT_EQ(AppDownloadLogic::GetAppName("a.b"), "First");
+    EXPECT_TRUE(AppDownloadLogic::ContainsPackageName("a.b"));
+    EXPECT_FALSE(AppDownloadLogic::ContainsPackageName("A.B")) << "names compare exactly";
+    EXPECT_FALSE(AppDownloadLogic::GetLocalPath("c.d"));
+    EXPECT_FALSE(AppDownloadLogic::GetAppName("c.d"));
+}
+
+TEST_F(AppDownloadLogicTest, RemovingADownloadStopsItAndDeletesItsPartialFileButNothingElse) {
+    const std::string path = (m_Data.path() / "Download" / "a.b_1.apk").string();
+    m_Data.Write("Download/a.b_1.apk_0", "partial");
+    m_Data.Write("Download/a.b_1.apk", "an installed copy");
+    AppDownloadLogic::RemoveDownLoadFileDic(path);
+    EXPECT_TRUE(fs::exists(path + "_0")) << "a path not in the map changes nothing";
+
+    auto file = std::make_shared<DownloadFile>(m_Cloud->BaseUrl() + "/files/a.apk", path);
+    AppDownloadLogic::DownLoadFileDic[path] = file;
+    AppDownloadLogic::RemoveDownLoadFileDic(path);
+    EXPECT_FALSE(fs::exists(path + "_0"));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(file->state, DownloadFile::StateType::None);
+    EXPECT_TRUE(AppDownloadLogic::DownLoadFileDic.empty());
+}
+
+TEST_F(AppDownloadLogicTest, StartUpRestoresRecordsAndDropsOnlyAppsTheStoreDoesNotHave) {
+    m_CloudData.Write("store/1.json", R"({"appId":"1","appName":"One",
+        "appPackageList":[{"appPackagePath":"com.one","appPackageVersionCode":3}]})");
+    m_Side.ChangeDevice([](Platform::AndroidDevice& device) { device.buildChannel = std::string("google"); });
+    Platform::SaveSystem::Instance().Save(AppDownloadLogic::kSaveKey, std::vector<std::string>{"1", "2"},
+                                          AppDownloadLogic::kSaveFile);
+    AppDownloadLogic::Initialized();
+    EXPECT_EQ(AppDownloadLogic::BuildChannel, "google");
+    ASSERT_TRUE(NimboTest::RunFramesUntil([] { return AppDownloadLogic::SaveDownloadFileList().size() == 1; }));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([] { return !AppDownloadLogic::AppInfoDataDic.empty(); }));
+    EXPECT_EQ(SavedList(), std::vector<std::string>{"1"}) << "the store has no app 2";
+    EXPECT_EQ(AppDownloadLogic::GetAppName("com.one"), "One");
+    EXPECT_EQ(AppDownloadLogic::GetLocalPath("com.one"), (m_Data.path() / "").string() + "Download/com.one_3.apk");
+    std::size_t asked = 0;
+    for (const auto& request : m_Cloud->Requests()) asked += request.path.find("previewStoreAppInfo/") != std::string::npos;
+    EXPECT_EQ(asked, 2u) << "one query per pending id";
+    EXPECT_NE(m_Cloud->Requests().at(0).path.find("/us"), std::string::npos) << "English texts ask for \"us\"";
+}
+
+TEST_F(AppDownloadLogicTest, AFailedTransferAtStartUpKeepsThePendingIds) {
+    Platform::SaveSystem::Instance().Save(AppDownloadLogic::kSaveKey, std::vector<std::string>{"1", "2"},
+                                          AppDownloadLogic::kSaveFile);
+    UseCloud("http://127.0.0.1:1");
+    AppDownloadLogic::Initialized();
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Log.Count("## Network Error##") == 2; }));
+    RunFrames(2);
+    EXPECT_EQ(SavedList(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(AppDownloadLogic::AppInfoDataDic.empty());
+}
+
+}  // namespace
+}  // namespace VadevFramework
