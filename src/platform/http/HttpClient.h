@@ -32,6 +32,8 @@ struct HttpRequest {
     std::optional<HttpByteRange> range;
     // Asks for a gzip or deflate compressed reply and hands it on decompressed.
     bool acceptCompressed = false;
+    // Never through a proxy, whatever the environment says.
+    bool noProxy = false;
     std::chrono::milliseconds connectTimeout{15000};
     // The transfer fails when no byte arrives for this long (whole seconds; 0: never).
     std::chrono::seconds readTimeout{30};

@@ -11,7 +11,7 @@
 #include "shell/android/AndroidUtils.h"
 #include "shell/download/DownloadFile.h"
 
-namespace VadevFramework {
+namespace Nimbo {
 namespace {
 
 // An Android package name: dot-separated parts of letters, digits and "_".
@@ -20,7 +20,7 @@ bool IsPackageName(const std::string& name) {
     return std::regex_match(name, pattern);
 }
 
-const NetworkModule::AppPackageInfo* FirstPackage(const NetworkModule::AppInfoData& record) {
+const VadevFramework::NetworkModule::AppPackageInfo* FirstPackage(const VadevFramework::NetworkModule::AppInfoData& record) {
     if (!record.data || record.data->appPackageList.empty()) return nullptr;
     return &record.data->appPackageList.front();
 }
@@ -28,12 +28,12 @@ const NetworkModule::AppPackageInfo* FirstPackage(const NetworkModule::AppInfoDa
 }  // namespace
 
 void AppDownloadLogic::Initialized() {
-    if (Platform::JavaString channel = Nimbo::AndroidUtils::GetBuildChannel()) BuildChannel = *channel;
+    if (Platform::JavaString channel = AndroidUtils::GetBuildChannel()) BuildChannel = *channel;
     downloadFileList = Platform::SaveSystem::Instance().Load<std::vector<std::string>>(kSaveKey, {}, kSaveFile);
-    const std::string languageType = TDLanguageTable::Get("LanguageEnum") != "0" ? "us" : "cn";
+    const std::string languageType = VadevFramework::TDLanguageTable::Get("LanguageEnum") != "0" ? "us" : "cn";
     for (const std::string& appid : std::vector<std::string>(downloadFileList)) {
         GetAppInfoData(appid, languageType,
-                       [appid](bool success, std::shared_ptr<NetworkModule::AppInfoData> record, long status) {
+                       [appid](bool success, std::shared_ptr<VadevFramework::NetworkModule::AppInfoData> record, long status) {
                            const bool noSuchApp = (success && !record->data) || status == 404;
                            if (noSuchApp) {
                                RemoveDownloadingAppinfo(appid);
@@ -47,12 +47,12 @@ void AppDownloadLogic::Initialized() {
 }
 
 void AppDownloadLogic::GetAppInfoData(const std::string& appid, const std::string& languageType,
-                                      NetworkModule::QueryAppInfoTask::Callback callback) {
+                                      VadevFramework::NetworkModule::QueryAppInfoTask::Callback callback) {
     task.Query(appid, languageType, std::move(callback));
 }
 
 void AppDownloadLogic::GetAppInfoDataByPath(const std::string& packagePath, const std::string& languageType,
-                                            NetworkModule::QueryAppInfoTask::Callback callback) {
+                                            VadevFramework::NetworkModule::QueryAppInfoTask::Callback callback) {
     task.QueryByPath(packagePath, languageType, std::move(callback));
 }
 
@@ -64,8 +64,8 @@ std::string AppDownloadLogic::StorageRoot() {
     return root;
 }
 
-std::string AppDownloadLogic::GenerateLocalPath(const NetworkModule::AppInfoData& appInfoData) {
-    const NetworkModule::AppPackageInfo* package = FirstPackage(appInfoData);
+std::string AppDownloadLogic::GenerateLocalPath(const VadevFramework::NetworkModule::AppInfoData& appInfoData) {
+    const VadevFramework::NetworkModule::AppPackageInfo* package = FirstPackage(appInfoData);
     if (!package) {
         Engine::Debug::LogError("AppDownloadLogic: a store record without a package has no local path");
         return {};
@@ -78,10 +78,10 @@ std::string AppDownloadLogic::GenerateLocalPath(const NetworkModule::AppInfoData
            std::to_string(package->appPackageVersionCode) + ".apk";
 }
 
-const std::pair<const std::string, NetworkModule::AppInfoData>* AppDownloadLogic::FindByPackage(
+const std::pair<const std::string, VadevFramework::NetworkModule::AppInfoData>* AppDownloadLogic::FindByPackage(
     const std::string& packageName) {
     for (const auto& entry : AppInfoDataDic) {
-        const NetworkModule::AppPackageInfo* package = FirstPackage(entry.second);
+        const VadevFramework::NetworkModule::AppPackageInfo* package = FirstPackage(entry.second);
         if (package && package->appPackagePath == packageName) return &entry;
     }
     return nullptr;
@@ -138,4 +138,4 @@ void AppDownloadLogic::Reset() {
     downloadFileList.clear();
 }
 
-}  // namespace VadevFramework
+}  // namespace Nimbo

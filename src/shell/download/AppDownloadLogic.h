@@ -9,7 +9,8 @@
 #include "shell/cloud/AppInfoData.h"
 #include "shell/cloud/QueryAppInfoTask.h"
 
-namespace VadevFramework {
+namespace Nimbo {
+
 
 class DownloadFile;
 
@@ -27,7 +28,7 @@ public:
 
     static inline std::string BuildChannel = "common";
     static inline std::map<std::string, std::shared_ptr<DownloadFile>> DownLoadFileDic;
-    static inline std::map<std::string, NetworkModule::AppInfoData> AppInfoDataDic;
+    static inline std::map<std::string, VadevFramework::NetworkModule::AppInfoData> AppInfoDataDic;
 
     // Start-up: reads the build channel and the pending app ids, and asks
     // the store for the record of each. An id is dropped for good only when
@@ -36,9 +37,9 @@ public:
     static void Initialized();
 
     static void GetAppInfoData(const std::string& appid, const std::string& languageType,
-                               NetworkModule::QueryAppInfoTask::Callback callback);
+                               VadevFramework::NetworkModule::QueryAppInfoTask::Callback callback);
     static void GetAppInfoDataByPath(const std::string& packagePath, const std::string& languageType,
-                                     NetworkModule::QueryAppInfoTask::Callback callback);
+                                     VadevFramework::NetworkModule::QueryAppInfoTask::Callback callback);
 
     // The storage root, "Download/", the first package's Android package
     // name, "_", its version code and ".apk". The storage root is the data
@@ -46,7 +47,7 @@ public:
     // has none). Empty, with a log line, for a record without a package or
     // whose package name is not made of package-name characters (letters,
     // digits, "_" and single dots), so that no file lands outside the folder.
-    static std::string GenerateLocalPath(const NetworkModule::AppInfoData& appInfoData);
+    static std::string GenerateLocalPath(const VadevFramework::NetworkModule::AppInfoData& appInfoData);
     static std::string StorageRoot();
 
     // The first record whose first package has this Android package name (exactly).
@@ -67,11 +68,11 @@ public:
 
 private:
     static void SaveList();
-    static const std::pair<const std::string, NetworkModule::AppInfoData>* FindByPackage(
+    static const std::pair<const std::string, VadevFramework::NetworkModule::AppInfoData>* FindByPackage(
         const std::string& packageName);
 
     static inline std::vector<std::string> downloadFileList;
-    static inline NetworkModule::QueryAppInfoTask task;
+    static inline VadevFramework::NetworkModule::QueryAppInfoTask task;
 };
 
-}  // namespace VadevFramework
+}  // namespace Nimbo

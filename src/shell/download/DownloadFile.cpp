@@ -11,7 +11,7 @@
 #include "shell/download/HttpDownload.h"
 #include "shell/download/HttpDownloadFileBlock.h"
 
-namespace VadevFramework {
+namespace Nimbo {
 namespace fs = std::filesystem;
 namespace {
 
@@ -212,4 +212,4 @@ std::string DownloadFile::ToString() const {
            "]";
 }
 
-}  // namespace VadevFramework
+}  // namespace Nimbo

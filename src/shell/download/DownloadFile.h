@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace VadevFramework {
+namespace Nimbo {
 
 class HttpDownloadFileBlock;
 
@@ -84,4 +84,4 @@ private:
     bool AllBlocksComplete() const;
 };
 
-}  // namespace VadevFramework
+}  // namespace Nimbo

@@ -5,7 +5,7 @@
 
 #include "engine/core/Application.h"
 
-namespace VadevFramework {
+namespace Nimbo {
 
 std::string DownloadUtil::GetTmpPath(const std::string& localPath, int i) { return localPath + "_" + std::to_string(i); }
 
@@ -20,4 +20,4 @@ std::string DownloadUtil::DownloadsPath() {
     return std::string(home && *home ? home : Engine::Application::persistentDataPath()) + "/Downloads";
 }
 
-}  // namespace VadevFramework
+}  // namespace Nimbo

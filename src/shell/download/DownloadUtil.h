@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace VadevFramework {
+namespace Nimbo {
 
 // Paths of the file downloader. Stateless; callable from any thread.
 class DownloadUtil {
@@ -15,4 +15,4 @@ public:
     static std::string DownloadsPath();
 };
 
-}  // namespace VadevFramework
+}  // namespace Nimbo

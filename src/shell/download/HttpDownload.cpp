@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "shell/download/HttpDownloadFileBlock.h"
 
-namespace VadevFramework {
+namespace Nimbo {
 namespace {
 
 template <class T>
@@ -248,4 +248,4 @@ void HttpDownload::OnApplicationQuit() { ExitAllThread(); }
 
 void HttpDownload::OnDestroy() { ExitAllThread(); }
 
-}  // namespace VadevFramework
+}  // namespace Nimbo

@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "shell/download/DownloadFile.h"
 
-namespace VadevFramework {
+namespace Nimbo {
 
 class HttpDownloadFileBlock;
 
@@ -107,4 +107,4 @@ private:
     std::vector<std::unique_ptr<LoadThread>> loadThreadList;
 };
 
-}  // namespace VadevFramework
+}  // namespace Nimbo

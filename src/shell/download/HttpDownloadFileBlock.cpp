@@ -8,7 +8,7 @@
 #include "shell/download/DownloadFile.h"
 #include "shell/download/DownloadUtil.h"
 
-namespace VadevFramework {
+namespace Nimbo {
 namespace fs = std::filesystem;
 
 HttpDownloadFileBlock::HttpDownloadFileBlock(DownloadFile& file, std::string path, std::int64_t first,
@@ -99,4 +99,4 @@ std::string HttpDownloadFileBlock::ToString() const {
            ", progress=" + std::to_string(progress()) + ", tmpPath=" + tmpPath + "]";
 }
 
-}  // namespace VadevFramework
+}  // namespace Nimbo

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace VadevFramework {
+namespace Nimbo {
 
 class DownloadFile;
 
@@ -46,4 +46,4 @@ private:
     std::atomic<bool> _isComplete{false};
 };
 
-}  // namespace VadevFramework
+}  // namespace Nimbo

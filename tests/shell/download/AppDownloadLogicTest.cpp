@@ -15,11 +15,11 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
-namespace VadevFramework {
+namespace Nimbo {
 namespace {
 namespace fs = std::filesystem;
-using NetworkModule::AppInfoData;
-using NetworkModule::CloudEndpoints;
+using VadevFramework::NetworkModule::AppInfoData;
+using VadevFramework::NetworkModule::CloudEndpoints;
 
 AppInfoData Record(const std::string& appId, const std::string& package, int versionCode,
                    const std::string& name = "App") {
@@ -47,13 +47,13 @@ protected:
     void TearDown() override {
         AppDownloadLogic::Reset();
         CloudEndpoints::Install({});
-        NetworkModule::NetworkUtility::SetMode(NetworkModule::NetworkMode::Release);
+        VadevFramework::NetworkModule::NetworkUtility::SetMode(VadevFramework::NetworkModule::NetworkMode::Release);
         NimboTest::AndroidShellTest::TearDown();
     }
 
     static void UseCloud(const std::string& base) {
         CloudEndpoints::Install(CloudEndpoints::Local(base));
-        NetworkModule::NetworkUtility::SetMode(NetworkModule::NetworkMode::Release);
+        VadevFramework::NetworkModule::NetworkUtility::SetMode(VadevFramework::NetworkModule::NetworkMode::Release);
     }
     static std::vector<std::string> SavedList() {
         return Platform::SaveSystem::Instance().Load<std::vector<std::string>>(
@@ -159,4 +159,4 @@ TEST_F(AppDownloadLogicTest, AFailedTransferAtStartUpKeepsThePendingIds) {
 }
 
 }  // namespace
-}  // namespace VadevFramework
+}  // namespace Nimbo

@@ -15,7 +15,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
-namespace VadevFramework {
+namespace Nimbo {
 namespace {
 namespace fs = std::filesystem;
 
@@ -221,4 +221,4 @@ TEST_F(HttpDownloadTest, PlainLoadReadsWebAddressesAndFileAddressesOnlyWhenAllow
 }
 
 }  // namespace
-}  // namespace VadevFramework
+}  // namespace Nimbo

@@ -1,0 +1,167 @@
+#include "shell/download/HttpDownLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "engine/core/Application.h"
+#include "platform/cloud/LocalCloud.h"
+#include "support/EngineTest.h"
+#include "support/FrameWait.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace Nimbo {
+namespace {
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct RunRecord {
+    int before = 0, finished = 0, failed = 0;
+    std::vector<float> progress;
+};
+
+class HttpDownLoaderTest : public NimboTest::EngineTest {
+protected:
+    void SetUp() override {
+        NimboTest::EngineTest::SetUp();
+        Engine::Application::SetPersistentDataPath(m_Data.path().string());
+        m_Cloud = std::make_unique<Platform::LocalCloud>(m_Served.path().string());
+        ASSERT_TRUE(m_Cloud->Start());
+    }
+    void TearDown() override {
+        m_Cloud->Release();
+        NimboTest::EngineTest::TearDown();
+        m_Cloud.reset();
+    }
+
+    std::string Url(const std::string& name) const { return m_Cloud->BaseUrl() + "/files/" + name; }
+
+    std::shared_ptr<LoadInfo> Info(std::vector<std::string> urls) {
+        auto info = std::make_shared<LoadInfo>();
+        info->urls = std::move(urls);
+        info->beforeLoadCallBack = [this] { ++m_Run.before; };
+        info->finishCallBack = [this] { ++m_Run.finished; };
+        info->failedCallBack = [this] { ++m_Run.failed; };
+        info->progress = [this](float value) { m_Run.progress.push_back(value); };
+        return info;
+    }
+
+    fs::path Stored(const std::string& url) const { return m_Data.path() / HttpDownLoader::md5(url); }
+
+    NimboTest::TempFolder m_Data;
+    NimboTest::TempFolder m_Served;
+    NimboTest::LogCapture m_Log;
+    std::unique_ptr<Platform::LocalCloud> m_Cloud;
+    RunRecord m_Run;
+};
+
+TEST_F(HttpDownLoaderTest, StoredNamesAreSixteenLowerCaseHexDigitsOfTheAddressDigest) {
+    const std::string name = HttpDownLoader::md5("https://cdn.example/a.bundle");
+    EXPECT_TRUE(std::regex_match(name, std::regex("[0-9a-f]{16}"))) << name;
+    EXPECT_EQ(HttpDownLoader::md5(""), "d41d8cd98f00b204");
+}
+
+TEST_F(HttpDownLoaderTest, ARunFetchesWhatIsNotHeldAndListsIt) {
+    m_Served.Write("files/a.bin", std::string(40000, 'a'));
+    m_Served.Write("files/b.bin", std::string(30000, 'b'));
+    m_Served.Write("files/c.bin", "c");
+    const std::string held = Url("c.bin");
+    m_Data.Write("resconfig.txt", HttpDownLoader::md5(held) + "," + held + "\n");
+    m_Data.Write(HttpDownLoader::md5(held), "c");
+
+    HttpDownLoader& loader = HttpDownLoader::Instance();
+    EXPECT_EQ(loader.ResConfigInfos().size(), 1u);
+    loader.StartDownLoadResources(Info({Url("a.bin"), "", held, Url("b.bin")}));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Run.finished == 1; }));
+    EXPECT_EQ(m_Run.before, 1);
+    EXPECT_EQ(m_Run.failed, 0);
+    EXPECT_EQ(ReadAll(Stored(Url("a.bin"))), std::string(40000, 'a'));
+    EXPECT_EQ(ReadAll(Stored(Url("b.bin"))), std::string(30000, 'b'));
+    std::size_t fileRequests = 0;
+    for (const auto& request : m_Cloud->Requests()) fileRequests += request.path.starts_with("/files/");
+    EXPECT_EQ(fileRequests, 2u) << "the held address is not fetched again";
+    for (float value : m_Run.progress) EXPECT_LE(value, 2.0f / 4.0f + 1e-5f) << "two of four addresses fetched";
+    EXPECT_FLOAT_EQ(loader.DownLoadProgress(), 1.0f);
+    const std::string list = ReadAll(m_Data.path() / "resconfig.txt");
+    EXPECT_NE(list.find(HttpDownLoader::md5(Url("a.bin")) + "," + Url("a.bin") + "\n"), std::string::npos);
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 3);
+}
+
+TEST_F(HttpDownLoaderTest, AFailedFetchLeavesNoFileAndNoLineAndTheRunGoesOn) {
+    m_Served.Write("files/ok.bin", "fine");
+    HttpDownLoader& loader = HttpDownLoader::Instance();
+    loader.StartDownLoadResources(Info({Url("missing.bin"), Url("ok.bin")}));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Run.finished == 1; }));
+    EXPECT_EQ(m_Run.failed, 1);
+    EXPECT_FALSE(fs::exists(Stored(Url("missing.bin"))));
+    EXPECT_TRUE(fs::exists(Stored(Url("ok.bin"))));
+    EXPECT_EQ(ReadAll(m_Data.path() / "resconfig.txt").find("missing.bin"), std::string::npos);
+    EXPECT_TRUE(m_Log.Contains("loader.error:The remote server returned an error: (404)------请求的地址是：" +
+                               Url("missing.bin")));
+}
+
+TEST_F(HttpDownLoaderTest, StoppingARunCancelsItsFetchAndCallsNothing) {
+    m_Served.Write("files/slow.bin", std::string(200000, 's'));
+    m_Cloud->SetFaults({.holdAfter = 50000});
+    HttpDownLoader& loader = HttpDownLoader::Instance();
+    loader.StartDownLoadResources(Info({Url("slow.bin")}));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return fs::exists(Stored(Url("slow.bin"))); }));
+    loader.StopDownLoad();
+    RunFrames(3);
+    EXPECT_EQ(m_Run.failed, 0);
+    EXPECT_EQ(m_Run.finished, 0);
+    EXPECT_FALSE(fs::exists(Stored(Url("slow.bin")))) << "the cut-short file is deleted";
+}
+
+TEST_F(HttpDownLoaderTest, ListFileLinesSplitAtTheFirstCommaAndDamagedOnesAreSkipped) {
+    const std::string withComma = "https://cdn.example/a,b.bundle";
+    m_Data.Write("resconfig.txt", HttpDownLoader::md5(withComma) + "," + withComma + "\r\nno comma here\n" +
+                                      HttpDownLoader::md5(withComma) + ",https://twice\n,empty-name\n");
+    HttpDownLoader& loader = HttpDownLoader::Instance();
+    ASSERT_EQ(loader.ResConfigInfos().size(), 1u);
+    EXPECT_EQ(loader.ResConfigInfos().begin()->second, withComma);
+    EXPECT_EQ(m_Log.Count("resconfig.txt: a damaged line is skipped"), 3u);
+}
+
+TEST_F(HttpDownLoaderTest, AListedFileThatWentMissingIsFetchedAgain) {
+    m_Served.Write("files/gone.bin", "back");
+    const std::string url = Url("gone.bin");
+    m_Data.Write("resconfig.txt", HttpDownLoader::md5(url) + "," + url + "\n");
+    HttpDownLoader::Instance().StartDownLoadResources(Info({url}));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Run.finished == 1; }));
+    EXPECT_EQ(ReadAll(Stored(url)), "back");
+}
+
+TEST_F(HttpDownLoaderTest, StoredFilesReadBackByAddressAndMissingOnesAreLogged) {
+    const std::string url = "https://cdn.example/style.bundle";
+    m_Data.Write(HttpDownLoader::md5(url), "bundle bytes");
+    std::vector<std::string> read;
+    HttpDownLoader& loader = HttpDownLoader::Instance();
+    loader.StartLoadLocalResource(url, [&](const HttpDownLoader::DownloadHandler& handler) {
+        read.push_back(handler.text());
+    });
+    loader.StartLoadLocalResource("https://cdn.example/none", [&](const HttpDownLoader::DownloadHandler& handler) {
+        read.push_back(handler.text());
+    });
+    RunFrames(3);
+    EXPECT_EQ(read, std::vector<std::string>{"bundle bytes"});
+    EXPECT_TRUE(m_Log.Contains("加载本地资源错误,webRequest.error:"));
+    EXPECT_TRUE(m_Log.Contains("加载本地资源的地址是：file://" + (m_Data.path() / HttpDownLoader::md5(url)).string()));
+}
+
+TEST_F(HttpDownLoaderTest, StaleFilesAreDeletedOnlyWhenNamedLikeStoredFiles) {
+    HttpDownLoader& loader = HttpDownLoader::Instance();
+    m_Data.Write("keep.txt", "not ours");
+    loader.CheckConfigInfo();  // nothing listed: nothing to check
+    EXPECT_TRUE(fs::exists(m_Data.path() / "keep.txt"));
+}
+
+}  // namespace
+}  // namespace Nimbo
