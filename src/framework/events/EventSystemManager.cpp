@@ -3,10 +3,18 @@
 #include <algorithm>
 
 namespace VadevFramework {
+namespace {
+
+// Stands in for removed listeners while a send walks the list, so that the
+// walk calls every entry without a test for an empty one.
+void Removed(int, const Engine::ObjectArray&) {}
+const OnEvent kRemoved = OnEvent::Bind<&Removed>();
+
+}  // namespace
 
 // The listeners of one id in registration order, and the state of the sends
-// walking them. A listener removed during a send is left in place as an empty
-// delegate until the outermost send of the id has finished.
+// walking them. A listener removed during a send is left in place as the
+// do-nothing listener until the outermost send of the id has finished.
 class EventSystemManager::ListenerWrap {
 public:
     std::vector<OnEvent> m_EventList;
@@ -34,41 +42,40 @@ private:
 
 const Engine::ObjectArray EventSystemManager::m_EmptyParam;
 
-EventSystemManager::EventSystemManager() { m_AllListenerMap.reserve(50); }
+EventSystemManager::EventSystemManager() : m_AllListenerMap(50) {}
 
 EventSystemManager::~EventSystemManager() = default;
 
 bool EventSystemManager::RegisterId(int id, OnEvent fun) {
-    std::unique_ptr<ListenerWrap>& wrap = m_AllListenerMap[id];
-    if (!wrap) wrap = std::make_unique<ListenerWrap>();
-    if (wrap->Find(fun) != wrap->m_EventList.end()) return false;
-    wrap->m_EventList.push_back(fun);
+    ListenerWrap& wrap = m_AllListenerMap.FindOrAdd(id);
+    if (wrap.Find(fun) != wrap.m_EventList.end()) return false;
+    wrap.m_EventList.push_back(fun);
     return true;
 }
 
 void EventSystemManager::UnRegisterId(int id, OnEvent fun) {
-    auto found = m_AllListenerMap.find(id);
-    if (found == m_AllListenerMap.end()) return;
-    ListenerWrap& wrap = *found->second;
+    ListenerWrap* found = m_AllListenerMap.Find(id);
+    if (!found) return;
+    ListenerWrap& wrap = *found;
     auto listener = wrap.Find(fun);
     if (listener == wrap.m_EventList.end()) return;
     if (wrap.m_SendDepth == 0) {
         wrap.m_EventList.erase(listener);
     } else {
-        *listener = OnEvent();
+        *listener = kRemoved;
         wrap.m_HasDead = true;
     }
 }
 
 bool EventSystemManager::SendId(int id, const Engine::ObjectArray& param) {
-    auto found = m_AllListenerMap.find(id);
-    if (found == m_AllListenerMap.end()) return false;
-    ListenerWrap& wrap = *found->second;
+    ListenerWrap* found = m_AllListenerMap.Find(id);
+    if (!found) return false;
+    ListenerWrap& wrap = *found;
     SendScope scope(*this, wrap);
     // By index: listeners appended during the call may move the array.
     for (size_t i = 0; i < wrap.m_EventList.size(); ++i) {
-        OnEvent fun = wrap.m_EventList[i];
-        if (fun) fun(id, param);
+        const OnEvent fun = wrap.m_EventList[i];
+        fun(id, param);
     }
     return true;
 }
@@ -78,18 +85,17 @@ void EventSystemManager::FinishOutermostSend(ListenerWrap& wrap) {
         std::erase_if(m_RetiredWraps, [&wrap](const auto& retired) { return retired.get() == &wrap; });
         return;
     }
-    std::erase(wrap.m_EventList, OnEvent());
+    std::erase(wrap.m_EventList, kRemoved);
     wrap.m_HasDead = false;
 }
 
 void EventSystemManager::OnCacheReset() {
-    for (auto& [id, wrap] : m_AllListenerMap) {
+    for (std::unique_ptr<ListenerWrap>& wrap : m_AllListenerMap.TakeAll()) {
         if (wrap->m_SendDepth == 0) continue;
-        std::fill(wrap->m_EventList.begin(), wrap->m_EventList.end(), OnEvent());
+        std::fill(wrap->m_EventList.begin(), wrap->m_EventList.end(), kRemoved);
         wrap->m_Retired = true;
         m_RetiredWraps.push_back(std::move(wrap));
     }
-    m_AllListenerMap.clear();
 }
 
 }  // namespace VadevFramework

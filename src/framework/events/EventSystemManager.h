@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Value.h"
@@ -10,6 +9,7 @@
 #include "framework/events/EventKey.h"
 #include "framework/events/OnEvent.h"
 #include "framework/pools/ICacheAble.h"
+#include "framework/util/FlatIntMap.h"
 
 namespace VadevFramework {
 
@@ -78,7 +78,7 @@ private:
     void FinishOutermostSend(ListenerWrap& wrap);
 
     bool m_CacheFlag = false;
-    std::unordered_map<int, std::unique_ptr<ListenerWrap>> m_AllListenerMap;
+    FlatIntMap<ListenerWrap> m_AllListenerMap;
     // Entries taken out of the map by OnCacheReset while a send walked them;
     // each is freed when that send has finished.
     std::vector<std::unique_ptr<ListenerWrap>> m_RetiredWraps;

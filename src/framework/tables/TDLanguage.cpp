@@ -47,9 +47,9 @@ std::string TDLanguageTable::GetFormat(const std::string& key, const Engine::Obj
 
 bool TDLanguageTable::TryGet(const std::string& key, std::string& value) {
     std::lock_guard guard(m_Lock);
-    auto found = m_DataCache.find(key);
-    if (found == m_DataCache.end()) return false;
-    value = found->second->value();
+    const RowPtr* found = FindRow(key);
+    if (!found) return false;
+    value = (*found)->value();
     return true;
 }
 

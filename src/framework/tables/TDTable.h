@@ -1,17 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "framework/files/FileBytes.h"
 #include "framework/tables/DataStreamReader.h"
+#include "framework/tables/RowKeyIndex.h"
 #include "framework/tables/TDTableMetaData.h"
 #include "framework/tables/TableHelper.h"
 
@@ -50,7 +51,7 @@ public:
 
     static void Parse(FileBytes fileData) {
         std::lock_guard guard(m_Lock);
-        m_DataCache.clear();
+        m_DataCache.Reset(0);
         m_DataList.clear();
         if (!fileData) {
             if constexpr (requires { requires Table::kAbsentFileIsEmpty; }) return;
@@ -66,7 +67,7 @@ public:
         const std::vector<int> filedIndex = dataR.GetFieldIndex(fields);
         if constexpr (requires { Table::kFieldCheckName; })
             if (TableHelper::FieldCheckEnabled()) dataR.CheckFieldMatch(fields, Table::kFieldCheckName);
-        m_DataCache.reserve(static_cast<size_t>(rowCount));
+        m_DataCache.Reset(static_cast<size_t>(rowCount));
         m_DataList.reserve(static_cast<size_t>(rowCount));
         // All rows of a parse live in one block, which each row handed out keeps alive.
         auto rows = std::make_shared<std::vector<Row>>();
@@ -83,7 +84,7 @@ public:
 
     static int count() {
         std::lock_guard guard(m_Lock);
-        return static_cast<int>(m_DataCache.size());
+        return static_cast<int>(m_DataList.size());
     }
 
     static std::vector<RowPtr> dataList() {
@@ -94,8 +95,7 @@ public:
     static RowPtr GetData(const Key& key) {
         {
             std::lock_guard guard(m_Lock);
-            auto found = m_DataCache.find(key);
-            if (found != m_DataCache.end()) return found->second;
+            if (const RowPtr* found = FindRow(key)) return *found;
         }
         const std::string line = "Can't find key " + KeyText(key) + " in " + std::string(Table::kRowName);
         if constexpr (std::is_integral_v<Key>)
@@ -113,21 +113,30 @@ protected:
             return key;
     }
 
+    // The row of that key, or null. Called with the lock held.
+    static const RowPtr* FindRow(const Key& key) {
+        const std::ptrdiff_t place = m_DataCache.Find(key, KeyAt);
+        return place < 0 ? nullptr : &m_DataList[static_cast<size_t>(place)];
+    }
+
     // Called by Parse with the lock held.
     static void OnAddRow(RowPtr row) {
-        Key key = row->id();
-        auto [found, added] = m_DataCache.try_emplace(std::move(key), row);
-        if (!added) {
+        const auto& key = row->id();
+        if (m_DataCache.Insert(key, static_cast<std::uint32_t>(m_DataList.size()), KeyAt) >= 0) {
             Engine::Debug::LogError("Invaild,  " + std::string(Table::kRowName) + "Table Id already exists " +
-                                    KeyText(found->first));
+                                    KeyText(key));
             return;
         }
         m_DataList.push_back(std::move(row));
     }
 
     static inline std::mutex m_Lock;
-    static inline std::unordered_map<Key, RowPtr> m_DataCache;
+    // Each kept row's place in m_DataList, by key.
+    static inline RowKeyIndex<Key> m_DataCache;
     static inline std::vector<RowPtr> m_DataList;
+
+private:
+    static decltype(auto) KeyAt(std::uint32_t place) { return m_DataList[place]->id(); }
 };
 
 }  // namespace VadevFramework

@@ -54,17 +54,27 @@ std::vector<std::string> AndroidSide::SentTexts() const {
 }
 
 void AndroidSide::RunJavaThread() {
-    while (std::optional<std::string> message = m_Core->TakeNext()) {
-        if (std::shared_ptr<JavaProxy> listener = m_Core->Listener()) {
-            try {
-                listener->Invoke(kListenerMethod, JavaArgs{JavaValue(std::move(*message))});
-            } catch (const std::exception& error) {
-                Engine::Debug::LogError(std::string("AndroidSide: the message listener threw: ") + error.what());
-            }
-        } else {
-            Engine::Debug::LogWarning("AndroidSide: no message listener yet; a message was dropped");
+    std::vector<std::string> batch;
+    while (m_Core->TakeBatch(batch)) {
+        for (std::string& message : batch) {
+            if (!m_Core->IsOpen()) break;  // stopped: the rest is dropped
+            Deliver(std::move(message));
         }
-        m_Core->FinishedOne();
+        m_Core->FinishedBatch();
+    }
+}
+
+void AndroidSide::Deliver(std::string message) {
+    if (std::shared_ptr<JavaProxy> listener = m_Core->Listener()) {
+        try {
+            JavaArgs args;  // built in place: a braced list would copy the text
+            args.emplace_back(std::move(message));
+            listener->Invoke(kListenerMethod, args);
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError(std::string("AndroidSide: the message listener threw: ") + error.what());
+        }
+    } else {
+        Engine::Debug::LogWarning("AndroidSide: no message listener yet; a message was dropped");
     }
 }
 

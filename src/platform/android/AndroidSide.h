@@ -58,6 +58,7 @@ public:
 
 private:
     void RunJavaThread();
+    void Deliver(std::string message);
 
     std::shared_ptr<AndroidSideCore> m_Core;
     std::vector<std::string> m_DefinedClasses;

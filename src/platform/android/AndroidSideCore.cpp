@@ -1,27 +1,25 @@
 #include "platform/android/AndroidSideCore.h"
 
+#include <utility>
+
 #include "platform/java/EnginePlayer.h"
 
 namespace Platform {
 
 AndroidSideCore::AndroidSideCore() : m_Activity(std::make_shared<JavaInstance>(EnginePlayer::kActivityClassName)) {}
 
-void AndroidSideCore::SetListener(std::shared_ptr<JavaProxy> listener) {
-    std::lock_guard guard(m_Lock);
-    m_Listener = std::move(listener);
-}
+void AndroidSideCore::SetListener(std::shared_ptr<JavaProxy> listener) { m_Listener.store(std::move(listener)); }
 
-std::shared_ptr<JavaProxy> AndroidSideCore::Listener() const {
-    std::lock_guard guard(m_Lock);
-    return m_Listener;
-}
+std::shared_ptr<JavaProxy> AndroidSideCore::Listener() const { return m_Listener.load(); }
 
 void AndroidSideCore::Post(std::string message) {
+    bool wake = false;
     {
         std::lock_guard guard(m_Lock);
         m_Outbox.push_back(std::move(message));
+        wake = std::exchange(m_JavaWaiting, false);
     }
-    m_Wake.notify_one();
+    if (wake) m_Wake.notify_one();
 }
 
 void AndroidSideCore::Record(const JavaCallRecord& record) {
@@ -50,27 +48,35 @@ void AndroidSideCore::SetObserver(Observer observer) {
     m_Observer = std::move(observer);
 }
 
-std::optional<std::string> AndroidSideCore::TakeNext() {
+bool AndroidSideCore::TakeBatch(std::vector<std::string>& batch) {
+    batch.clear();
     std::unique_lock lock(m_Lock);
-    m_Wake.wait(lock, [this] { return !m_Open || !m_Outbox.empty(); });
-    if (!m_Open) return std::nullopt;
-    std::string message = std::move(m_Outbox.front());
-    m_Outbox.pop_front();
+    while (m_Open && m_Outbox.empty()) {
+        m_JavaWaiting = true;
+        m_Wake.wait(lock);
+    }
+    m_JavaWaiting = false;
+    if (!m_Open) return false;
+    batch.swap(m_Outbox);
     m_Delivering = true;
-    return message;
+    return true;
 }
 
-void AndroidSideCore::FinishedOne() {
+void AndroidSideCore::FinishedBatch() {
+    bool wake = false;
     {
         std::lock_guard guard(m_Lock);
         m_Delivering = false;
+        wake = m_IdleWaiters > 0 && m_Outbox.empty();
     }
-    m_Idle.notify_all();
+    if (wake) m_Idle.notify_all();
 }
 
 void AndroidSideCore::WaitIdle() {
     std::unique_lock lock(m_Lock);
+    ++m_IdleWaiters;
     m_Idle.wait(lock, [this] { return !m_Open || (m_Outbox.empty() && !m_Delivering); });
+    --m_IdleWaiters;
 }
 
 void AndroidSideCore::OpenOutbox() {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,11 @@ namespace Platform {
 // What the simulated Android side's Java classes share: the device state,
 // the message listener the shell handed over, the outbox of messages its
 // Java thread is to deliver, the activity, and the journal of calls. Every
-// member is guarded by one lock, so the main thread (bridge calls) and the
-// Java thread (deliveries) may use it at once; the lock is never held while
-// the listener or an observer runs. The class definitions keep the core
-// alive as long as a call into them is running.
+// member but the listener (an atomic of its own) is guarded by one lock, and
+// the open flag may also be read without it; so the main thread (bridge
+// calls) and the Java thread (deliveries) may use the core at once. The lock
+// is never held while the listener or an observer runs. The class
+// definitions keep the core alive as long as a call into them is running.
 class AndroidSideCore {
 public:
     using Observer = std::function<void(const JavaCallRecord& record)>;
@@ -54,9 +54,14 @@ public:
     void OpenOutbox();
     // Drops what is queued and wakes every waiter.
     void CloseOutbox();
-    // Waits for the next message; nothing once the outbox is closed.
-    std::optional<std::string> TakeNext();
-    void FinishedOne();
+    // Waits for messages and hands over all that are queued, oldest first,
+    // in place of `batch` (whose storage it reuses); false once the outbox
+    // is closed. The thread delivers them while IsOpen, then calls
+    // FinishedBatch: one lock and at most one wake-up per batch, however
+    // many messages it holds.
+    bool TakeBatch(std::vector<std::string>& batch);
+    bool IsOpen() const { return m_Open.load(std::memory_order_acquire); }
+    void FinishedBatch();
     // Returns once the outbox is empty and nothing is being delivered, or
     // at once while it is closed.
     void WaitIdle();
@@ -67,10 +72,16 @@ private:
     std::condition_variable m_Idle;
     AndroidDevice m_Device;
     std::shared_ptr<JavaInstance> m_Activity;
-    std::shared_ptr<JavaProxy> m_Listener;
-    std::deque<std::string> m_Outbox;
+    // Read for every delivery, so kept apart from the lock the posts take.
+    std::atomic<std::shared_ptr<JavaProxy>> m_Listener;
+    std::vector<std::string> m_Outbox;
     bool m_Delivering = false;
-    bool m_Open = false;
+    // Set while the Java thread waits for a message, so that only the post
+    // that finds it asleep wakes it.
+    bool m_JavaWaiting = false;
+    int m_IdleWaiters = 0;
+    // Written under the lock; read without it between two deliveries.
+    std::atomic<bool> m_Open = false;
     std::vector<JavaCallRecord> m_Calls;
     Observer m_Observer;
 };

@@ -73,7 +73,7 @@ public:
     Platform::JavaValue Invoke(const std::string& methodName, const Platform::JavaArgs& args) override {
         if (methodName != "onMessageReceive") return JavaProxy::Invoke(methodName, args);
         JavaString message = Platform::JavaArgAs<JavaString>(args, methodName);
-        Platform::MainThreadDispatcher::Enqueue([text = message.value_or(std::string())] {
+        Platform::MainThreadDispatcher::Enqueue([text = std::move(message).value_or(std::string())] {
             if (const auto& callback = TheState().m_Callback) callback(text);
         });
         return {};

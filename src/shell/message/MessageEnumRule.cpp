@@ -1,10 +1,10 @@
 #include "shell/message/MessageEnumRule.h"
 
-#include <cctype>
 #include <exception>
 #include <string_view>
 
 #include "engine/core/Debug.h"
+#include "shell/message/MessageEnvelope.h"
 #include "shell/message/NativeMessageFactory.h"
 
 namespace Nimbo {
@@ -39,13 +39,19 @@ bool NestsWithin(std::string_view text, int limit) {
     return true;
 }
 
+// True when the type reads like a type name: ASCII letters, digits and
+// underscores (the "C" locale's isalnum, which the shell never changes).
+bool IsPlainType(std::string_view type) {
+    if (type.empty() || type.size() > kMaxLoggedTypeBytes) return false;
+    for (char c : type)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
 // The type as a log line shows it: as it is when it reads like a type name,
 // otherwise quoted and escaped, and cut at 64 bytes.
 std::string LoggedType(const std::string& type) {
-    bool plain = !type.empty() && type.size() <= kMaxLoggedTypeBytes;
-    for (unsigned char c : type)
-        if (!(std::isalnum(c) || c == '_')) plain = false;
-    if (plain) return type;
+    if (IsPlainType(type)) return type;
     return MessageJson(type.substr(0, kMaxLoggedTypeBytes)).dump(-1, ' ', false, MessageJson::error_handler_t::replace);
 }
 
@@ -61,40 +67,37 @@ void MessageEnumRule::Match(const std::string& json) {
         Drop("a message nests deeper than " + std::to_string(kMaxNesting) + " levels");
         return;
     }
-    MessageJson message;
-    try {
-        message = MessageJson::parse(json);
-    } catch (const MessageJson::parse_error& error) {
-        Drop("a message is not JSON (error at byte " + std::to_string(error.byte) + ")");
+    const MessageEnvelope message = MessageEnvelope::Read(json);
+    if (message.verdict() == MessageEnvelope::Verdict::Malformed) {
+        Drop("a message is not JSON (error at byte " + std::to_string(message.errorByte()) + ")");
         return;
-    } catch (const MessageJson::exception&) {
+    }
+    if (message.verdict() == MessageEnvelope::Verdict::NumberOutOfRange) {
         Drop("a message is not JSON (a number out of range)");
         return;
     }
-    if (!message.is_object()) {
+    if (!message.isObject()) {
         Drop("a message is not a JSON object");
         return;
     }
-    if (message.empty()) {
+    if (!message.hasEntries()) {
         Drop("an empty message");
         return;
     }
-    auto type = message.find("type");
-    if (type == message.end() || !type->is_string()) {
+    if (!message.type()) {
         Drop("a message has no \"type\" string");
         return;
     }
-    const std::string typeText = type->get<std::string>();
-    Engine::Debug::LogError(LoggedType(typeText));
+    const std::string& typeText = *message.type();
+    if (IsPlainType(typeText))
+        Engine::Debug::LogError(typeText);  // the common case, without a copy
+    else
+        Engine::Debug::LogError(LoggedType(typeText));
 
-    const MessageJson* data = nullptr;
-    if (message.size() >= 2) {
-        auto found = message.find("data");
-        if (found == message.end()) {
-            Drop(LoggedType(typeText) + " has entries besides \"type\" but no \"data\"");
-            return;
-        }
-        data = &*found;
+    const MessageJson* data = message.data();
+    if (message.hasEntriesBesidesType() && !data) {
+        Drop(LoggedType(typeText) + " has entries besides \"type\" but no \"data\"");
+        return;
     }
     try {
         if (std::unique_ptr<INativeMessage> native = NativeMessageFactory::Create(typeText, data)) native->Execute();
