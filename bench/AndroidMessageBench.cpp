@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -57,5 +58,8 @@ BENCHMARK(BM_ParsingTheSameTexts)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return NimboBench::RunWithRatios(argc, argv, {{"BM_MessagesFromTheJavaThread", "BM_ParsingTheSameTexts"}});
+    std::printf(
+        "The ratio below is the parse baseline's time over the messages' time, i.e. the message rate over the parse "
+        "rate.\n");
+    return NimboBench::RunWithRatios(argc, argv, {{"BM_ParsingTheSameTexts", "BM_MessagesFromTheJavaThread"}});
 }
