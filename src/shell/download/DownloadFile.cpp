@@ -134,7 +134,9 @@ void DownloadFile::OnLoadBlock() {
 
 void DownloadFile::MergeFile() {
     std::error_code error;
-    if (size < singleTmpFileSize) {
+    // One partial file becomes the target as it is: moving it is the merge,
+    // without copying the whole file once more.
+    if (size < singleTmpFileSize || blockList.size() == 1) {
         fs::remove(localPath, error);
         fs::rename(blockList.front()->tmpPath, localPath, error);
     } else {

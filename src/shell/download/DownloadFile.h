@@ -33,7 +33,8 @@ public:
 
     DownloadFile(std::string url, std::string localPath);
 
-    // 10 MiB: a file of at least this size is merged by copying its partial files.
+    // 10 MiB: a file of at least this size is cut into one block per load
+    // slot, whose partial files are merged by copying (one is simply moved).
     std::int32_t singleTmpFileSize = 10 * 1024 * 1024;
     const std::string url;
     const std::string localPath;

@@ -88,7 +88,7 @@ TEST_F(HttpDownloadTest, SmallFileIsOneRangedBlockMovedIntoPlaceAndCompletesOnce
     EXPECT_FALSE(fs::exists(file->GetTmpPath(0))) << "the partial file became the target";
 }
 
-TEST_F(HttpDownloadTest, LargeFileIsCopiedOutOfItsPartialFile) {
+TEST_F(HttpDownloadTest, LargeFileIsMadeFromItsPartialFile) {
     const std::string bytes = RandomBytes(3 * 1024 * 1024, 2);
     auto file = Serve("large.apk", bytes);
     file->singleTmpFileSize = 1024 * 1024;  // large from 1 MiB, to keep the test small
