@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "platform/http/HttpTrust.h"
+
 namespace Platform {
 namespace {
 
@@ -46,6 +48,8 @@ void CurlRequestSetup::Apply(void* easy, const HttpRequest& request, curl_slist*
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const std::string authorities = HttpTrust::AuthorityFile(); !authorities.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, request.noProxy ? "*" : kNoProxy);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);

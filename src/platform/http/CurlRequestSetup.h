@@ -9,7 +9,8 @@ struct curl_slist;
 namespace Platform {
 
 // What every libcurl transfer of the platform shares: the global init, the
-// request's options (http and https only, peer and host verified, loopback
+// request's options (http and https only, peer and host verified against
+// the trusted authorities (HttpTrust), loopback
 // never proxied, timeouts, compression, headers in order, range, POST body) and the
 // reading of reply header lines. Callable from any thread.
 class CurlRequestSetup {

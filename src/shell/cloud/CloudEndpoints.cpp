@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/http/HttpTrust.h"
+
 namespace VadevFramework::NetworkModule {
 namespace {
 
@@ -38,7 +40,7 @@ CloudEndpoints CloudEndpoints::Local(const std::string& baseUrl) {
     auto set = [&baseUrl](const std::string& mode, const std::string& mobile) {
         return Set{baseUrl + "/" + mode + "/ar/", baseUrl + "/" + mobile + "/mobile/", baseUrl + "/" + mode + "/cloud"};
     };
-    return {set("release", "release"), set("dev", "pre"), set("test", "pre")};
+    return {set("release", "release"), set("dev", "pre"), set("test", "pre"), {}};
 }
 
 Engine::ErrorOr<CloudEndpoints> CloudEndpoints::Parse(const std::string& text) {
@@ -50,6 +52,10 @@ Engine::ErrorOr<CloudEndpoints> CloudEndpoints::Parse(const std::string& text) {
         auto parsed = ParseSet(root, name);
         if (!parsed) return Engine::Error{parsed.error()};
         *set = parsed.TakeValue();
+    }
+    if (const auto authorities = root.find("authorityFile"); authorities != root.end()) {
+        if (!authorities->is_string()) return Engine::Error{"authorityFile is not a text"};
+        endpoints.authorityFile = authorities->get<std::string>();
     }
     return endpoints;
 }
@@ -82,7 +88,10 @@ const CloudEndpoints::Set& CloudEndpoints::ForMode(NetworkMode mode) const {
     }
 }
 
-void CloudEndpoints::Install(const CloudEndpoints& endpoints) { Installed() = endpoints; }
+void CloudEndpoints::Install(const CloudEndpoints& endpoints) {
+    Installed() = endpoints;
+    Platform::HttpTrust::SetAuthorityFile(endpoints.authorityFile);
+}
 
 const CloudEndpoints& CloudEndpoints::Current() { return Installed(); }
 

@@ -28,6 +28,9 @@ struct CloudEndpoints {
     Set release;
     Set dev;
     Set test;
+    // A PEM bundle of the authorities to trust instead of the system's (a
+    // private cloud's); empty: the system's. Install hands it to HttpTrust.
+    std::string authorityFile;
 
     static constexpr const char* kFileName = "cloud.json";
     static constexpr const char* kEnvironmentVariable = "NIMBO_CLOUD_URL";
@@ -36,8 +39,8 @@ struct CloudEndpoints {
     // base + "/release/ar/", "/release/mobile/", "/release/cloud", "/dev/…",
     // with the shared pre-release mobile address base + "/pre/mobile/".
     static CloudEndpoints Local(const std::string& baseUrl);
-    // {"release": {"arService": …, "quorvelHost": …, "quorvelCloud": …}, "dev": {…}, "test": {…}};
-    // every address must be an http(s) address.
+    // {"release": {"arService": …, "quorvelHost": …, "quorvelCloud": …}, "dev": {…}, "test": {…},
+    //  "authorityFile": "…" (optional)}; every address must be an http(s) address.
     static Engine::ErrorOr<CloudEndpoints> Parse(const std::string& text);
     // The configured set (cloud.json in `dataFolder`, else the environment),
     // or an error saying why none is (a missing file is no error: nothing).
