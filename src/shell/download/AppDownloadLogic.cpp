@@ -1,12 +1,15 @@
 #include "shell/download/AppDownloadLogic.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <exception>
 #include <regex>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "framework/tables/TDLanguage.h"
+#include "framework/util/MD5.h"
 #include "platform/save/SaveSystem.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/download/DownloadFile.h"
@@ -18,6 +21,12 @@ namespace {
 bool IsPackageName(const std::string& name) {
     static const std::regex pattern(R"([A-Za-z0-9_]+(\.[A-Za-z0-9_]+)*)");
     return std::regex_match(name, pattern);
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 const VadevFramework::NetworkModule::AppPackageInfo* FirstPackage(const VadevFramework::NetworkModule::AppInfoData& record) {
@@ -127,6 +136,33 @@ void AppDownloadLogic::RemoveDownLoadFileDic(const std::string& localPath) {
         Engine::Debug::LogError("DownLoadFileDic.Remove:" + localPath);
     }
     DownLoadFileDic.erase(localPath);
+}
+
+bool AppDownloadLogic::InstallApp(const std::string& localPath) {
+    const auto found = AppInfoDataDic.find(localPath);
+    const VadevFramework::NetworkModule::AppPackageInfo* package =
+        found == AppInfoDataDic.end() ? nullptr : FirstPackage(found->second);
+    if (!package) {
+        Engine::Debug::LogError("AppDownloadLogic: no store record for " + localPath);
+        return false;
+    }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(localPath, error);
+    std::string mismatch;
+    if (error) mismatch = "it cannot be read";
+    else if (package->appPackageSize > 0 && size != static_cast<std::uintmax_t>(package->appPackageSize))
+        mismatch = std::to_string(size) + " bytes, not " + std::to_string(package->appPackageSize);
+    else if (!package->md5.empty() && !EqualsIgnoringCase(VadevFramework::MD5::GetMD5HashFromFile(localPath),
+                                                          package->md5))
+        mismatch = "its MD5 is not the store's";
+    if (!mismatch.empty()) {
+        Engine::Debug::LogError("AppDownloadLogic: " + localPath + " is not the store's APK (" + mismatch +
+                                "): deleted, not installed");
+        std::filesystem::remove(localPath, error);
+        return false;
+    }
+    AndroidUtils::InstallApp(package->appPackagePath, localPath, true);
+    return true;
 }
 
 void AppDownloadLogic::SaveList() { Platform::SaveSystem::Instance().Save(kSaveKey, downloadFileList, kSaveFile); }

@@ -63,6 +63,13 @@ public:
     // Stops a download, deletes its partial files and forgets it.
     static void RemoveDownLoadFileDic(const std::string& localPath);
 
+    // The install request for a downloaded APK: sent to the Android side
+    // ("PACKAGE_UPDATE") only when the file's size and MD5 match what the
+    // store record kept for the path says (what the record gives of them). A
+    // file that does not match is deleted with a log line and nothing is
+    // installed; false then, as for a path without a record.
+    static bool InstallApp(const std::string& localPath);
+
     // Forgets everything held in memory (tests: a new process).
     static void Reset();
 

@@ -128,6 +128,31 @@ TEST_F(AppDownloadLogicTest, RemovingADownloadStopsItAndDeletesItsPartialFileBut
     EXPECT_TRUE(AppDownloadLogic::DownLoadFileDic.empty());
 }
 
+TEST_F(AppDownloadLogicTest, OnlyAnApkThatMatchesItsStoreRecordIsInstalled) {
+    const std::string path = (m_Data.path() / "Download" / "a.b_1.apk").string();
+    AppInfoData record = Record("1", "a.b", 1);
+    record.data->appPackageList[0].appPackageSize = 5;
+    record.data->appPackageList[0].md5 = "5D41402ABC4B2A76B9719D911017C592";  // "hello", in capitals
+    AppDownloadLogic::AppInfoDataDic[path] = record;
+    TakeSentTexts();
+
+    m_Data.Write("Download/a.b_1.apk", "hello");
+    EXPECT_TRUE(AppDownloadLogic::InstallApp(path));
+    const auto sent = TakeSentTexts();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("PACKAGE_UPDATE"), std::string::npos);
+    EXPECT_NE(sent[0].find(R"("mPackageName":"a.b")"), std::string::npos) << sent[0];
+
+    for (const char* wrong : {"hell", "jello"}) {
+        SCOPED_TRACE(wrong);
+        m_Data.Write("Download/a.b_1.apk", wrong);
+        EXPECT_FALSE(AppDownloadLogic::InstallApp(path));
+        EXPECT_TRUE(TakeSentTexts().empty());
+        EXPECT_FALSE(fs::exists(path)) << "a wrong file is deleted";
+    }
+    EXPECT_FALSE(AppDownloadLogic::InstallApp((m_Data.path() / "Download" / "other.apk").string()));
+}
+
 TEST_F(AppDownloadLogicTest, StartUpRestoresRecordsAndDropsOnlyAppsTheStoreDoesNotHave) {
     m_CloudData.Write("store/1.json", R"({"appId":"1","appName":"One",
         "appPackageList":[{"appPackagePath":"com.one","appPackageVersionCode":3}]})");
