@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "HostCloud.h"
 #include "ScriptPlayer.h"
 #include "ScriptReader.h"
 #include "engine/core/Application.h"
@@ -41,6 +42,8 @@ int Host::Run() {
     if (!PrepareFolders()) return 1;
     std::unique_ptr<ScriptReader> reader = OpenScript();
     if (!reader) return 1;
+    HostCloud cloud;
+    if (!cloud.Start(m_Options.cloud, m_Options.dataFolder, NIMBO_LOCAL_CLOUD_DIR)) return 1;
     s_QuitSignal = false;
     s_SuspendSignal = false;
     std::signal(SIGINT, OnQuitSignal);

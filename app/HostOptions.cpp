@@ -6,11 +6,13 @@
 namespace NimboHost {
 
 const char* const kHostUsage =
-    "usage: nimbo [--data DIR] [--frames N] [--script FILE] [--help]\n"
+    "usage: nimbo [--data DIR] [--frames N] [--script FILE] [--cloud URL] [--help]\n"
     "  --data DIR     the app's data folder (default: $XDG_DATA_HOME/nimbo or ~/.local/share/nimbo)\n"
     "  --frames N     run N frames as fast as possible, then quit (default: run in real time until\n"
     "                 SIGINT or SIGTERM)\n"
     "  --script FILE  read the Android side's messages from FILE (default: standard input)\n"
+    "  --cloud URL    the cloud's address (default: DIR/cloud.json or $NIMBO_CLOUD_URL, else a local\n"
+    "                 cloud on 127.0.0.1 serving sample data)\n"
     "  --help         print this text\n"
     "The Android side's messages come one per line (docs/HOST_SCRIPT.md):\n"
     "  {\"type\":\"HOME\"}        a message, delivered before the next frame\n"
@@ -67,6 +69,10 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.frames = frames;
+        } else if (arg == "--cloud") {
+            const std::string* address = path("an address");
+            if (!address) return std::nullopt;
+            options.cloud = *address;
         } else if (arg == "--script") {
             const std::string* file = path("a file");
             if (!file) return std::nullopt;

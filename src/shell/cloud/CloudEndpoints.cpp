@@ -77,7 +77,7 @@ Engine::ErrorOr<CloudEndpoints> CloudEndpoints::Configured(const std::string& da
         if (!IsWebAddress(base)) return Engine::Error{std::string(kEnvironmentVariable) + " is not an http(s) address"};
         return Local(base);
     }
-    return Engine::Error{"no cloud is configured"};
+    return Engine::Error{kNothingConfigured};
 }
 
 const CloudEndpoints::Set& CloudEndpoints::ForMode(NetworkMode mode) const {

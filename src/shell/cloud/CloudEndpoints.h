@@ -42,8 +42,9 @@ struct CloudEndpoints {
     // {"release": {"arService": …, "quorvelHost": …, "quorvelCloud": …}, "dev": {…}, "test": {…},
     //  "authorityFile": "…" (optional)}; every address must be an http(s) address.
     static Engine::ErrorOr<CloudEndpoints> Parse(const std::string& text);
+    static constexpr const char* kNothingConfigured = "no cloud is configured";
     // The configured set (cloud.json in `dataFolder`, else the environment),
-    // or an error saying why none is (a missing file is no error: nothing).
+    // or an error saying why none is: kNothingConfigured when neither is there.
     static Engine::ErrorOr<CloudEndpoints> Configured(const std::string& dataFolder);
 
     const Set& ForMode(NetworkMode mode) const;
