@@ -7,6 +7,7 @@
 
 #include "engine/base/TypeName.h"
 #include "engine/core/Debug.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 namespace {
@@ -33,11 +34,9 @@ Storage& TheStorage() {
 }
 
 std::string ErrorLine(const std::type_info& type, const std::string& name, std::string_view info) {
-    std::string line = "## Uni Error ## Cls:Container Func:Resolve Type:" + Engine::TypeName(type);
-    if (!name.empty()) line += " Name:" + name;
-    line += " Info:";
-    line += info;
-    return line;
+    const std::string typeName = Engine::TypeName(type);
+    if (name.empty()) return UniError::Line("Container", "Resolve", {{"Type", typeName}}, info);
+    return UniError::Line("Container", "Resolve", {{"Type", typeName}, {"Name", name}}, info);
 }
 
 std::shared_ptr<Container::ITypeNode> Find(const std::type_info& type, const std::string& name) {

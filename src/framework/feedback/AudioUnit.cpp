@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/feedback/AudioManager.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/resources/ResManager.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 namespace {
@@ -41,8 +41,7 @@ bool AudioUnit::SetAudio(Engine::GameObject* root, const std::string& name, bool
     m_Name = name;
     m_AudioClip = ResManager::Instance().GetAssetRelative<Engine::AudioClip>(AudioManager::kAudioBundlePath, name);
     if (!m_AudioClip) {
-        Engine::Debug::LogError("## Uni Error ## Cls:AudioUnit Func:SetAudio Info:No clip named " + name + " in " +
-                                AudioManager::kAudioBundlePath);
+        UniError::Log("AudioUnit", "SetAudio", "No clip named " + name + " in " + AudioManager::kAudioBundlePath);
         return false;
     }
     PostEnd(EndDelay(), loop ? -1 : 1);

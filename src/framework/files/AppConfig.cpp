@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 namespace {
@@ -30,7 +30,7 @@ AppConfig AppConfig::Load() {
         copy.m_IsNetWorkDebug = json.value("m_IsNetWorkDebug", false);
         config = copy;
     } catch (const std::exception& error) {
-        Engine::Debug::LogError(std::string("## Uni Error ## Cls:AppConfig Func:Instance Info:") + error.what());
+        UniError::Log("AppConfig", "Instance", error.what());
     }
     return config;
 }

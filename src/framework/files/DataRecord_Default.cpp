@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 namespace {
@@ -37,8 +38,7 @@ std::string FloatText(float value) {
 }
 
 void LogError(const char* func, const std::string& key, const std::string& info) {
-    Engine::Debug::LogError(std::string("## Uni Error ## Cls:DataRecord_Default Func:") + func + " Key:" + key +
-                            " Info:" + info);
+    UniError::Log("DataRecord_Default", func, {{"Key", key}}, info);
 }
 
 // The typed reading shared by the int and float views.

@@ -5,6 +5,7 @@
 #include "engine/base/LocalFiles.h"
 #include "engine/core/Debug.h"
 #include "framework/files/EngineDir.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 namespace {
@@ -15,13 +16,12 @@ const std::string kEntryPrefix = "assets";
 
 bool Refused(const char* func, const std::string& path) {
     if (!Engine::HasParentSegment(path)) return false;
-    Debug::LogError(std::string("## Uni Error ## Cls:FileManager Func:") + func + " Path:" + path +
-                    " Info:Path leaves the package");
+    UniError::Log("FileManager", func, {{"Path", path}}, "Path leaves the package");
     return true;
 }
 
 void LogReadError(const std::string& path, const std::string& reason) {
-    Debug::LogError("## Uni Error ## Cls:FileManager Func:ReadSync Path:" + path + " Info:" + reason);
+    UniError::Log("FileManager", "ReadSync", {{"Path", path}}, reason);
 }
 
 }  // namespace
@@ -32,8 +32,7 @@ FileManager::FileManager(Engine::RuntimePlatform kind, const std::string& packag
     if (platform != Engine::RuntimePlatform::Android) return;
     std::string error;
     m_ZipFile = ZipArchive::Open(packagePath, error);
-    if (!m_ZipFile)
-        Debug::LogError("## Uni Error ## Cls:FileManager Func:FileManager Path:" + packagePath + " Info:" + error);
+    if (!m_ZipFile) UniError::Log("FileManager", "FileManager", {{"Path", packagePath}}, error);
 }
 
 bool FileManager::FileExists(const std::string& fileRelativePath) const {

@@ -5,6 +5,7 @@
 #include "framework/tables/I18Manager.h"
 #include "framework/util/CompositeFormat.h"
 #include "framework/util/Helper.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 namespace {
@@ -41,7 +42,7 @@ std::string TDLanguageTable::GetFormat(const std::string& key, const Engine::Obj
     if (text.empty()) return text;
     std::string error;
     if (std::optional<std::string> filled = CompositeFormat::Apply(text, args, error)) return *filled;
-    Engine::Debug::LogError("## Uni Error ## Cls:TDLanguageTable Func:GetFormat Key:" + key + " Info:" + error);
+    UniError::Log("TDLanguageTable", "GetFormat", {{"Key", key}}, error);
     return text;
 }
 

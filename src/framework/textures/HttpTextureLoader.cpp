@@ -1,8 +1,8 @@
 #include "framework/textures/HttpTextureLoader.h"
 
-#include "engine/core/Debug.h"
 #include "engine/routines/AsyncOperation.h"
 #include "framework/tasks/Task.h"
+#include "framework/util/UniError.h"
 #include "platform/http/HttpClient.h"
 
 namespace VadevFramework {
@@ -106,7 +106,7 @@ Engine::Routine HttpTextureLoader::LoadImage(std::shared_ptr<TextureRequest> req
     if (request->error().empty()) {
         callback(request->texture());
     } else {
-        Engine::Debug::LogError("## Uni Error ## Cls:HttpTextureLoader Func:LoadImage Info:" + request->error());
+        UniError::Log("HttpTextureLoader", "LoadImage", request->error());
         callback(nullptr);
     }
 }

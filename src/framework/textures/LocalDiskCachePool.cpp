@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/base/RegularFile.h"
-#include "engine/core/Debug.h"
+#include "framework/util/UniError.h"
 #include "platform/threading/MainThreadDispatcher.h"
 
 namespace VadevFramework {
@@ -19,9 +19,7 @@ constexpr std::size_t kKeyLength = 32;
 constexpr auto kIdleWait = std::chrono::milliseconds(20);
 constexpr float kIdleWaitSeconds = 0.02f;
 
-void LogError(std::string_view func, const std::string& info) {
-    Engine::Debug::LogError("## Uni Error ## Cls:LocalDiskCachePool Func:" + std::string(func) + " Info:" + info);
-}
+void LogError(std::string_view func, const std::string& info) { UniError::Log("LocalDiskCachePool", func, info); }
 
 // Sets the promise however the loop ends.
 struct SignalOnExit {

@@ -5,16 +5,14 @@
 #include <iterator>
 
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 namespace {
 
 namespace fs = std::filesystem;
 
-void LogError(std::string_view func, const std::string& info) {
-    Engine::Debug::LogError("## Uni Error ## Cls:LocalDiskTextureLoader Func:" + std::string(func) + " Info:" + info);
-}
+void LogError(std::string_view func, const std::string& info) { UniError::Log("LocalDiskTextureLoader", func, info); }
 
 // The path with "..", links and relative parts resolved; empty when that fails.
 fs::path Resolved(const fs::path& path) {

@@ -1,7 +1,7 @@
 #include "framework/textures/LocalDiskTexturePool.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 namespace {
@@ -77,8 +77,8 @@ bool LocalDiskTexturePool::Get(const std::string& key, std::shared_ptr<Engine::T
     std::shared_ptr<Engine::Texture2D> read = found ? ReadByteData(head, std::move(data)) : nullptr;
     if (!read) {
         if (found || !announced) {
-            Engine::Debug::LogError("## Uni Error ## Cls:LocalDiskTexturePool Func:Get Info:Cache file " + key +
-                                    " does not hold the texture its head announces, discarded");
+            UniError::Log("LocalDiskTexturePool", "Get",
+                          "Cache file " + key + " does not hold the texture its head announces, discarded");
             m_Pool.Delete(key);
         }
         return false;

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/core/Debug.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 namespace {
@@ -43,9 +43,7 @@ std::string Finish(const Context& context) {
     return hex;
 }
 
-void LogError(std::string_view function, const std::string& info) {
-    Engine::Debug::LogError("## Uni Error ## Cls:MD5 Func:" + std::string(function) + " Info:" + info);
-}
+void LogError(std::string_view function, const std::string& info) { UniError::Log("MD5", function, info); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 
@@ -22,7 +22,7 @@ std::optional<nlohmann::json> SerializeUtility::FromBytes(const Bytes& buffer) {
 }
 
 void SerializeUtility::LogError(const char* function, const char* info) {
-    Engine::Debug::LogError(std::string("## Uni Error ## Cls:SerializeUtility Func:") + function + " Info:" + info);
+    UniError::Log("SerializeUtility", function, info);
 }
 
 }  // namespace VadevFramework

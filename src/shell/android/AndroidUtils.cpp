@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "framework/util/UniError.h"
 #include "platform/java/EnginePlayer.h"
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaClassDef.h"
@@ -208,8 +209,7 @@ void AndroidUtils::SingleApp(const std::string& displayID) {
     const char* end = displayID.data() + displayID.size();
     auto [stop, status] = std::from_chars(displayID.data(), end, id);
     if (displayID.empty() || status != std::errc() || stop != end) {
-        Engine::Debug::LogError(
-            "## Uni Error ## Cls:AndroidUtils Func:SingleApp Info:the display id is not an integer");
+        VadevFramework::UniError::Log("AndroidUtils", "SingleApp", "the display id is not an integer");
         return;
     }
     Send("CONTROLAPP", {{"displayid", id}});

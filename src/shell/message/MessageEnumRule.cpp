@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Debug.h"
+#include "framework/util/UniError.h"
 #include "shell/message/MessageEnvelope.h"
 #include "shell/message/NativeMessageFactory.h"
 
@@ -12,9 +13,7 @@ namespace {
 
 constexpr std::size_t kMaxLoggedTypeBytes = 64;
 
-void Drop(const std::string& info) {
-    Engine::Debug::LogError("## Uni Error ## Cls:MessageEnumRule Func:Match Info:" + info);
-}
+void Drop(const std::string& info) { VadevFramework::UniError::Log("MessageEnumRule", "Match", info); }
 
 // False when brackets outside strings nest deeper than `limit`. Runs before
 // parsing, so that no parser or printer recursion follows a hostile depth.

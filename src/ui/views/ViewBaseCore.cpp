@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "framework/resources/ResLoaderExtends.h"
+#include "framework/util/UniError.h"
 #include "ui/views/NodeContainer.h"
 #include "ui/views/UISetting.h"
 #include "ui/widgets/CanvasGroupExtends.h"
@@ -91,9 +91,9 @@ Engine::Transform* ViewBaseCore::FindParentNode(const std::string& className) co
         default: return nullptr;
     }
     if (!node)
-        Engine::Debug::LogError("## Uni Error ## Cls:" + className + " Func:Create Info:No parent node \"" +
-                                param.param + "\" (" + Engine::EnumToString(param.findType) +
-                                "); placed at the scene root");
+        UniError::Log(className, "Create",
+                      "No parent node \"" + param.param + "\" (" + Engine::EnumToString(param.findType) +
+                          "); placed at the scene root");
     return node;
 }
 
