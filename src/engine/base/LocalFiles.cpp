@@ -15,20 +15,14 @@ bool HasParentSegment(std::string_view path) {
     }
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
+ErrorOr<std::optional<std::string>> ReadWholeFile(const std::string& path) {
     std::error_code status;
-    if (!std::filesystem::is_regular_file(path, status)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, status)) return std::optional<std::string>();
     std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        error = "cannot open " + path;
-        return std::nullopt;
-    }
+    if (!in.is_open()) return Error{"cannot open " + path};
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    return content;
+    if (in.bad()) return Error{"cannot read " + path};
+    return std::optional<std::string>(std::move(content));
 }
 
 }  // namespace Engine

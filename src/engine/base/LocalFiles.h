@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/ErrorOr.h"
+
 namespace Engine {
 
 // Small helpers for files the program reads from its own folders.
@@ -15,8 +17,7 @@ namespace Engine {
 bool HasParentSegment(std::string_view path);
 
 // The whole content of a regular file, byte for byte; nothing when there is
-// no such file. A file that exists but cannot be read gives nothing and sets
-// `error` to the reason.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error);
+// no such file. A file that exists but cannot be read is an error.
+ErrorOr<std::optional<std::string>> ReadWholeFile(const std::string& path);
 
 }  // namespace Engine

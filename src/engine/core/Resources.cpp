@@ -36,14 +36,13 @@ std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
     }
     const std::string folder = Application::streamingAssetsPath() + "/Resources/";
     for (const char* extension : {".json", ".txt"}) {
-        std::string error;
-        std::optional<std::string> text = ReadWholeFile(folder + path + extension, error);
-        if (!error.empty()) {
-            Debug::LogError("Resources: " + error);
+        ErrorOr<std::optional<std::string>> text = ReadWholeFile(folder + path + extension);
+        if (!text) {
+            Debug::LogError("Resources: " + text.error());
             return nullptr;
         }
-        if (!text) continue;
-        auto asset = std::make_shared<TextAsset>(std::move(*text));
+        if (!text.value()) continue;
+        auto asset = std::make_shared<TextAsset>(std::move(*text.value()));
         asset->SetName(path);
         return asset;
     }

@@ -30,9 +30,11 @@ FileManager::FileManager() : FileManager(Engine::Application::platform(), Engine
 
 FileManager::FileManager(Engine::RuntimePlatform kind, const std::string& packagePath) : platform(kind) {
     if (platform != Engine::RuntimePlatform::Android) return;
-    std::string error;
-    m_ZipFile = ZipArchive::Open(packagePath, error);
-    if (!m_ZipFile) UniError::Log("FileManager", "FileManager", {{"Path", packagePath}}, error);
+    Engine::ErrorOr<std::unique_ptr<ZipArchive>> opened = ZipArchive::Open(packagePath);
+    if (opened)
+        m_ZipFile = opened.TakeValue();
+    else
+        UniError::Log("FileManager", "FileManager", {{"Path", packagePath}}, opened.error());
 }
 
 bool FileManager::FileExists(const std::string& fileRelativePath) const {
@@ -45,20 +47,19 @@ bool FileManager::FileExists(const std::string& fileRelativePath) const {
 
 FileBytes FileManager::ReadSync(const std::string& fileRelativePath) const {
     if (Refused("ReadSync", fileRelativePath)) return std::nullopt;
-    std::string error;
-    FileBytes bytes;
-    if (platform == Engine::RuntimePlatform::Android) {
-        if (!m_ZipFile) {
-            Debug::LogError("can't open apk");
-            return std::nullopt;
-        }
-        bytes = m_ZipFile->Read(kEntryPrefix + fileRelativePath, error);
-        if (!bytes && error.empty()) Debug::LogError("Can't Find File " + fileRelativePath);
-    } else {
-        bytes = Engine::ReadWholeFile(FolderPath(fileRelativePath), error);
+    const bool zipped = platform == Engine::RuntimePlatform::Android;
+    if (zipped && !m_ZipFile) {
+        Debug::LogError("can't open apk");
+        return std::nullopt;
     }
-    if (!error.empty()) LogReadError(fileRelativePath, error);
-    return bytes;
+    Engine::ErrorOr<FileBytes> bytes =
+        zipped ? m_ZipFile->Read(kEntryPrefix + fileRelativePath) : Engine::ReadWholeFile(FolderPath(fileRelativePath));
+    if (!bytes) {
+        LogReadError(fileRelativePath, bytes.error());
+        return std::nullopt;
+    }
+    if (zipped && !bytes.value()) Debug::LogError("Can't Find File " + fileRelativePath);
+    return bytes.TakeValue();
 }
 
 std::string FileManager::FolderPath(const std::string& fileRelativePath) const {

@@ -14,15 +14,15 @@ constexpr zip_uint64_t kMaximumReserve = 64 * 1024 * 1024;
 
 }  // namespace
 
-std::unique_ptr<ZipArchive> ZipArchive::Open(const std::string& path, std::string& error) {
+Engine::ErrorOr<std::unique_ptr<ZipArchive>> ZipArchive::Open(const std::string& path) {
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!archive) {
         zip_error_t reason;
         zip_error_init_with_code(&reason, code);
-        error = zip_error_strerror(&reason);
+        Engine::Error error{zip_error_strerror(&reason)};
         zip_error_fini(&reason);
-        return nullptr;
+        return error;
     }
     return std::unique_ptr<ZipArchive>(new ZipArchive(archive));
 }
@@ -38,15 +38,12 @@ bool ZipArchive::Contains(const std::string& entryName) const {
     return Locate(entryName) >= 0;
 }
 
-std::optional<std::string> ZipArchive::Read(const std::string& entryName, std::string& error) const {
+Engine::ErrorOr<std::optional<std::string>> ZipArchive::Read(const std::string& entryName) const {
     std::lock_guard guard(m_Lock);
     const zip_int64_t index = Locate(entryName);
-    if (index < 0) return std::nullopt;
+    if (index < 0) return std::optional<std::string>();
     zip_file_t* entry = zip_fopen_index(m_Zip, static_cast<zip_uint64_t>(index), 0);
-    if (!entry) {
-        error = zip_strerror(m_Zip);
-        return std::nullopt;
-    }
+    if (!entry) return Engine::Error{zip_strerror(m_Zip)};
     std::string content;
     zip_stat_t stat;
     if (zip_stat_index(m_Zip, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
@@ -57,14 +54,14 @@ std::optional<std::string> ZipArchive::Read(const std::string& entryName, std::s
         const zip_int64_t got = zip_fread(entry, content.data() + filled, kChunk);
         content.resize(filled + static_cast<size_t>(std::max<zip_int64_t>(got, 0)));
         if (got < 0) {
-            error = zip_file_strerror(entry);
+            Engine::Error error{zip_file_strerror(entry)};
             zip_fclose(entry);
-            return std::nullopt;
+            return error;
         }
         if (got == 0) break;
     }
     zip_fclose(entry);
-    return content;
+    return std::optional<std::string>(std::move(content));
 }
 
 }  // namespace VadevFramework

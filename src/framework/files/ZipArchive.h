@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/ErrorOr.h"
+
 struct zip;
 
 namespace VadevFramework {
@@ -17,17 +19,16 @@ namespace VadevFramework {
 // opens its own entry stream and reads it whole before the lock is released.
 class ZipArchive {
 public:
-    // Nothing, with `error` set to the reason, when the file is not a
-    // readable zip archive.
-    static std::unique_ptr<ZipArchive> Open(const std::string& path, std::string& error);
+    // An error when the file is not a readable zip archive.
+    static Engine::ErrorOr<std::unique_ptr<ZipArchive>> Open(const std::string& path);
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
 
     bool Contains(const std::string& entryName) const;
-    // The entry's bytes; nothing when there is no such entry, and nothing
-    // with `error` set when the entry could not be read (a damaged archive).
-    std::optional<std::string> Read(const std::string& entryName, std::string& error) const;
+    // The entry's bytes; nothing when there is no such entry, an error when
+    // the entry could not be read (a damaged archive).
+    Engine::ErrorOr<std::optional<std::string>> Read(const std::string& entryName) const;
 
 private:
     explicit ZipArchive(zip* archive) : m_Zip(archive) {}

@@ -24,11 +24,13 @@ TEST(LocalFiles, ReadsAWholeFileOrTellsItIsAbsent) {
     NimboTest::TempFolder scratch;
     const std::string bytes("a\0b\r\n", 5);
     scratch.Write("file.bin", bytes);
-    std::string error;
-    EXPECT_EQ(ReadWholeFile((scratch.path() / "file.bin").string(), error), bytes);
-    EXPECT_EQ(ReadWholeFile((scratch.path() / "none.bin").string(), error), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(scratch.path().string(), error), std::nullopt);
-    EXPECT_TRUE(error.empty());
+    for (const auto& [name, content] : {std::pair<const char*, std::optional<std::string>>{"file.bin", bytes},
+                                        {"none.bin", std::nullopt},
+                                        {"", std::nullopt}}) {
+        ErrorOr<std::optional<std::string>> read = ReadWholeFile((scratch.path() / name).string());
+        ASSERT_TRUE(read.ok()) << name << ": " << read.error();
+        EXPECT_EQ(read.value(), content) << name;
+    }
 }
 
 }  // namespace
