@@ -17,7 +17,7 @@ bool RefuseTransform(Object* object, const char* function) {
 
 }  // namespace
 
-Object::Object() : m_Life(std::make_shared<Life>()), m_InstanceID(World::Instance().NextInstanceID()) {}
+Object::Object() : m_InstanceID(World::Instance().NextInstanceID()) {}
 
 Object::~Object() = default;
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/LifetimeToken.h"
+
 namespace Engine {
 
 class GameObject;
@@ -26,9 +28,9 @@ public:
     virtual const std::string& name() const { return m_Name; }
     virtual void SetName(std::string name) { m_Name = std::move(name); }
     int GetInstanceID() const { return m_InstanceID; }
-    bool IsAlive() const { return m_Life != nullptr; }
+    bool IsAlive() const { return m_Life.alive(); }
     // Expires when the object is destroyed.
-    std::weak_ptr<void> LifeToken() const { return m_Life; }
+    LifetimeToken::Watcher LifeToken() const { return m_Life.Watch(); }
 
     // Destroys a game object (with its children and components) or a
     // component other than a transform (refused with an error line): marks it destroyed and runs OnDisable and OnDestroy now,
@@ -65,11 +67,10 @@ protected:
 
 private:
     friend class World;
-    struct Life {};
 
     static std::vector<Object*> FindObjects(Match match, bool includeInactive);
 
-    std::shared_ptr<Life> m_Life;
+    LifetimeToken m_Life;
     std::string m_Name;
     int m_InstanceID;
     bool m_Freeing = false;  // picked by the world's current release
@@ -95,7 +96,7 @@ public:
 
 private:
     T* m_Object = nullptr;
-    std::weak_ptr<void> m_Life;
+    LifetimeToken::Watcher m_Life;
 };
 
 // The objects of an untyped search, each of which is a T, as T.

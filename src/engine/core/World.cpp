@@ -39,7 +39,7 @@ void World::Destroy(Object* object) {
     // Parts destroyed earlier are already on their way out.
     std::erase_if(doomed, [](const Object* o) { return !o->IsAlive(); });
     // Everything reads as gone before the first hook runs.
-    for (Object* o : doomed) o->m_Life.reset();
+    for (Object* o : doomed) o->m_Life.End();
     for (Object* o : doomed)
         if (auto* component = dynamic_cast<Component*>(o)) component->SyncLifecycle();
     for (Object* o : doomed)

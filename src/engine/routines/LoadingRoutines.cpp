@@ -1,14 +1,13 @@
 #include "engine/routines/LoadingRoutines.h"
 
-#include <memory>
-
+#include "engine/base/LifetimeToken.h"
 #include "engine/routines/RoutineRunner.h"
 
 namespace Engine {
 
 void LoadingRoutines::Start(Routine routine) {
-    static const auto host = std::make_shared<int>(0);
-    RoutineRunner::Instance().Start(std::move(routine), host.get(), host);
+    static const LifetimeToken host;
+    RoutineRunner::Instance().Start(std::move(routine), &host, host.Watch());
 }
 
 }  // namespace Engine

@@ -25,7 +25,7 @@ struct Coroutine::State {
 
     Engine::Routine routine;
     const void* host = nullptr;
-    std::weak_ptr<void> hostAlive;
+    Engine::LifetimeToken::Watcher hostAlive;
     bool running = true;
     std::uint64_t lastPass = 0;  // the pass in which it last took a step
 
@@ -48,7 +48,7 @@ RoutineRunner& RoutineRunner::Instance() {
     return *runner;
 }
 
-Coroutine RoutineRunner::Start(Routine routine, const void* host, std::weak_ptr<void> hostAlive) {
+Coroutine RoutineRunner::Start(Routine routine, const void* host, LifetimeToken::Watcher hostAlive) {
     if (!routine) {
         Debug::LogError("RoutineRunner.Start: the routine is empty");
         return {};
@@ -86,7 +86,7 @@ void RoutineRunner::Reset() {
 }
 
 std::shared_ptr<RoutineRunner::State> RoutineRunner::Add(Routine routine, const void* host,
-                                                         std::weak_ptr<void> hostAlive) {
+                                                         LifetimeToken::Watcher hostAlive) {
     auto state = std::make_shared<State>();
     state->routine = std::move(routine);
     state->host = host;

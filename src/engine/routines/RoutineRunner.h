@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/LifetimeToken.h"
 #include "engine/routines/Coroutine.h"
 #include "engine/routines/Routine.h"
 
@@ -38,8 +39,8 @@ class RoutineRunner {
 public:
     static RoutineRunner& Instance();
 
-    // `hostAlive` expires when the host goes; an empty or expired token starts nothing.
-    Coroutine Start(Routine routine, const void* host, std::weak_ptr<void> hostAlive);
+    // `hostAlive` expires when the host goes; an empty or expired watcher starts nothing.
+    Coroutine Start(Routine routine, const void* host, LifetimeToken::Watcher hostAlive);
     void Stop(const Coroutine& coroutine);
     void StopAll(const void* host);
     void ResumeFrame();
@@ -53,7 +54,7 @@ private:
 
     RoutineRunner() = default;
 
-    std::shared_ptr<State> Add(Routine routine, const void* host, std::weak_ptr<void> hostAlive);
+    std::shared_ptr<State> Add(Routine routine, const void* host, LifetimeToken::Watcher hostAlive);
     void Step(State& state);
     void Arm(State& state, YieldInstruction instruction);
     void WaitNextFrame(State& state);

@@ -3,9 +3,11 @@
 #include <deque>
 #include <exception>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/base/LifetimeToken.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -41,7 +43,7 @@ struct SceneState {
         building = 0;
         members.clear();
         queue.clear();
-        host = std::make_shared<int>(0);
+        host.emplace();
     }
 
     std::map<std::string, Loadable> loadable;
@@ -52,7 +54,7 @@ struct SceneState {
     // The scene of each game object by instance id, filled in by Settle.
     std::unordered_map<int, Member> members;
     std::deque<std::shared_ptr<SceneLoadOperation>> queue;  // asynchronous loads in start order
-    std::shared_ptr<int> host;                              // their routines end with it
+    std::optional<LifetimeToken> host;                      // their routines end with it
 };
 
 SceneState& S() {
@@ -157,8 +159,8 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
     auto operation = std::shared_ptr<SceneLoadOperation>(new SceneLoadOperation());
     S().queue.push_back(operation);
     RoutineRunner::Instance().Start(
-        LoadOverFrames(operation, name, found->second.content, found->second.loadFrames, mode), S().host.get(),
-        S().host);
+        LoadOverFrames(operation, name, found->second.content, found->second.loadFrames, mode), &*S().host,
+        S().host->Watch());
     return operation;
 }
 

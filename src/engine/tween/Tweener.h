@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/LifetimeToken.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ template <class T>
 class Tweener final : public Tween {
 public:
     Tweener(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, Ease ease,
-            std::weak_ptr<void> target, bool hasTarget)
+            LifetimeToken::Watcher target, bool hasTarget)
         : Tween(duration, ease),
           m_Getter(std::move(getter)),
           m_Setter(std::move(setter)),
@@ -41,7 +42,7 @@ private:
     std::function<void(T)> m_Setter;
     T m_Start{};
     T m_End;
-    std::weak_ptr<void> m_Target;
+    LifetimeToken::Watcher m_Target;
     bool m_HasTarget;
 };
 

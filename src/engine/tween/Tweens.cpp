@@ -10,7 +10,7 @@ namespace Engine {
 std::shared_ptr<Tween> Tweens::Refused(std::string_view shortcut, std::string_view what) {
     Debug::LogError("Tweens." + std::string(shortcut) + ": the " + std::string(what) + " is null");
     auto tween =
-        std::make_shared<Tweener<float>>(nullptr, nullptr, 0.0f, 0.0f, Ease::Linear, std::weak_ptr<void>(), true);
+        std::make_shared<Tweener<float>>(nullptr, nullptr, 0.0f, 0.0f, Ease::Linear, LifetimeToken::Watcher(), true);
     tween->Kill();
     return tween;
 }

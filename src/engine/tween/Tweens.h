@@ -36,7 +36,7 @@ public:
                                      const Object* target = nullptr) {
         auto tween = std::make_shared<Tweener<T>>(
             std::move(getter), std::move(setter), end, duration, TweenManager::Instance().defaultEase(),
-            target ? target->LifeToken() : std::weak_ptr<void>(), target != nullptr);
+            target ? target->LifeToken() : LifetimeToken::Watcher(), target != nullptr);
         TweenManager::Instance().Add(tween);
         return tween;
     }

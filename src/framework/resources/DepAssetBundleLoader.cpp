@@ -28,7 +28,7 @@ void DepAssetBundleLoader::LoadManifestAssetBundle(const std::string& abPath) {
 
 void DepAssetBundleLoader::LoadManifestAssetBundleAsync(const std::string& abPath, std::function<void()> callback,
                                                         std::function<void(float)> progressCallback) {
-    std::weak_ptr<bool> alive = m_Alive;
+    const Engine::LifetimeToken::Watcher alive = m_Life.Watch();
     m_Loader->GetAssetAsync<Engine::AssetBundleManifest>(
         abPath, kManifestAsset,
         [this, alive, callback = std::move(callback)](std::shared_ptr<Engine::AssetBundleManifest> manifest) {
@@ -89,7 +89,7 @@ void DepAssetBundleLoader::AfterDependencies(const std::string& abPath, Progress
     auto report = [progressCallback](float p) {
         if (progressCallback) progressCallback(p);
     };
-    std::weak_ptr<bool> alive = m_Alive;
+    const Engine::LifetimeToken::Watcher alive = m_Life.Watch();
     Visited visited{AssetBundleLoader::GetAbKey(abPath)};
     LoadDepAssetBundleAsync(
         abPath,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/base/LifetimeToken.h"
 #include "framework/resources/IAssetBundleLoader.h"
 #include "framework/resources/IDependencyLoader.h"
 
@@ -63,7 +64,7 @@ private:
     std::shared_ptr<IAssetBundleLoader> m_Loader;
     std::shared_ptr<Engine::AssetBundleManifest> m_CoreManifest;
     bool m_ManifestLoaded = false;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    Engine::LifetimeToken m_Life;
 };
 
 }  // namespace VadevFramework

@@ -34,7 +34,7 @@ void ResModule::GetAssetAsyncMatching(AssetMatch isT, const std::string& abPath,
         return;
     }
     if (!m_AbLoader) return;
-    std::weak_ptr<bool> alive = m_Alive;
+    const Engine::LifetimeToken::Watcher alive = m_Life.Watch();
     m_AbLoader->GetAssetAsyncMatching(
         isT, abPath, assetName,
         [this, alive, abPath, assetName, callback = std::move(callback)](const std::shared_ptr<Engine::Asset>& asset) {

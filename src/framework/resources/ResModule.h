@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/LifetimeToken.h"
 #include "framework/resources/IAssetBundleLoader.h"
 
 namespace VadevFramework {
@@ -45,7 +46,7 @@ public:
 private:
     std::map<std::string, std::map<std::string, std::shared_ptr<Engine::Asset>>> m_CacheResDic;
     std::shared_ptr<IAssetBundleLoader> m_AbLoader;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    Engine::LifetimeToken m_Life;
 };
 
 }  // namespace VadevFramework

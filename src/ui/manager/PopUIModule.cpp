@@ -109,7 +109,7 @@ void PopUIModule::Enter(int viewId, EnterOptions options, Action callback) {
     auto shown = std::make_shared<bool>(false);
     bool started = false;
     try {
-        started = m_UIModule->Enter(viewId, [this, life = std::weak_ptr<void>(m_Life), viewId, callback, shown] {
+        started = m_UIModule->Enter(viewId, [this, life = m_Life.Watch(), viewId, callback, shown] {
             if (life.expired()) return;
             *shown = true;
             if (callback) callback();
@@ -142,7 +142,7 @@ void PopUIModule::Quit(int viewId, QuitOptions options, Action callback) {
         OnViewQuitStartEvent.Invoke(viewId);
         m_UIModule->Quit(
             viewId,
-            [this, life = std::weak_ptr<void>(m_Life), viewId, callback] {
+            [this, life = m_Life.Watch(), viewId, callback] {
                 if (life.expired()) return;
                 if (callback) callback();
                 m_UIModule->UnFocus(viewId);
@@ -153,7 +153,7 @@ void PopUIModule::Quit(int viewId, QuitOptions options, Action callback) {
         if (destroy)
             m_UIModule->Quit(
                 viewId,
-                [this, life = std::weak_ptr<void>(m_Life), viewId] {
+                [this, life = m_Life.Watch(), viewId] {
                     if (life.expired()) return;
                     m_UIModule->UnFocus(viewId);
                     OnViewQuitCompletedEvent.Invoke(viewId);
@@ -209,7 +209,7 @@ bool PopUIModule::Pop(Action callback) {
     m_ViewStack.Pop(top);
     IntGroup next;
     if (!m_ViewStack.Peek(next)) return false;
-    Quit(top - next, QuitOptions::None, [this, life = std::weak_ptr<void>(m_Life), next, callback] {
+    Quit(top - next, QuitOptions::None, [this, life = m_Life.Watch(), next, callback] {
         if (!life.expired()) Enter(next, EnterOptions::None, callback);
     });
     return true;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/LifetimeToken.h"
 #include "ui/manager/IPopUIModule.h"
 #include "ui/manager/IUIModule.h"
 #include "ui/manager/SpecialStack.h"
@@ -102,7 +103,7 @@ private:
     Engine::CallbackEvent<int> OnViewEnterCompletedEvent;
     Engine::CallbackEvent<int> OnViewQuitStartEvent;
     Engine::CallbackEvent<int> OnViewQuitCompletedEvent;
-    std::shared_ptr<void> m_Life = std::make_shared<char>();
+    Engine::LifetimeToken m_Life;
 };
 
 }  // namespace VadevFramework

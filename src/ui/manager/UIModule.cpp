@@ -77,7 +77,7 @@ private:
 template <class Start>
 void UIModule::StartPending(int viewId, const std::shared_ptr<Pending>& pending, Start start) {
     m_Pending[viewId] = pending;
-    const std::weak_ptr<void> life = m_Life;
+    const Engine::LifetimeToken::Watcher life = m_Life.Watch();
     auto watch = std::make_shared<DropWatch>([this, life, viewId, pending] {
         if (!life.expired()) Fail(viewId, pending);
     });
@@ -140,7 +140,7 @@ void UIModule::UnFocus(int viewId) {
 
 void UIModule::Quit(int viewId, Action callback, bool destroy) {
     if (std::shared_ptr<IView> view = (*this)[viewId]) {
-        view->Hide([this, life = std::weak_ptr<void>(m_Life), viewId, view, callback, destroy] {
+        view->Hide([this, life = m_Life.Watch(), viewId, view, callback, destroy] {
             if (life.expired()) return;
             if (destroy) {
                 view->Destroy();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/LifetimeToken.h"
 #include "ui/manager/IUIModule.h"
 #include "ui/views/IView.h"
 
@@ -71,7 +72,7 @@ private:
     std::map<int, std::shared_ptr<IView>> m_UIDic;
     std::map<int, std::shared_ptr<Pending>> m_Pending;
     CreateFailed m_OnCreateFailed;
-    std::shared_ptr<void> m_Life = std::make_shared<char>();
+    Engine::LifetimeToken m_Life;
 };
 
 }  // namespace VadevFramework

@@ -27,7 +27,7 @@ void ViewBaseCore::Create(Action callback) {
         if (callback) callback();
         return;
     }
-    std::weak_ptr<void> life = m_Life;
+    const Engine::LifetimeToken::Watcher life = m_Life.Watch();
     ResLoaderExtends::GetObjByResInfo(
         this,
         [this, life, callback](const std::string& abPath, const std::string&, std::shared_ptr<Engine::Prefab> prefab) {
@@ -39,7 +39,7 @@ void ViewBaseCore::Create(Action callback) {
 void ViewBaseCore::Preload(Action callback, bool instantiate) {
     HookPresenter();
     if (m_Created) return;
-    std::weak_ptr<void> life = m_Life;
+    const Engine::LifetimeToken::Watcher life = m_Life.Watch();
     ResLoaderExtends::GetObjAsyncByResInfo(
         this,
         [this, life, callback, instantiate](const std::string& abPath, const std::string&,
@@ -74,7 +74,7 @@ void ViewBaseCore::CreateFromTemplate(const std::string& abPath, const std::shar
     OnCreate();
     m_Created = true;
     Tell(&IPresenter::OnCreateCompleted);
-    std::weak_ptr<void> life = m_Life;
+    const Engine::LifetimeToken::Watcher life = m_Life.Watch();
     if (completion) completion();
     if (life.expired()) return;
     if (std::shared_ptr<IAssetBundleLoader> loader = AssetBundleLoader()) loader->Unload(abPath, false);
@@ -102,7 +102,7 @@ void ViewBaseCore::Tell(void (IPresenter::*hook)()) const {
 }
 
 Action ViewBaseCore::ThenPresenter(void (IPresenter::*hook)(), Action callback) const {
-    return [this, life = std::weak_ptr<void>(m_Life), hook, callback] {
+    return [this, life = m_Life.Watch(), hook, callback] {
         if (life.expired()) return;
         Tell(hook);
         if (callback) callback();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/Prefab.h"
+#include "engine/base/LifetimeToken.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Object.h"
@@ -86,7 +87,7 @@ protected:
     Engine::CanvasGroup* RootCanvas() const { return m_RootCanvas.Get(); }
     bool Created() const { return m_Created; }
     // Expires with the view object, for completions that may outlive it.
-    std::weak_ptr<void> LifeToken() const { return m_Life; }
+    Engine::LifetimeToken::Watcher LifeToken() const { return m_Life.Watch(); }
 
 private:
     // The creation step, once the template has arrived.
@@ -103,7 +104,7 @@ private:
     mutable std::shared_ptr<IAssetBundleLoader> m_AbLoader;
     bool m_Created = false;
     Engine::Ref<Engine::Transform> m_ParentNode;
-    std::shared_ptr<void> m_Life = std::make_shared<char>();
+    Engine::LifetimeToken m_Life;
 };
 
 }  // namespace VadevFramework

@@ -39,7 +39,7 @@ void ViewGroup::ForEachCounted(Operation operation, Action done) {
 }
 
 Action ViewGroup::ThenPresenter(void (IPresenter::*hook)(), Action callback) {
-    return [this, life = std::weak_ptr<void>(m_Life), hook, callback] {
+    return [this, life = m_Life.Watch(), hook, callback] {
         if (life.expired()) return;
         if (m_Presenter) (m_Presenter.get()->*hook)();
         if (callback) callback();
@@ -76,7 +76,7 @@ void ViewGroup::Preload(Action callback, bool instantiate) {
 
 void ViewGroup::AddAndShowSubView(std::shared_ptr<IView> view, Action callback) {
     if (!view) return;
-    view->Create([this, life = std::weak_ptr<void>(m_Life), view, callback] {
+    view->Create([this, life = m_Life.Watch(), view, callback] {
         if (life.expired()) return;
         view->Show(callback);
         if (!life.expired()) m_SubViews.push_back(view);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/LifetimeToken.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "ui/views/IPresenter.h"
@@ -62,7 +63,7 @@ private:
     // A completion that tells the group's presenter `hook`, then runs the callback.
     Action ThenPresenter(void (IPresenter::*hook)(), Action callback);
 
-    std::shared_ptr<void> m_Life = std::make_shared<char>();
+    Engine::LifetimeToken m_Life;
 };
 
 }  // namespace VadevFramework

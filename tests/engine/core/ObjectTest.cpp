@@ -32,7 +32,7 @@ TEST_F(ObjectTest, RefReadsGoneOnceDestroyedAndAfterTheMemoryIsFreed) {
     Ref<GameObject> ref(object);
     Ref<GameObject> copy = ref;
     Ref<Tracked> part(object->AddComponent<Tracked>());
-    std::weak_ptr<void> token = object->LifeToken();
+    LifetimeToken::Watcher token = object->LifeToken();
     EXPECT_EQ(ref.Get(), object);
     EXPECT_EQ(ref->name(), "A");
     EXPECT_TRUE(part);

@@ -44,7 +44,7 @@ protected:
         Time::Reset();
     }
 
-    Coroutine Start(Routine routine) { return Runner().Start(std::move(routine), m_Host.get(), m_Host); }
+    Coroutine Start(Routine routine) { return Runner().Start(std::move(routine), &m_Host, m_Host.Watch()); }
 
     // The clocks advance and the update phase begins; tests act here.
     static void BeginFrame() {
@@ -66,7 +66,7 @@ protected:
         }
     }
 
-    std::shared_ptr<int> m_Host = std::make_shared<int>(0);
+    LifetimeToken m_Host;
 };
 
 Routine YieldTwice(Instruction instruction) {
@@ -256,13 +256,13 @@ TEST_F(RoutineRunnerTest, StoppingAParentStopsItsChild) {
 }
 
 TEST_F(RoutineRunnerTest, StopAllEndsTheRoutinesOfOneHostOnly) {
-    auto other = std::make_shared<int>(1);
+    LifetimeToken other;
     BeginFrame();
     Coroutine mine = Start(Forever("mine"));
-    Coroutine theirs = Runner().Start(Forever("theirs"), other.get(), other);
+    Coroutine theirs = Runner().Start(Forever("theirs"), &other, other.Watch());
     EndFrame();
     g_Log.clear();
-    Runner().StopAll(m_Host.get());
+    Runner().StopAll(&m_Host);
     Frames(2);
     EXPECT_EQ(g_Log, (std::vector<std::string>{"theirs 2f", "theirs 3f"}));
     EXPECT_FALSE(mine.IsRunning());
@@ -274,7 +274,7 @@ TEST_F(RoutineRunnerTest, RoutineFallsSilentOnceItsHostIsGone) {
     BeginFrame();
     Coroutine parent = Start(ParentForever());
     EndFrame();
-    m_Host.reset();
+    m_Host.End();
     Frames(2);
     EXPECT_EQ(g_Log, (std::vector<std::string>{"child 1u"}));
     EXPECT_FALSE(parent.IsRunning());
@@ -325,13 +325,13 @@ struct Flag {
 
 // Stops itself in its second step, starts a successor, and stops the
 // routine started after it, which then takes no step in that pass.
-Routine StopsItself(const Coroutine* self, const Coroutine* later, std::shared_ptr<int> host, bool* destroyed) {
+Routine StopsItself(const Coroutine* self, const Coroutine* later, const LifetimeToken* host, bool* destroyed) {
     Flag flag{destroyed};
     Mark("a1");
     co_yield nullptr;
     Runner().Stop(*self);
     Runner().Stop(*later);
-    Runner().Start(Forever("next"), host.get(), host);
+    Runner().Start(Forever("next"), host, host->Watch());
     Mark("a2");
     co_yield Forever("never started");
     Mark("a3");
@@ -341,7 +341,7 @@ TEST_F(RoutineRunnerTest, StepMayStopItselfAndOthersAndStartAnother) {
     bool destroyed = false;
     Coroutine self, later;
     BeginFrame();
-    self = Start(StopsItself(&self, &later, m_Host, &destroyed));
+    self = Start(StopsItself(&self, &later, &m_Host, &destroyed));
     later = Start(Forever("later"));
     EndFrame();
     Frames(2);
@@ -351,15 +351,15 @@ TEST_F(RoutineRunnerTest, StepMayStopItselfAndOthersAndStartAnother) {
     EXPECT_EQ(g_Log, (std::vector<std::string>{"a1 1u", "later 1u", "next 2f", "a2 2f", "next 3f"}));
 }
 
-Routine StartsMany(std::shared_ptr<int> host) {
+Routine StartsMany(const LifetimeToken* host) {
     co_yield nullptr;
-    for (int i = 0; i < 64; ++i) Runner().Start(WaitThen("started", nullptr), host.get(), host);
+    for (int i = 0; i < 64; ++i) Runner().Start(WaitThen("started", nullptr), host, host->Watch());
     Mark("starter");
 }
 
 TEST_F(RoutineRunnerTest, RoutinesStartedDuringAPassWaitForTheNext) {
     BeginFrame();
-    Start(StartsMany(m_Host));
+    Start(StartsMany(&m_Host));
     EndFrame();
     Frames(2);
     EXPECT_EQ(g_Log.front(), "starter 2f");
