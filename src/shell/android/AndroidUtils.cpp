@@ -11,8 +11,7 @@
 #include "platform/java/EnginePlayer.h"
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaClassDef.h"
-#include "platform/java/JavaProxy.h"
-#include "platform/threading/MainThreadDispatcher.h"
+#include "shell/message/MessageListenerProxy.h"
 
 namespace Nimbo {
 namespace {
@@ -27,8 +26,6 @@ constexpr const char* m_DevClassName = "com.quorvel.mobile.nimbo.utils.DeviceInf
 constexpr const char* m_DevUtilClassName = "com.quorvel.glass.mobileapp.lib.util.DeviceUtil";
 constexpr const char* kAppUtilsClassName = "com.quorvel.glass.mobileapp.lib.util.AppUtils";
 constexpr const char* kFileManagerClassName = "com.quorvel.glass.mobileapp.lib.orrin.FileManager";
-constexpr const char* kListenerInterface =
-    "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager$OrrinSendMessageListener";
 constexpr const char* kLandscape = "LANDSPACE";
 
 // The Java handles, made together on first use. The message manager's calls
@@ -65,21 +62,10 @@ JavaObject CurrentActivity() {
     return TheHandles().m_upCls.GetStatic<JavaObject>(Platform::EnginePlayer::kCurrentActivity);
 }
 
-// The Android side's message listener. Called on a Java thread, it only
-// queues the message for the main thread.
-class MessageListenerProxy : public Platform::JavaProxy {
-public:
-    MessageListenerProxy() : JavaProxy(kListenerInterface) {}
-
-    Platform::JavaValue Invoke(const std::string& methodName, const Platform::JavaArgs& args) override {
-        if (methodName != "onMessageReceive") return JavaProxy::Invoke(methodName, args);
-        JavaString message = Platform::JavaArgAs<JavaString>(args, methodName);
-        Platform::MainThreadDispatcher::Enqueue([text = std::move(message).value_or(std::string())] {
-            if (const auto& callback = TheState().m_Callback) callback(text);
-        });
-        return {};
-    }
-};
+// A received message, on the main thread.
+void Receive(const std::string& message) {
+    if (const auto& callback = TheState().m_Callback) callback(message);
+}
 
 // Outgoing texts are compact, "type" first; strings are escaped as JSON
 // requires, and bytes that are not UTF-8 are replaced.
@@ -97,7 +83,7 @@ void AndroidUtils::Init(MessageCallback callback) {
     if (state.m_Init) return;
     try {
         state.m_Callback = std::move(callback);
-        MessageManager().CallStatic("init", std::make_shared<MessageListenerProxy>());
+        MessageManager().CallStatic("init", std::make_shared<MessageListenerProxy>(&Receive));
         DeviceInfo().CallStatic("init", CurrentActivity());
         state.m_Init = true;
     } catch (const std::exception& error) {
