@@ -12,12 +12,51 @@ constexpr int kEmptyFramesBeforeEnd = 10;
 
 }  // namespace
 
+// Everything the loader keeps, made on first use.
+struct TextureLoader::State {
+    struct AsyncItem {
+        std::string key;
+        TextureCallback callback;
+        CacheLevel cacheLevel;
+        std::shared_ptr<ICustomTextureLoader> customLoader;
+    };
+    struct CallbackItem {
+        TextureCallback callback;
+        std::shared_ptr<Engine::Texture2D> texture2D;
+    };
+
+    std::shared_ptr<LocalDiskTextureLoader> m_LocalDiskLoader;
+    std::shared_ptr<HttpTextureLoader> m_HttpLoader;
+    std::shared_ptr<MemoryTexturePool> m_MemPool;
+    std::shared_ptr<LocalDiskTexturePool> m_DiskPool;
+    std::deque<AsyncItem> m_AsyncTaskItems;
+    std::deque<CallbackItem> m_CallbackItems;
+    std::shared_ptr<Task> m_AsyncTask;
+    std::shared_ptr<Task> m_CallbackAsyncTask;
+    std::vector<std::shared_ptr<Task>> taskList;
+    std::vector<std::shared_ptr<ICustomTextureLoader>> LoaderList;
+    // Counts shutdowns; tasks of an older generation end without a further step.
+    unsigned s_Generation = 0;
+    // Counts StopAllTask calls; a LoadByQueue callback of an older count is dropped.
+    unsigned s_StopCount = 0;
+};
+
+TextureLoader::State& TextureLoader::TheState() {
+    static State state;
+    return state;
+}
+
+std::size_t TextureLoader::TaskCount() { return TheState().taskList.size(); }
+
+std::size_t TextureLoader::LoaderCount() { return TheState().LoaderList.size(); }
+
 void TextureLoader::Create() {
-    if (m_MemPool) return;
-    m_LocalDiskLoader = std::make_shared<LocalDiskTextureLoader>();
-    m_HttpLoader = std::make_shared<HttpTextureLoader>();
-    m_MemPool = std::make_shared<MemoryTexturePool>(kMemoryBudget);
-    m_DiskPool = std::make_shared<LocalDiskTexturePool>();
+    State& state = TheState();
+    if (state.m_MemPool) return;
+    state.m_LocalDiskLoader = std::make_shared<LocalDiskTextureLoader>();
+    state.m_HttpLoader = std::make_shared<HttpTextureLoader>();
+    state.m_MemPool = std::make_shared<MemoryTexturePool>(kMemoryBudget);
+    state.m_DiskPool = std::make_shared<LocalDiskTexturePool>();
 }
 
 std::string TextureLoader::ConvertKey(std::string_view url) {
@@ -26,7 +65,7 @@ std::string TextureLoader::ConvertKey(std::string_view url) {
 
 void TextureLoader::Load(const std::string& url, TextureCallback callback, CacheLevel cacheLevel) {
     Create();
-    Load(url, m_HttpLoader, std::move(callback), cacheLevel);
+    Load(url, TheState().m_HttpLoader, std::move(callback), cacheLevel);
 }
 
 void TextureLoader::Load(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
@@ -41,6 +80,7 @@ void TextureLoader::Load(const std::string& key, const std::shared_ptr<ICustomTe
 
 void TextureLoader::CachedLoad(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
                                Deliver deliver, CacheLevel cacheLevel) {
+    State& state = TheState();
     if (!customLoader || key.empty()) {
         deliver(nullptr);
         return;
@@ -48,13 +88,13 @@ void TextureLoader::CachedLoad(const std::string& key, const std::shared_ptr<ICu
     Create();
     std::string k = ConvertKey(key);
     std::shared_ptr<Engine::Texture2D> texture;
-    if (m_MemPool->Get(k, texture)) {
+    if (state.m_MemPool->Get(k, texture)) {
         deliver(texture);
         return;
     }
-    if (m_DiskPool->Get(k, texture)) {
+    if (state.m_DiskPool->Get(k, texture)) {
         deliver(texture);
-        m_MemPool->Cache(k, texture, cacheLevel);
+        state.m_MemPool->Cache(k, texture, cacheLevel);
         return;
     }
     const LocalDiskTextureLoader::Access access = LocalDiskTextureLoader::Check(key);
@@ -63,16 +103,17 @@ void TextureLoader::CachedLoad(const std::string& key, const std::shared_ptr<ICu
         return;
     }
     ICustomTextureLoader& source =
-        access == LocalDiskTextureLoader::Access::kReadable ? *m_LocalDiskLoader : *customLoader;
+        access == LocalDiskTextureLoader::Access::kReadable ? *state.m_LocalDiskLoader : *customLoader;
     // The caches of this generation; after a shutdown the texture is only delivered.
-    source.Load(key, [k = std::move(k), cacheLevel, deliver = std::move(deliver),
-                      memory = std::weak_ptr<MemoryTexturePool>(m_MemPool),
-                      disk = std::weak_ptr<LocalDiskTexturePool>(m_DiskPool)](std::shared_ptr<Engine::Texture2D> t) {
-        deliver(t);
-        if (!t) return;
-        if (auto pool = memory.lock()) pool->Cache(k, t, cacheLevel);
-        if (auto pool = disk.lock()) pool->Cache(k, t, cacheLevel);
-    });
+    source.Load(key,
+                [k = std::move(k), cacheLevel, deliver = std::move(deliver),
+                 memory = std::weak_ptr<MemoryTexturePool>(state.m_MemPool),
+                 disk = std::weak_ptr<LocalDiskTexturePool>(state.m_DiskPool)](std::shared_ptr<Engine::Texture2D> t) {
+                    deliver(t);
+                    if (!t) return;
+                    if (auto pool = memory.lock()) pool->Cache(k, t, cacheLevel);
+                    if (auto pool = disk.lock()) pool->Cache(k, t, cacheLevel);
+                });
 }
 
 void TextureLoader::LoadAsync(const std::string& key, TextureCallback callback) {
@@ -81,7 +122,7 @@ void TextureLoader::LoadAsync(const std::string& key, TextureCallback callback) 
         return;
     }
     Create();
-    m_HttpLoader->Load(key, std::move(callback));
+    TheState().m_HttpLoader->Load(key, std::move(callback));
 }
 
 void TextureLoader::LoadCallbackAsync(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
@@ -93,20 +134,22 @@ void TextureLoader::LoadCallbackAsync(const std::string& key, const std::shared_
     CachedLoad(
         key, customLoader,
         [callback = std::move(callback)](std::shared_ptr<Engine::Texture2D> texture) {
-            m_CallbackItems.push_back({callback, std::move(texture)});
+            TheState().m_CallbackItems.push_back({callback, std::move(texture)});
             StartCallbackTask();
         },
         cacheLevel);
 }
 
 void TextureLoader::StartCallbackTask() {
-    if (!m_CallbackAsyncTask) m_CallbackAsyncTask = Task::CreateTask(CallbackTask(s_Generation));
+    State& state = TheState();
+    if (!state.m_CallbackAsyncTask) state.m_CallbackAsyncTask = Task::CreateTask(CallbackTask(state.s_Generation));
 }
 
 void TextureLoader::LoadByTask(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
                                TextureCallback callback, CacheLevel cacheLevel) {
-    if (!m_AsyncTask) m_AsyncTask = Task::CreateTask(AsyncTask(s_Generation));
-    m_AsyncTaskItems.push_back({key, std::move(callback), cacheLevel, customLoader});
+    State& state = TheState();
+    if (!state.m_AsyncTask) state.m_AsyncTask = Task::CreateTask(AsyncTask(state.s_Generation));
+    state.m_AsyncTaskItems.push_back({key, std::move(callback), cacheLevel, customLoader});
 }
 
 // One item per frame while the queue has any; after ten empty frames the
@@ -115,7 +158,7 @@ template <class Item, class Handle>
 Engine::Routine TextureLoader::DrainQueue(std::deque<Item>& queue, std::shared_ptr<Task>& field, Handle handle,
                                           unsigned generation) {
     int emptyFrames = 0;
-    while (generation == s_Generation) {
+    while (generation == TheState().s_Generation) {
         if (!queue.empty()) {
             Item item = std::move(queue.front());
             queue.pop_front();
@@ -130,16 +173,18 @@ Engine::Routine TextureLoader::DrainQueue(std::deque<Item>& queue, std::shared_p
 }
 
 Engine::Routine TextureLoader::AsyncTask(unsigned generation) {
+    State& state = TheState();
     return DrainQueue(
-        m_AsyncTaskItems, m_AsyncTask,
-        [](AsyncItem& item) { Load(item.key, item.customLoader, std::move(item.callback), item.cacheLevel); },
+        state.m_AsyncTaskItems, state.m_AsyncTask,
+        [](State::AsyncItem& item) { Load(item.key, item.customLoader, std::move(item.callback), item.cacheLevel); },
         generation);
 }
 
 Engine::Routine TextureLoader::CallbackTask(unsigned generation) {
+    State& state = TheState();
     return DrainQueue(
-        m_CallbackItems, m_CallbackAsyncTask,
-        [](CallbackItem& item) {
+        state.m_CallbackItems, state.m_CallbackAsyncTask,
+        [](State::CallbackItem& item) {
             if (item.callback) item.callback(std::move(item.texture2D));
         },
         generation);
@@ -147,16 +192,17 @@ Engine::Routine TextureLoader::CallbackTask(unsigned generation) {
 
 void TextureLoader::LoadByQueue(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
                                 TextureCallback callback, CacheLevel cacheLevel) {
-    if (customLoader) LoaderList.push_back(customLoader);
-    auto answered = [loader = customLoader.get(), stops = s_StopCount,
+    State& state = TheState();
+    if (customLoader) state.LoaderList.push_back(customLoader);
+    auto answered = [loader = customLoader.get(), stops = state.s_StopCount,
                      callback = std::move(callback)](std::shared_ptr<Engine::Texture2D> texture) {
-        if (stops != s_StopCount) return;  // StopAllTask has dropped this waiter
+        if (stops != TheState().s_StopCount) return;  // StopAllTask has dropped this waiter
         RemoveLoader(loader);
         if (callback) callback(std::move(texture));
     };
     auto task = Task::CreateTask(QueuedLoad(key, customLoader, std::move(answered), cacheLevel));
     if (!task->Running()) return;
-    taskList.push_back(task);
+    state.taskList.push_back(task);
     task->AddFinished([](Task& finished, bool) { RemoveTask(&finished); });
 }
 
@@ -167,38 +213,40 @@ Engine::Routine TextureLoader::QueuedLoad(std::string key, std::shared_ptr<ICust
 }
 
 void TextureLoader::RemoveLoader(const ICustomTextureLoader* loader) {
-    auto found = std::find_if(LoaderList.begin(), LoaderList.end(),
+    State& state = TheState();
+    auto found = std::find_if(state.LoaderList.begin(), state.LoaderList.end(),
                               [loader](const auto& entry) { return entry.get() == loader; });
-    if (found != LoaderList.end()) LoaderList.erase(found);
+    if (found != state.LoaderList.end()) state.LoaderList.erase(found);
 }
 
 void TextureLoader::RemoveTask(const Task* task) {
-    std::erase_if(taskList, [task](const auto& entry) { return entry.get() == task; });
+    std::erase_if(TheState().taskList, [task](const auto& entry) { return entry.get() == task; });
 }
 
 void TextureLoader::StopAllTask() {
-    ++s_StopCount;
-    auto tasks = std::move(taskList);
-    taskList.clear();
+    State& state = TheState();
+    ++state.s_StopCount;
+    auto tasks = std::move(state.taskList);
+    state.taskList.clear();
     for (auto& task : tasks) task->Stop();
-    auto loaders = std::move(LoaderList);
-    LoaderList.clear();
+    auto loaders = std::move(state.LoaderList);
+    state.LoaderList.clear();
     for (auto& loader : loaders) loader->StopLoad();
 }
 
 void TextureLoader::Preload(const std::string& path, CacheLevel cacheLevel) {
     Create();
-    Load(path, m_HttpLoader, nullptr, cacheLevel);
+    Load(path, TheState().m_HttpLoader, nullptr, cacheLevel);
 }
 
 void TextureLoader::StartPreload(std::vector<std::string> paths, CacheLevel cacheLevel) {
-    Task::CreateTask(PreloadPerFrame(std::move(paths), cacheLevel, s_Generation));
+    Task::CreateTask(PreloadPerFrame(std::move(paths), cacheLevel, TheState().s_Generation));
 }
 
 Engine::Routine TextureLoader::PreloadPerFrame(std::vector<std::string> paths, CacheLevel cacheLevel,
                                                unsigned generation) {
     for (const std::string& path : paths) {
-        if (generation != s_Generation) co_return;
+        if (generation != TheState().s_Generation) co_return;
         Preload(path, cacheLevel);
         co_yield nullptr;
     }
@@ -206,44 +254,45 @@ Engine::Routine TextureLoader::PreloadPerFrame(std::vector<std::string> paths, C
 
 void TextureLoader::SetMemoryMaxCacheMemory(std::int64_t bytes) {
     Create();
-    m_MemPool->SetMaxCacheMemory(bytes);
+    TheState().m_MemPool->SetMaxCacheMemory(bytes);
 }
 
 void TextureLoader::SetLocalDiskMaxCacheMemory(std::int64_t bytes) {
     Create();
-    m_DiskPool->SetMaxCacheMemory(bytes);
+    TheState().m_DiskPool->SetMaxCacheMemory(bytes);
 }
 
 void TextureLoader::SetLocalDiskCacheDir(const std::filesystem::path& dir) {
     Create();
-    m_DiskPool->SetCacheDir(dir);
+    TheState().m_DiskPool->SetCacheDir(dir);
 }
 
 void TextureLoader::ClearAllCache() {
     Create();
-    m_MemPool->Clear();
+    TheState().m_MemPool->Clear();
 }
 
 void TextureLoader::Shutdown() {
-    ++s_Generation;
+    State& state = TheState();
+    ++state.s_Generation;
     StopAllTask();
-    if (m_HttpLoader) m_HttpLoader->StopLoad();
-    for (auto* task : {&m_AsyncTask, &m_CallbackAsyncTask}) {
+    if (state.m_HttpLoader) state.m_HttpLoader->StopLoad();
+    for (auto* task : {&state.m_AsyncTask, &state.m_CallbackAsyncTask}) {
         if (*task) (*task)->Stop();
         task->reset();
     }
-    auto loads = std::move(m_AsyncTaskItems);
-    m_AsyncTaskItems.clear();
+    auto loads = std::move(state.m_AsyncTaskItems);
+    state.m_AsyncTaskItems.clear();
     for (auto& item : loads)
         if (item.callback) item.callback(nullptr);
-    auto callbacks = std::move(m_CallbackItems);
-    m_CallbackItems.clear();
+    auto callbacks = std::move(state.m_CallbackItems);
+    state.m_CallbackItems.clear();
     for (auto& item : callbacks)
         if (item.callback) item.callback(std::move(item.texture2D));
-    m_DiskPool.reset();  // runs the writes queued so far, then stops its thread
-    m_MemPool.reset();
-    m_HttpLoader.reset();
-    m_LocalDiskLoader.reset();
+    state.m_DiskPool.reset();  // runs the writes queued so far, then stops its thread
+    state.m_MemPool.reset();
+    state.m_HttpLoader.reset();
+    state.m_LocalDiskLoader.reset();
 }
 
 }  // namespace VadevFramework

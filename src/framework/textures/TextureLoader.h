@@ -83,24 +83,16 @@ public:
     static void Shutdown();
 
     // What LoadByQueue still remembers.
-    static std::size_t TaskCount() { return taskList.size(); }
-    static std::size_t LoaderCount() { return LoaderList.size(); }
+    static std::size_t TaskCount();
+    static std::size_t LoaderCount();
 
     static constexpr std::int64_t kMemoryBudget = 209'715'200;
 
 private:
-    struct AsyncItem {
-        std::string key;
-        TextureCallback callback;
-        CacheLevel cacheLevel;
-        std::shared_ptr<ICustomTextureLoader> customLoader;
-    };
-    struct CallbackItem {
-        TextureCallback callback;
-        std::shared_ptr<Engine::Texture2D> texture2D;
-    };
+    struct State;
     using Deliver = std::function<void(std::shared_ptr<Engine::Texture2D>)>;
 
+    static State& TheState();
     static void Create();
     static void CachedLoad(const std::string& key, const std::shared_ptr<ICustomTextureLoader>& customLoader,
                            Deliver deliver, CacheLevel cacheLevel);
@@ -117,21 +109,6 @@ private:
     static Engine::Routine QueuedLoad(std::string key, std::shared_ptr<ICustomTextureLoader> customLoader,
                                       TextureCallback callback, CacheLevel cacheLevel);
     static Engine::Routine PreloadPerFrame(std::vector<std::string> paths, CacheLevel cacheLevel, unsigned generation);
-
-    static inline std::shared_ptr<LocalDiskTextureLoader> m_LocalDiskLoader;
-    static inline std::shared_ptr<HttpTextureLoader> m_HttpLoader;
-    static inline std::shared_ptr<MemoryTexturePool> m_MemPool;
-    static inline std::shared_ptr<LocalDiskTexturePool> m_DiskPool;
-    static inline std::deque<AsyncItem> m_AsyncTaskItems;
-    static inline std::deque<CallbackItem> m_CallbackItems;
-    static inline std::shared_ptr<Task> m_AsyncTask;
-    static inline std::shared_ptr<Task> m_CallbackAsyncTask;
-    static inline std::vector<std::shared_ptr<Task>> taskList;
-    static inline std::vector<std::shared_ptr<ICustomTextureLoader>> LoaderList;
-    // Counts shutdowns; tasks of an older generation end without a further step.
-    static inline unsigned s_Generation = 0;
-    // Counts StopAllTask calls; a LoadByQueue callback of an older count is dropped.
-    static inline unsigned s_StopCount = 0;
 };
 
 }  // namespace VadevFramework
