@@ -55,7 +55,7 @@ TEST(EventID, EachRangeHasItsMembersAtConsecutiveValues) {
     }
 }
 
-TEST(EventID, MembersNamedByOtherPartsHaveTheirValues) {
+TEST(EventID, WellKnownMembersHaveTheirFixedValues) {
     struct Named {
         int value;
         std::string name;
