@@ -100,24 +100,25 @@ void SaveSystemOpenSsl::KeepAside(const fs::path& path, const std::string& reaso
 const SaveFileCodec::Key* SaveSystemOpenSsl::TheKey() {
     if (m_Key) return &*m_Key;
     const fs::path path = m_Folder / kKeyFile;
-    std::string error;
-    std::optional<std::string> bytes = Engine::ReadWholeFile(path.string(), error);
+    Engine::ErrorOr<std::optional<std::string>> read = Engine::ReadWholeFile(path.string());
+    if (!read) {
+        LogError("the key " + path.string() + " cannot be read (" + read.error() + ")");
+        return nullptr;
+    }
+    const std::optional<std::string>& bytes = read.value();
     if (bytes && bytes->size() == SaveFileCodec::kKeySize) {
         m_Key.emplace();
         std::copy(bytes->begin(), bytes->end(), m_Key->begin());
         return &*m_Key;
     }
     if (bytes) KeepAside(path, "not a key of " + std::to_string(SaveFileCodec::kKeySize) + " bytes");
-    else if (!error.empty()) {
-        LogError("the key " + path.string() + " cannot be read (" + error + ")");
-        return nullptr;
-    }
     Engine::ErrorOr<SaveFileCodec::Key> key = SaveFileCodec::NewKey();
     if (!key) {
         LogError(key.error());
         return nullptr;
     }
     const SaveFileCodec::Key& made = key.value();
+    std::string error;
     if (!WriteReplacing(path, std::string_view(reinterpret_cast<const char*>(made.data()), made.size()), error)) {
         LogError("the key " + path.string() + " cannot be written (" + error + ")");
         return nullptr;
@@ -128,15 +129,15 @@ const SaveFileCodec::Key* SaveSystemOpenSsl::TheKey() {
 
 nlohmann::json SaveSystemOpenSsl::ReadFromDisk(const std::string& name) {
     const fs::path path = m_Folder / name;
-    std::string error;
-    std::optional<std::string> bytes = Engine::ReadWholeFile(path.string(), error);
+    Engine::ErrorOr<std::optional<std::string>> bytes = Engine::ReadWholeFile(path.string());
     if (!bytes) {
-        if (!error.empty()) LogError(path.string() + " cannot be read (" + error + "); it reads as empty");
+        LogError(path.string() + " cannot be read (" + bytes.error() + "); it reads as empty");
         return nlohmann::json::object();
     }
+    if (!bytes.value()) return nlohmann::json::object();
     const SaveFileCodec::Key* key = TheKey();
     if (!key) return nlohmann::json::object();
-    Engine::ErrorOr<nlohmann::json> content = SaveFileCodec::Decode(*bytes, *key);
+    Engine::ErrorOr<nlohmann::json> content = SaveFileCodec::Decode(*bytes.value(), *key);
     if (!content) {
         KeepAside(path, content.error());
         return nlohmann::json::object();
@@ -202,7 +203,8 @@ bool SaveSystemOpenSsl::DeleteKey(const std::string& key, const std::string& fil
 SaveSystem& SaveSystem::Instance() {
     static std::unique_ptr<SaveSystemOpenSsl> s_Instance;
     const std::string& folder = Engine::Application::persistentDataPath();
-    if (!s_Instance || s_Instance->Folder() != fs::path(folder)) s_Instance = std::make_unique<SaveSystemOpenSsl>(folder);
+    if (!s_Instance || s_Instance->Folder() != fs::path(folder))
+        s_Instance = std::make_unique<SaveSystemOpenSsl>(folder);
     return *s_Instance;
 }
 

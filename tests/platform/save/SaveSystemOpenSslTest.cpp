@@ -27,8 +27,8 @@ struct AppRecord {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppRecord, packageName, versionCode)
 
 std::string ReadBytes(const fs::path& path) {
-    std::string error;
-    return Engine::ReadWholeFile(path.string(), error).value_or("");
+    Engine::ErrorOr<std::optional<std::string>> bytes = Engine::ReadWholeFile(path.string());
+    return bytes ? bytes.value().value_or("") : "";
 }
 
 // Thrown by a writer that stops in the middle of a file, as a killed process would.
@@ -170,7 +170,8 @@ TEST_F(SaveSystemOpenSslTest, AWriteKilledHalfWayLeavesTheOldFileWhole) {
     ASSERT_TRUE(SaveSystemOpenSsl(m_Folder.path()).Save("Recent", std::vector<std::string>{"com.a", "com.b"}));
     const std::string before = ReadBytes(m_Folder.path() / SaveSystem::kDefaultFile);
     {
-        SaveSystemOpenSsl dying(m_Folder.path(), [](const fs::path& path, std::string_view bytes, std::string&) -> bool {
+        SaveSystemOpenSsl
+        dying(m_Folder.path(), [](const fs::path& path, std::string_view bytes, std::string&) -> bool {
             std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
             throw Killed{};
         });
