@@ -1,8 +1,8 @@
 #include "framework/resources/AssetBundleLoader.h"
 
 #include "engine/assets/AssetBundleRequest.h"
-#include "engine/core/Debug.h"
 #include "framework/tasks/Task.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework {
 
@@ -16,8 +16,8 @@ std::shared_ptr<AssetBundleTask> AssetBundleLoader::GetTask(const std::string& a
     if (!key.empty())
         if (auto found = m_TaskDic.find(key); found != m_TaskDic.end()) {
             if (found->second->abPath() != abPath)
-                Engine::Debug::LogError("## Uni Error ## Cls:AssetBundleLoader Func:GetTask Info:" + abPath +
-                                        " has the key of " + found->second->abPath() + ", whose bundle is used");
+                UniError::Log("AssetBundleLoader", "GetTask",
+                              abPath + " has the key of " + found->second->abPath() + ", whose bundle is used");
             return found->second;
         }
     auto task = std::make_shared<AssetBundleTask>(abPath, async);

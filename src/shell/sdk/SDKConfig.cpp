@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "framework/util/UniError.h"
 
 namespace VadevFramework::SDKAdapter {
 
@@ -36,7 +37,7 @@ std::shared_ptr<SDKConfig> SDKConfig::FromJson(const std::string& text) {
         adapter.appChannelId = usage.value("appChannelId", adapter.appChannelId);
         return config;
     } catch (const nlohmann::json::exception& error) {
-        Engine::Debug::LogError(std::string("## Uni Error ## Cls:SDKConfig Func:S Info:") + error.what());
+        VadevFramework::UniError::Log("SDKConfig", "S", error.what());
         return nullptr;
     }
 }
