@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <type_traits>
 
 #include "framework/tables/I18Manager.h"
 
@@ -25,25 +24,8 @@ std::string_view DropPlus(std::string_view text) {
     return text;
 }
 
-// A text of at most nine digits with an optional leading '-', which is how
-// nearly every integer cell is written, read without from_chars's checks (it
-// cannot overflow an int); nothing for any other text.
-std::optional<int> ShortDecimal(std::string_view text) {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    int number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return negative ? -number : number;
-}
-
 template <class Number, class... Format>
 std::optional<Number> TryParse(std::string_view value, Format... format) {
-    if constexpr (std::is_integral_v<Number>)
-        if (std::optional<int> number = ShortDecimal(value)) return static_cast<Number>(*number);
     const std::string_view text = DropPlus(Trim(value));
     Number number{};
     const char* end = text.data() + text.size();
@@ -78,7 +60,7 @@ void ParseFloats(std::string_view pos, char split, float (&parts)[N]) {
 
 }  // namespace
 
-int Helper::String2Int(std::string_view value) { return TryParse<int>(value).value_or(0); }
+int Helper::ReadInt(std::string_view value) { return TryParse<int>(value).value_or(0); }
 
 std::int64_t Helper::String2Int64(std::string_view value) { return TryParse<std::int64_t>(value).value_or(0); }
 
@@ -86,7 +68,7 @@ float Helper::String2Float(std::string_view value) {
     return TryParse<float>(value, std::chars_format::general).value_or(0.0f);
 }
 
-bool Helper::String2Bool(std::string_view value) {
+bool Helper::ReadBool(std::string_view value) {
     if (auto number = TryParse<int>(value); number && *number > 0) return true;
     return TryParseBoolWord(value).value_or(false);
 }

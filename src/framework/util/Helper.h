@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,18 @@ namespace VadevFramework {
 // them throws. Stateless; callable from any thread.
 class Helper {
 public:
-    static int String2Int(std::string_view value);
+    static int String2Int(std::string_view value) {
+        if (std::optional<int> number = ShortDecimal(value)) return *number;
+        return ReadInt(value);
+    }
     static std::int64_t String2Int64(std::string_view value);
     static float String2Float(std::string_view value);
     // True for an integer above 0, else the word "true" or "false" in any
     // letter case; false when neither reads.
-    static bool String2Bool(std::string_view value);
+    static bool String2Bool(std::string_view value) {
+        if (std::optional<int> number = ShortDecimal(value)) return *number > 0;
+        return ReadBool(value);
+    }
 
     // The first two or three parts between `split` characters, as floats;
     // missing or unreadable parts are 0.
@@ -34,6 +41,25 @@ public:
     // (I18Manager) is simplified Chinese, otherwise "Overseas " (with a
     // trailing blank). Main thread only.
     static std::string GetChannel();
+
+private:
+    // At most nine digits with an optional leading '-', which is how nearly
+    // every number of a table is written: read here, without from_chars's
+    // checks (it cannot overflow), so that a table's rows read it inline.
+    // Nothing for any other text, which the full rules then read.
+    static std::optional<int> ShortDecimal(std::string_view text) {
+        const bool negative = !text.empty() && text.front() == '-';
+        if (negative) text.remove_prefix(1);
+        if (text.empty() || text.size() > 9) return std::nullopt;
+        int number = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return std::nullopt;
+            number = number * 10 + (c - '0');
+        }
+        return negative ? -number : number;
+    }
+    static int ReadInt(std::string_view value);
+    static bool ReadBool(std::string_view value);
 };
 
 }  // namespace VadevFramework
