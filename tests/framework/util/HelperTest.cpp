@@ -16,8 +16,8 @@ TEST(Helper, String2IntReadsWholeTextOnly) {
     for (const Case& c :
          {Case{"42", 42}, Case{" -7\t", -7}, Case{"+3", 3}, Case{"", 0}, Case{"12abc", 0}, Case{"1.5", 0},
           Case{"- 1", 0}, Case{"+-1", 0}, Case{"2147483648", 0}, Case{"-2147483648", -2147483647 - 1}, Case{"abc", 0},
-          Case{"999999999", 999999999}, Case{"-999999999", -999999999}, Case{"1234567890", 1234567890},
-          Case{"007", 7}, Case{"-0", 0}, Case{"-", 0}, Case{"--1", 0}, Case{"1-", 0}})
+          Case{"999999999", 999999999}, Case{"-999999999", -999999999}, Case{"1234567890", 1234567890}, Case{"007", 7},
+          Case{"-0", 0}, Case{"-", 0}, Case{"--1", 0}, Case{"1-", 0}})
         EXPECT_EQ(Helper::String2Int(c.text), c.expected) << '"' << c.text << '"';
 }
 

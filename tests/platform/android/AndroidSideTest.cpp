@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -28,12 +30,18 @@ public:
 
     JavaValue Invoke(const std::string& methodName, const JavaArgs& args) override {
         if (methodName != "onMessageReceive") return JavaProxy::Invoke(methodName, args);
-        std::lock_guard guard(lock);
-        messages.push_back(JavaArgAs<std::string>(args, methodName));
-        threads.push_back(std::this_thread::get_id());
+        std::string message = JavaArgAs<std::string>(args, methodName);
+        {
+            std::lock_guard guard(lock);
+            messages.push_back(message);
+            threads.push_back(std::this_thread::get_id());
+        }
+        if (then) then(message);
         return {};
     }
 
+    // Run on the Java thread after each message is recorded.
+    std::function<void(const std::string&)> then;
     std::mutex lock;
     std::vector<std::string> messages;
     std::vector<std::thread::id> threads;
@@ -72,6 +80,27 @@ TEST_F(AndroidSideTest, MessagesReachTheListenerInOrderOnItsJavaThread) {
     ASSERT_EQ(listener->messages.size(), 20u);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(listener->messages[i], "m" + std::to_string(i));
     for (auto id : listener->threads) EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST_F(AndroidSideTest, MessagesPostedDuringADeliveryComeAfterTheQueuedOnesAndWaitIdleWaitsForThem) {
+    auto listener = Listen();
+    listener->then = [this](const std::string& message) {
+        if (message.size() == 2) m_Side.SendMessage(message + "-answer");  // "m0" .. "m4" each get an answer
+    };
+    for (int i = 0; i < 5; ++i) m_Side.SendMessage("m" + std::to_string(i));
+    m_Side.WaitIdle();
+    ASSERT_EQ(listener->messages.size(), 10u);
+    // However the Java thread took them, the answers never overtake a message queued before them.
+    std::vector<std::string> answers;
+    for (const std::string& message : listener->messages)
+        if (message.size() > 2) answers.push_back(message);
+    EXPECT_EQ(answers, (std::vector<std::string>{"m0-answer", "m1-answer", "m2-answer", "m3-answer", "m4-answer"}));
+    for (int i = 0; i < 5; ++i) {
+        auto queued = std::find(listener->messages.begin(), listener->messages.end(), "m" + std::to_string(i));
+        auto answer =
+            std::find(listener->messages.begin(), listener->messages.end(), "m" + std::to_string(i) + "-answer");
+        EXPECT_LT(queued, answer);
+    }
 }
 
 TEST_F(AndroidSideTest, WithoutAListenerMessagesAreDroppedWithAWarning) {
