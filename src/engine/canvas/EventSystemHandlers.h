@@ -64,4 +64,68 @@ protected:
     ~IDeselectHandler() = default;
 };
 
+class IInitializePotentialDragHandler {
+public:
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+
+protected:
+    ~IInitializePotentialDragHandler() = default;
+};
+
+class IBeginDragHandler {
+public:
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+
+protected:
+    ~IBeginDragHandler() = default;
+};
+
+class IDragHandler {
+public:
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+
+protected:
+    ~IDragHandler() = default;
+};
+
+class IEndDragHandler {
+public:
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+
+protected:
+    ~IEndDragHandler() = default;
+};
+
+class IDropHandler {
+public:
+    virtual void OnDrop(PointerEventData& eventData) = 0;
+
+protected:
+    ~IDropHandler() = default;
+};
+
+class IUpdateSelectedHandler {
+public:
+    virtual void OnUpdateSelected(BaseEventData& eventData) = 0;
+
+protected:
+    ~IUpdateSelectedHandler() = default;
+};
+
+class ISubmitHandler {
+public:
+    virtual void OnSubmit(BaseEventData& eventData) = 0;
+
+protected:
+    ~ISubmitHandler() = default;
+};
+
+class ICancelHandler {
+public:
+    virtual void OnCancel(BaseEventData& eventData) = 0;
+
+protected:
+    ~ICancelHandler() = default;
+};
+
 }  // namespace Engine

@@ -34,6 +34,12 @@ public:
     float fillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);
 
+protected:
+    // A filled image along Horizontal or Vertical shows the share
+    // fillAmount of its quad (from the left or the bottom); the radial
+    // fills are drawn as the whole quad.
+    void OnPopulateMesh(VertexHelper& vh) override;
+
 private:
     std::shared_ptr<Sprite> m_Sprite;
     std::shared_ptr<Sprite> m_OverrideSprite;

@@ -18,11 +18,19 @@ public:
     Text() = default;
 
     const std::string& text() const { return m_Text; }
-    void SetText(std::string text) { m_Text = std::move(text); }
+    void SetText(std::string text) {
+        m_Text = std::move(text);
+        SetVerticesDirty();
+    }
     int fontSize() const { return m_FontSize; }
     void SetFontSize(int size) { m_FontSize = size; }
     TextAnchor alignment() const { return m_Alignment; }
     void SetAlignment(TextAnchor alignment) { m_Alignment = alignment; }
+
+protected:
+    // One quad per glyph that is not a space, each fontSize square, laid out
+    // in one line from the rectangle's left edge, centred vertically.
+    void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
     std::string m_Text;

@@ -2,10 +2,14 @@
 
 #include <vector>
 
+#include "engine/canvas/Graphic.h"
 #include "engine/core/Application.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/rendering/Screen.h"
+#include "engine/rendering/SortingLayer.h"
 #include "engine/routines/RoutineRunner.h"
 
 namespace Engine {
@@ -42,6 +46,7 @@ void FrameLoop::RunPass(void (MonoBehaviour::*hook)()) {
 
 void FrameLoop::RunFrame(float step) {
     Time::BeginFrame(step);
+    Input::BeginFrame();
     RunStarts();
     s_FixedBacklog += Time::deltaTime();
     while (s_FixedBacklog >= Time::fixedDeltaTime()) {
@@ -53,6 +58,7 @@ void FrameLoop::RunFrame(float step) {
     RoutineRunner::Instance().ResumeFrame();
     RunPass(&MonoBehaviour::LateUpdate);
     RoutineRunner::Instance().ResumeEndOfFrame();
+    Graphic::RebuildDirtyGraphics();
     World::Instance().FreeDestroyed();
 }
 
@@ -86,6 +92,9 @@ void FrameLoop::Reset() {
     RoutineRunner::Instance().Reset();
     Time::Reset();
     Application::Reset();
+    Input::Reset();
+    Screen::Reset();
+    SortingLayer::Reset();
     s_FixedBacklog = 0;
 }
 

@@ -7,7 +7,7 @@ class MonoBehaviour;
 // The engine's frame and the application's state changes, as the host (or a
 // test) hands them in. RunFrame(step) runs one frame of `step` unscaled
 // seconds, in this order:
-//  1. Time::BeginFrame(step).
+//  1. Time::BeginFrame(step), then Input::BeginFrame (what the host fed).
 //  2. Start on every behaviour that is enabled and active and has not started.
 //  3. Fixed steps: the scaled delta is added to an accumulator; while it holds
 //     0.02 s, FixedUpdate on all and Time::AdvanceFixed.
@@ -15,7 +15,8 @@ class MonoBehaviour;
 //  5. RoutineRunner::ResumeFrame: routines waiting for a frame, seconds or an operation.
 //  6. LateUpdate on all.
 //  7. RoutineRunner::ResumeEndOfFrame: routines waiting for the end of the frame.
-//  8. The objects destroyed so far are freed.
+//  8. The UI graphics marked dirty rebuild their meshes (Graphic).
+//  9. The objects destroyed so far are freed.
 // "All" is every MonoBehaviour that is enabled, active in the hierarchy and
 // started, in creation order, over the list as it stood when the pass began:
 // a component added during a pass joins from the next frame, one destroyed
@@ -35,7 +36,8 @@ public:
     // Destroys every object, with its OnDisable and OnDestroy (after the quit).
     static void Shutdown();
     // A fresh engine (tests): every object destroyed and freed; clocks,
-    // application state, routines and instance ids start over.
+    // application state, input, screen size, sorting layers, routines and
+    // instance ids start over.
     static void Reset();
 
 private:

@@ -40,11 +40,19 @@ public:
     // A label that scenes and templates give objects to be found by; empty unless set.
     const std::string& tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    // The physics layer (0..31) that layer masks select by; 0 unless set.
+    int layer() const { return m_Layer; }
+    void SetLayer(int layer) { m_Layer = layer < 0 || layer > 31 ? 0 : layer; }
 
     void SetActive(bool value);
     bool activeSelf() const { return m_ActiveSelf; }
     bool activeInHierarchy() const;
     Transform* transform() const { return m_Transform; }
+    // The components in the order they were added, the transform first,
+    // destroyed ones included until they are freed (test IsAlive). For walks
+    // that must not allocate; index below GetComponentCount().
+    int GetComponentCount() const { return static_cast<int>(m_Components.size()); }
+    Component* GetComponentAtIndex(int index) const { return m_Components[static_cast<size_t>(index)].get(); }
     // Marked by Object::DontDestroyOnLoad, itself or through an ancestor.
     bool survivesSceneLoad() const;
 
@@ -82,6 +90,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_Components;
     Transform* m_Transform = nullptr;
     std::string m_Tag;
+    int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_DontDestroyOnLoad = false;
 };

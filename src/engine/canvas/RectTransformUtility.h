@@ -1,0 +1,23 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+class Camera;
+class RectTransform;
+
+// Screen-point tests of UI rectangles. A screen point is taken onto the
+// rectangle's plane along the camera's ray through it; without a camera
+// (an overlay canvas) the screen point is the world point (x, y, 0) and the
+// ray goes along +z. Main thread only.
+class RectTransformUtility {
+public:
+    // False when the ray is parallel to the plane or meets it behind its origin.
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint, const Camera* cam,
+                                                   glm::vec2& localPoint);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint, const Camera* cam);
+    static glm::vec2 WorldToScreenPoint(const Camera* cam, glm::vec3 worldPoint);
+};
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#include "engine/events/BaseRaycaster.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+namespace {
+
+std::vector<BaseRaycaster*>& Registry() {
+    static std::vector<BaseRaycaster*> raycasters;
+    return raycasters;
+}
+
+}  // namespace
+
+std::span<BaseRaycaster* const> BaseRaycaster::GetRaycasters() { return Registry(); }
+
+BaseRaycaster* BaseRaycaster::rootRaycaster() const {
+    BaseRaycaster* root = const_cast<BaseRaycaster*>(this);
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (auto* above = t->gameObject()->GetComponent<BaseRaycaster>()) root = above;
+    return root;
+}
+
+void BaseRaycaster::OnEnable() { Registry().push_back(this); }
+
+void BaseRaycaster::OnDisable() { std::erase(Registry(), this); }
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#include "engine/rendering/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/rendering/Screen.h"
+
+namespace Engine {
+namespace {
+
+// The enabled cameras in enabling order.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+    for (Camera* camera : EnabledCameras())
+        if (camera->gameObject()->tag() == kMainCameraTag) return camera;
+    return nullptr;
+}
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+void Camera::SetFieldOfView(float degrees) { m_FieldOfView = std::clamp(degrees, 1.0f, 179.0f); }
+
+int Camera::pixelWidth() const { return Screen::width(); }
+
+int Camera::pixelHeight() const { return Screen::height(); }
+
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+
+glm::vec2 Camera::HalfExtent() const {
+    float halfHeight = std::tan(glm::radians(m_FieldOfView) * 0.5f);
+    return {halfHeight * aspect(), halfHeight};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+    const Transform* t = transform();
+    glm::vec3 local = glm::conjugate(t->rotation()) * (world - t->position());
+    glm::vec2 half = HalfExtent();
+    float z = local.z;
+    // On the camera's plane the projection is undefined; such a point is taken as the centre.
+    glm::vec2 ndc = std::abs(z) > 1e-12f ? glm::vec2(local.x / (z * half.x), local.y / (z * half.y)) : glm::vec2(0.0f);
+    return {(ndc.x + 1) * 0.5f * static_cast<float>(pixelWidth()), (ndc.y + 1) * 0.5f * static_cast<float>(pixelHeight()),
+            z};
+}
+
+glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
+
+glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) const {
+    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
+    glm::vec2 half = HalfExtent();
+    glm::vec2 ndc{screen.x / static_cast<float>(pixelWidth()) * 2 - 1, screen.y / static_cast<float>(pixelHeight()) * 2 - 1};
+    glm::vec3 local{ndc.x * half.x * screen.z, ndc.y * half.y * screen.z, screen.z};
+    const Transform* t = transform();
+    return t->position() + t->rotation() * local;
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+    glm::vec3 through = ScreenToWorldPoint({screen, 1.0f});
+    glm::vec3 origin = transform()->position();
+    return Ray(origin, through - origin);
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/base/Ray.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace Engine {
+
+// A perspective view of the scene from its object: it looks along the
+// object's forward (+z) with the object's up, over the whole screen
+// (Screen). Screen points are pixels from the bottom-left corner, with z the
+// distance in front of the camera along its forward; viewport points are the
+// same in parts of the screen (0..1). The main camera is the first enabled
+// camera, in enabling order, whose object is tagged "MainCamera".
+// Main thread only.
+class Camera final : public MonoBehaviour {
+public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    Camera() = default;
+
+    // Null when no enabled camera is tagged "MainCamera".
+    static Camera* main();
+
+    float depth() const { return m_Depth; }
+    void SetDepth(float depth) { m_Depth = depth; }
+    // The vertical field of view in degrees, kept in 1..179.
+    float fieldOfView() const { return m_FieldOfView; }
+    void SetFieldOfView(float degrees);
+    float nearClipPlane() const { return m_NearClipPlane; }
+    void SetNearClipPlane(float distance) { m_NearClipPlane = distance; }
+    float farClipPlane() const { return m_FarClipPlane; }
+    void SetFarClipPlane(float distance) { m_FarClipPlane = distance; }
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Width over height of the screen.
+    float aspect() const;
+
+    // A point behind the camera (or on its plane) gets z <= 0 and x, y as
+    // its projection would give them mirrored; callers test z.
+    glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+    glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
+    glm::vec3 ScreenToViewportPoint(glm::vec3 screen) const;
+    // The world point at screen (x, y) and distance z in front of the camera.
+    glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
+    // The ray from the camera's position through the screen point.
+    Ray ScreenPointToRay(glm::vec2 screen) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Half the view's height and width at distance 1.
+    glm::vec2 HalfExtent() const;
+
+    float m_Depth = 0;
+    float m_FieldOfView = 60;
+    float m_NearClipPlane = 0.3f;
+    float m_FarClipPlane = 1000;
+};
+
+}  // namespace Engine
