@@ -10,6 +10,8 @@
 #include "shell/registry/TerminalRegister.h"
 #include "shell/registry/UIRegister.h"
 #include "shell/sdk/SDKMgr.h"
+#include "ui/input/KeycodeInputModule.h"
+#include "ui/input/SuperInputModule.h"
 
 namespace Nimbo {
 
@@ -23,6 +25,8 @@ void AppEntry::Initialize() {
     Platform::MainThreadDispatcher::Instance();
     VadevFramework::TableModule::Initialized();
     AndroidMessageHandler::Instance().Initialized();
+    VadevFramework::SuperInputModule::SetEnabledDrag(false);
+    VadevFramework::KeycodeInputModule::Instance().Initialized();
     BackLogic::Instance().Initialize();
 }
 

@@ -1,0 +1,36 @@
+#include "ui/input/KeycodeInputter.h"
+
+#include "engine/input/Input.h"
+
+namespace VadevFramework {
+
+void KeycodeInputter::KeycodeMonitor::Update() {
+    bool held = Engine::Input::GetKey(m_Keycode);
+    if (held && !m_IsPrecessing) {
+        m_IsPrecessing = true;
+        if (m_BeginDelegate) m_BeginDelegate();
+    } else if (held) {
+        if (m_PrecessingDelegate) m_PrecessingDelegate();
+    } else if (m_IsPrecessing) {
+        m_IsPrecessing = false;
+        if (m_EndDelegate) m_EndDelegate();
+    }
+}
+
+void KeycodeInputter::AddKeycodeMonitor(Engine::KeyCode code, Action begin, Action end, Action press) {
+    if (!m_MonitorList) m_MonitorList = std::make_unique<std::vector<KeycodeMonitor>>();
+    m_MonitorList->emplace_back(code, std::move(begin), std::move(end), std::move(press));
+}
+
+void KeycodeInputter::Update() {
+    if (!m_IsEnable || !m_MonitorList) return;
+    // By index from the back: a callback may register a further monitor
+    // (it runs from the next frame) or release the list (the walk stops).
+    for (size_t i = m_MonitorList->size(); i-- > 0;) {
+        (*m_MonitorList)[i].Update();
+        if (!m_MonitorList) return;
+        if (i > m_MonitorList->size()) i = m_MonitorList->size();
+    }
+}
+
+}  // namespace VadevFramework
