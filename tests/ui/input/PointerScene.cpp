@@ -43,6 +43,14 @@ GameObject* PointerScene::MakeElement(const char* name, GameObject* parent, glm:
     return object;
 }
 
+GameObject* PointerScene::MakePlain(glm::vec2 at) {
+    GameObject* object = GameObject::Create<RectTransform>("Plain");
+    object->transform()->SetParent(nearCanvas->transform(), false);
+    static_cast<RectTransform*>(object->transform())->SetAnchoredPosition(at);
+    object->AddComponent<Image>();
+    return object;
+}
+
 void PointerScene::SetUp() {
     EngineTest::SetUp();
     SuperInputModule::SetEnabledDrag(true);

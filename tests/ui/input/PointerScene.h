@@ -81,6 +81,8 @@ protected:
 
     Engine::Canvas* MakeCanvas(const char* name, float z);
     Engine::GameObject* MakeElement(const char* name, Engine::GameObject* parent, glm::vec2 size, glm::vec2 at);
+    // An image without handlers on the near canvas, 100 x 100 units at `at`.
+    Engine::GameObject* MakePlain(glm::vec2 at);
 
     std::vector<std::string> log;
     Engine::Camera* camera = nullptr;

@@ -166,10 +166,7 @@ TEST_F(SuperInputModuleTest, TwoPressesWithinThreeTenthsOfASecondCountTwoClicks)
 }
 
 TEST_F(SuperInputModuleTest, PressingAnElementWithoutFocusHandlerTakesTheFocusAway) {
-    GameObject* plain = GameObject::Create<RectTransform>("Plain");
-    plain->transform()->SetParent(nearCanvas->transform(), false);
-    static_cast<RectTransform*>(plain->transform())->SetAnchoredPosition({300, 0});
-    plain->AddComponent<Image>();
+    GameObject* plain = MakePlain({300, 0});
     AimAt(kButton);
     RunFrames(1);
     Press();
