@@ -12,7 +12,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     Ray ray = cam ? cam->ScreenPointToRay(screenPoint) : Ray({screenPoint, 0.0f}, {0, 0, 1});
     glm::vec3 normal = rect.forward();
     float facing = glm::dot(ray.direction, normal);
-    if (std::abs(facing) < 1e-12f) return false;
+    if (std::abs(facing) < Ray::kParallelCosine) return false;
     float distance = glm::dot(rect.position() - ray.origin, normal) / facing;
     // Without a camera the plane may lie on either side of z 0.
     if (cam && distance < 0) return false;

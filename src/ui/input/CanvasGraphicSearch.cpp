@@ -58,7 +58,7 @@ CanvasGraphicSearch::Found CanvasGraphicSearch::FindFrontGraphic(const Canvas* c
         if (measure) {
             glm::vec3 forward = graphic->transform()->forward();
             float facing = glm::dot(forward, ray.direction);
-            if (std::abs(facing) < 1e-12f) continue;
+            if (std::abs(facing) < Ray::kParallelCosine) continue;
             distance = glm::dot(forward, where - ray.origin) / facing;
             if (!(distance >= 0)) continue;
         }

@@ -26,7 +26,7 @@ std::optional<glm::vec2> SuperGraphicRaycaster::GetEventPosition(const Ray& ray,
     if (!camera) return eventData.position;
     glm::vec3 normal = m_Canvas->transform()->forward();
     float facing = glm::dot(ray.direction, normal);
-    if (std::abs(facing) < 1e-12f) return std::nullopt;
+    if (std::abs(facing) < Ray::kParallelCosine) return std::nullopt;
     float along = glm::dot(m_Canvas->transform()->position() - ray.origin, normal) / facing;
     if (!(along >= 0)) return std::nullopt;
     glm::vec3 screen = camera->WorldToScreenPoint(ray.GetPoint(along));
