@@ -1,0 +1,35 @@
+#include "ui/input/InputCursor.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "support/EngineTest.h"
+
+namespace VadevFramework {
+namespace {
+
+using namespace Engine;
+
+class InputCursorTest : public NimboTest::EngineTest {};
+
+TEST_F(InputCursorTest, StartsInvisibleAndBlinksEveryCycleUntilDisabled) {
+    GameObject* object = GameObject::Create<RectTransform>("Caret");
+    auto* image = object->AddComponent<Image>();
+    auto* cursor = object->AddComponent<InputCursor>();
+    RunFrames(1, 0.0625f);
+    EXPECT_EQ(image->color().a, 0);
+    EXPECT_EQ(static_cast<RectTransform*>(object->transform())->sizeDelta(), glm::vec2(2, 20));
+    RunFrames(3, 0.0625f);
+    EXPECT_EQ(image->color().a, 1) << "shown after 0.2 s";
+    RunFrames(3, 0.0625f);
+    EXPECT_EQ(image->color().a, 0) << "hidden again after 0.4 s";
+    cursor->SetEnabled(false);
+    float before = image->color().a;
+    RunFrames(4, 0.25f);
+    EXPECT_EQ(image->color().a, before);
+}
+
+}  // namespace
+}  // namespace VadevFramework
