@@ -22,9 +22,11 @@ TEST_F(InputCursorTest, StartsInvisibleAndBlinksEveryCycleUntilDisabled) {
     EXPECT_EQ(image->color().a, 0);
     EXPECT_EQ(static_cast<RectTransform*>(object->transform())->sizeDelta(), glm::vec2(2, 20));
     RunFrames(3, 0.0625f);
-    EXPECT_EQ(image->color().a, 1) << "shown after 0.2 s";
+    EXPECT_EQ(image->color().a, 1) << "shown at the first frame 0.2 s on";
     RunFrames(3, 0.0625f);
-    EXPECT_EQ(image->color().a, 0) << "hidden again after 0.4 s";
+    EXPECT_EQ(image->color().a, 1) << "0.1875 s after it was shown";
+    RunFrames(1, 0.0625f);
+    EXPECT_EQ(image->color().a, 0) << "hidden again 0.25 s after it was shown";
     cursor->SetEnabled(false);
     float before = image->color().a;
     RunFrames(4, 0.25f);
