@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -84,5 +85,48 @@ private:
     std::vector<std::unique_ptr<ListenerWrap>> m_RetiredWraps;
     static const Engine::ObjectArray m_EmptyParam;
 };
+
+// The listeners of one id in registration order, and the state of the sends
+// walking them. A listener removed during a send is left in place as the
+// do-nothing listener until the outermost send of the id has finished.
+class EventSystemManager::ListenerWrap {
+public:
+    std::vector<OnEvent> m_EventList;
+    int m_SendDepth = 0;
+    bool m_HasDead = false;
+    bool m_Retired = false;
+
+    auto Find(const OnEvent& fun) { return std::find(m_EventList.begin(), m_EventList.end(), fun); }
+};
+
+// Counts one send of an id for as long as it runs, however it ends.
+class EventSystemManager::SendScope {
+public:
+    SendScope(EventSystemManager& bus, ListenerWrap& wrap) : m_Bus(bus), m_Wrap(wrap) { ++m_Wrap.m_SendDepth; }
+    ~SendScope() {
+        if (--m_Wrap.m_SendDepth == 0 && (m_Wrap.m_HasDead || m_Wrap.m_Retired)) m_Bus.FinishOutermostSend(m_Wrap);
+    }
+    SendScope(const SendScope&) = delete;
+    SendScope& operator=(const SendScope&) = delete;
+
+private:
+    EventSystemManager& m_Bus;
+    ListenerWrap& m_Wrap;
+};
+
+// Here rather than in the source file so that a send, which is on every
+// frame's path, compiles into its caller: a lookup and the walk, no call.
+inline bool EventSystemManager::SendId(int id, const Engine::ObjectArray& param) {
+    ListenerWrap* found = m_AllListenerMap.Find(id);
+    if (!found) return false;
+    ListenerWrap& wrap = *found;
+    SendScope scope(*this, wrap);
+    // By index: listeners appended during the call may move the array.
+    for (size_t i = 0; i < wrap.m_EventList.size(); ++i) {
+        const OnEvent fun = wrap.m_EventList[i];
+        fun(id, param);
+    }
+    return true;
+}
 
 }  // namespace VadevFramework
