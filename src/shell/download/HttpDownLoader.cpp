@@ -68,7 +68,7 @@ void HttpDownLoader::ReadConfigInfo() {
         const auto comma = line.find(',');
         const std::string name = comma == std::string::npos ? std::string() : line.substr(0, comma);
         if (!IsStoredName(name) || m_ResConfigInfos.contains(name)) {
-            Engine::Debug::LogWarning("resconfig.txt: a damaged line is skipped");
+            Engine::Debug::LogWarning("HttpDownLoader: a damaged line of resconfig.txt is skipped");
             continue;
         }
         m_ResConfigInfos[name] = line.substr(comma + 1);
@@ -137,13 +137,13 @@ void HttpDownLoader::WriteConfigInfo() {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         for (const auto& [name, address] : m_ResConfigInfos) out << name << ',' << address << '\n';
         if (!out) {
-            Engine::Debug::LogError("resconfig.txt cannot be written");
+            Engine::Debug::LogError("HttpDownLoader: resconfig.txt cannot be written");
             return;
         }
     }
     std::error_code error;
     fs::rename(temporary, m_ResConfigFile, error);
-    if (error) Engine::Debug::LogError("resconfig.txt cannot be written: " + error.message());
+    if (error) Engine::Debug::LogError("HttpDownLoader: resconfig.txt cannot be written: " + error.message());
     if (!m_ResConfigInfos.empty()) m_NewBundleAssets = Names(m_ResConfigInfos);
 }
 

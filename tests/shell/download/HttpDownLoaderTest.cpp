@@ -127,7 +127,7 @@ TEST_F(HttpDownLoaderTest, ListFileLinesSplitAtTheFirstCommaAndDamagedOnesAreSki
     HttpDownLoader& loader = HttpDownLoader::Instance();
     ASSERT_EQ(loader.ResConfigInfos().size(), 1u);
     EXPECT_EQ(loader.ResConfigInfos().begin()->second, withComma);
-    EXPECT_EQ(m_Log.Count("resconfig.txt: a damaged line is skipped"), 3u);
+    EXPECT_EQ(m_Log.Count("HttpDownLoader: a damaged line of resconfig.txt is skipped"), 3u);
 }
 
 TEST_F(HttpDownLoaderTest, AListedFileThatWentMissingIsFetchedAgain) {
