@@ -2,9 +2,22 @@
 
 #include "shell/message/OpenSceneModel.h"
 #include "shell/registry/RegistryTable.h"
+#include "shell/toast/IconToastPresenter.h"
+#include "shell/toast/IconToastView.h"
+#include "shell/toast/ToastModel.h"
+#include "shell/toast/ToastPresenter.h"
+#include "shell/toast/ToastView.h"
 
 namespace Nimbo {
 
-void ShellClasses::Provide() { RegistryTable::Provide<IOpenSceneModel, OpenSceneModel>("OpenSceneModel"); }
+void ShellClasses::Provide() {
+    using VadevFramework::IView;
+    RegistryTable::Provide<IView, ToastView>("ToastView");
+    RegistryTable::Provide<IToastPresenter, ToastPresenter>("ToastPresenter");
+    RegistryTable::Provide<IView, IconToastView>("IconToastView");
+    RegistryTable::Provide<IIconToastPresenter, IconToastPresenter>("IconToastPresenter");
+    RegistryTable::Provide<IToastModel, ToastModel>("ToastModel");
+    RegistryTable::Provide<IOpenSceneModel, OpenSceneModel>("OpenSceneModel");
+}
 
 }  // namespace Nimbo

@@ -9,6 +9,7 @@
 #include "ui/widgets/CircleLayoutGroup.h"
 #include "ui/widgets/ImageAnimation.h"
 #include "ui/widgets/SliderEx.h"
+#include "ui/widgets/SpriteTable.h"
 #include "ui/widgets/SuperButton.h"
 #include "ui/widgets/SuperToggle.h"
 #include "ui/widgets/ToggleEx.h"
@@ -95,6 +96,9 @@ void UIComponentRegister::RegistAll() {
         .Property("isOnTextColor", &ToggleEx::isOnTextColor, &ToggleEx::SetIsOnTextColor);
 
     Engine::ComponentTypes::Register<SliderEx>("SliderEx", "Slider");
+
+    // Its sprites are set by code: templates cannot name sprites yet.
+    Engine::ComponentTypes::Register<SpriteTable>("SpriteTable");
 
     Engine::ComponentTypes::Register<CircleLayoutGroup>("CircleLayoutGroup")
         .Property("radius", &CircleLayoutGroup::Radius, &CircleLayoutGroup::SetRadius);

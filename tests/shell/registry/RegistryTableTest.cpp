@@ -108,8 +108,8 @@ TEST_F(RegistryTableTest, EveryProvidedEntryResolvesWithItsLifetime) {
 TEST_F(RegistryTableTest, AnEntryWhoseClassIsNotProvidedStaysUnregistered) {
     RegistAll();
     NimboTest::LogCapture log;
-    EXPECT_FALSE(Container::Resolve<VadevFramework::IView>(24));
-    EXPECT_TRUE(log.Contains("## Uni Error ## Cls:Container Func:Resolve Type:VadevFramework.IView Name:24 "
+    EXPECT_FALSE(Container::Resolve<VadevFramework::IView>(58));
+    EXPECT_TRUE(log.Contains("## Uni Error ## Cls:Container Func:Resolve Type:VadevFramework.IView Name:58 "
                              "Info:Unregistered"));
 }
 

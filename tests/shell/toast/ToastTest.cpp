@@ -1,0 +1,163 @@
+#include "shell/toast/Toast.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/Object.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/ViewEventID.h"
+#include "framework/tasks/Timer.h"
+#include "shell/registry/ShellClasses.h"
+#include "shell/registry/UIRegister.h"
+#include "ui/manager/UIManager.h"
+#include "ui/views/SampleViews.h"
+#include "ui/widgets/SpriteTable.h"
+
+namespace Nimbo {
+namespace {
+
+using VadevFramework::UIManager;
+
+// The toasts over their shipped templates, with the real timer, on the fake
+// frame clock (one frame is 0.1 s here).
+class ToastTest : public VadevFramework::Samples::SampleBundleTest {
+protected:
+    static constexpr float kStep = 0.1f;
+
+    void SetUp() override {
+        SampleBundleTest::SetUp();
+        ShellClasses::Provide();
+        UIRegister::RegistAll();
+        UIManager::Instance().ResetDic();
+        UIManager::Instance().ResetStack();
+        Toast::Reset();
+        VadevFramework::Timer::Instance();
+        m_Events.Register(VadevFramework::ViewEventID::OnFollowCamera,
+                          VadevFramework::OnEvent::Bind<&ToastTest::OnFollowCamera>(this));
+    }
+    void TearDown() override {
+        m_Events.UnRegisterAll();
+        UIManager::Instance().ResetDic();
+        UIManager::Instance().ResetStack();
+        Toast::Reset();
+        SampleBundleTest::TearDown();
+    }
+    void OnFollowCamera(int, const Engine::ObjectArray& param) { followCamera.push_back(param.at(0).ToString()); }
+
+    static void Seconds(float seconds) { RunFrames(static_cast<int>(seconds / kStep + 0.5f), kStep); }
+    static bool Shown(int viewId) {
+        auto state = UIManager::Instance().State().StateOf(viewId);
+        return state && state->active;
+    }
+    // The text of the toast of that view, read from its template's label.
+    static std::string TextOf(const char* viewName) {
+        Engine::GameObject* root = Engine::GameObject::Find(std::string(viewName) + "(Clone)");
+        if (!root) return "(no view)";
+        return root->transform()->Find("PnlMain/BGCanvas/TxtTip")->GetComponent<Engine::Text>()->text();
+    }
+
+    std::vector<std::string> followCamera;
+    VadevFramework::EventRegisterHelper m_Events{VadevFramework::EventSystemManager::Instance()};
+};
+
+TEST_F(ToastTest, ATextToastShowsItsTextAndHidesAfterItsTime) {
+    Toast::Show("Saved", 3);
+    RunFrames(1, kStep);
+    EXPECT_TRUE(Shown(Toast::kToastView));
+    EXPECT_EQ(TextOf("ToastView"), "Saved");
+    EXPECT_EQ(followCamera, std::vector<std::string>{"False"});
+    Seconds(2.8f);
+    EXPECT_TRUE(Shown(Toast::kToastView));
+    Seconds(0.3f);
+    EXPECT_FALSE(Shown(Toast::kToastView));
+    EXPECT_EQ(Toast::TaskTimer(), -1);
+}
+
+TEST_F(ToastTest, ASecondToastKeepsItsFullTimeThoughTheFirstOnesTimerWasDue) {
+    Toast::Show("first", 3);
+    Seconds(1);
+    Toast::Show("second", 3);
+    Seconds(2.5f);  // the first toast's time is past
+    EXPECT_TRUE(Shown(Toast::kToastView));
+    EXPECT_EQ(TextOf("ToastView"), "second");
+    Seconds(0.6f);
+    EXPECT_FALSE(Shown(Toast::kToastView));
+}
+
+TEST_F(ToastTest, AnIconToastReplacesATextToastAndCancelsItsTimer) {
+    Toast::Show("text", 1);
+    Seconds(0.5f);
+    Toast::ShowIconToast(ToastType::warning, "icon", 0);
+    RunFrames(1, kStep);
+    EXPECT_FALSE(Shown(Toast::kToastView));
+    EXPECT_TRUE(Shown(Toast::kIconToastView));
+    EXPECT_EQ(TextOf("IconToastView"), "icon");
+    Toast::Show("text again", 0);
+    Seconds(2);
+    EXPECT_TRUE(Shown(Toast::kToastView)) << "the first text toast's timer never closes the new one";
+    EXPECT_FALSE(Shown(Toast::kIconToastView));
+}
+
+TEST_F(ToastTest, AToastWithoutTimeStaysUntilHidden) {
+    Toast::ShowIconToast(ToastType::error, "stays", 0);
+    Seconds(10);
+    EXPECT_TRUE(Shown(Toast::kIconToastView));
+    Toast::HideIconToast();
+    RunFrames(1, kStep);
+    EXPECT_FALSE(Shown(Toast::kIconToastView));
+}
+
+TEST_F(ToastTest, HideWithNoToastUpChangesNothing) {
+    Toast::Hide();
+    Toast::HideIconToast();
+    RunFrames(1, kStep);
+    EXPECT_FALSE(Shown(Toast::kToastView));
+    EXPECT_FALSE(Shown(Toast::kIconToastView));
+    EXPECT_EQ(Engine::GameObject::Find("ToastView(Clone)"), nullptr) << "no view is made to be hidden";
+}
+
+TEST_F(ToastTest, TheIconIsTheSpriteNamedAfterTheType) {
+    Toast::ShowIconToast(ToastType::error, "made", 0);
+    RunFrames(1, kStep);
+    auto tables = Engine::Object::FindObjectsOfType<VadevFramework::SpriteTable>();
+    ASSERT_EQ(tables.size(), 1u);
+    std::vector<VadevFramework::SpriteTable::Item> items;
+    for (const char* name : {"error", "warning", "finish"})
+        items.push_back({name, std::make_shared<Engine::Sprite>()});
+    tables[0]->SetKeyValueSprites(items);
+    Toast::ShowIconToast(ToastType::finish, "done", 0);
+    RunFrames(1, kStep);
+    auto* icon = tables[0]->transform()->Find("BGCanvas/Icon")->GetComponent<Engine::Image>();
+    EXPECT_EQ(icon->sprite(), items[2].sprite);
+}
+
+// The ids a toast keeps after its timer fired or was cancelled are never
+// given to another timer, so cancelling them later touches nobody else.
+TEST_F(ToastTest, AToastsOldTimerIdIsNeverReusedSoItsCancelSparesOtherTimers) {
+    Toast::Show("one", 0.5f);
+    const int fired = Toast::TaskTimer();
+    Seconds(1);
+    EXPECT_EQ(Toast::TaskTimer(), -1);
+    Toast::Show("two", 5);
+    const int cancelled = Toast::TaskTimer();
+    Toast::Hide();
+    EXPECT_EQ(Toast::TaskTimer(), cancelled) << "Hide leaves the stored id";
+
+    std::set<int> ids;
+    int ticks = 0;
+    for (int i = 0; i < 50; ++i) ids.insert(VadevFramework::Timer::Instance().Post2Really([&](int) { ++ticks; }, 0.5f));
+    EXPECT_FALSE(ids.contains(fired));
+    EXPECT_FALSE(ids.contains(cancelled));
+    Toast::Show("three", 0);  // cancels the stored, dead id again
+    Seconds(1);
+    EXPECT_EQ(ticks, 50);
+}
+
+}  // namespace
+}  // namespace Nimbo
