@@ -64,6 +64,24 @@ struct AndroidDevice {
     std::vector<std::string> callBridgeRequests;                  // every request text, in order
     std::set<std::string> registeredServices;                     // classes given to registerStaticService
     std::map<std::string, CallBridgeService> callBridgeServices;  // answers by "name"; others answer null
+
+    // QVVoice, the offline recogniser behind the call bridge (OfflineRecogniser)
+    struct VoiceWord {
+        std::string name;    // the word as added, and as it is called back
+        std::string pinyin;  // Chinese words only
+        std::string callbackObject;
+        std::string callbackMethod;
+        bool number = false;  // made by addNumberInstruct
+        bool operator==(const VoiceWord&) const = default;
+    };
+    struct VoiceChange {
+        bool add = true;
+        VoiceWord word;  // a removal names only the word
+    };
+    std::vector<VoiceWord> voiceWords;      // what the recogniser listens for, as of the last commit
+    std::vector<VoiceChange> voicePending;  // adds and removals since the last commit, in order
+    int voiceCommits = 0;
+    bool voiceIgnoreSoundEffect = false;
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "platform/android/OfflineRecogniser.h"
 #include "platform/android/SimulatedClasses.h"
 #include "platform/java/JavaRuntime.h"
 
@@ -42,6 +43,8 @@ void AndroidSide::Stop() {
 }
 
 void AndroidSide::SendMessage(std::string json) { m_Core->Post(std::move(json)); }
+
+bool AndroidSide::Say(const std::string& speech) { return OfflineRecogniser::Hear(*m_Core, speech); }
 
 void AndroidSide::WaitIdle() { m_Core->WaitIdle(); }
 

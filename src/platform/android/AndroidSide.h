@@ -38,6 +38,8 @@ public:
     // Queues a message text for the Java thread to deliver. Without a
     // listener it is dropped with a warning.
     void SendMessage(std::string json);
+    // The wearer says `speech` to the offline recogniser (OfflineRecogniser::Hear).
+    bool Say(const std::string& speech);
     // Returns once every queued message has been handed to the listener
     // (at once while the side is not running).
     void WaitIdle();

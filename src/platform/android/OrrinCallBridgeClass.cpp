@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/android/OfflineRecogniser.h"
 #include "platform/android/SimulatedClasses.h"
 #include "platform/android/SimulatedMembers.h"
 
@@ -66,8 +67,9 @@ JavaClassDef::StaticMethod Converter(std::string method) {
 
 // The XR SDK's one entry point: a JSON request naming a service method, its
 // parameter texts and a callback, answered with a Java object (a box, or
-// null). The services that answer are in AndroidDevice::callBridgeServices;
-// any other name answers null. Results are read with the converters.
+// null). The services that answer are in AndroidDevice::callBridgeServices,
+// then the offline recogniser ("QVVoice." names); any other name answers
+// null. Results are read with the converters.
 JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef bridge;
     bridge.name = kClassName;
@@ -81,7 +83,10 @@ JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core)
             auto found = device.callBridgeServices.find(request["name"].get<std::string>());
             return found == device.callBridgeServices.end() ? AndroidDevice::CallBridgeService() : found->second;
         });
-        JavaValue result = service ? service(request) : JavaValue();
+        const std::string& name = request["name"].get_ref<const std::string&>();
+        JavaValue result = service                                    ? service(request)
+                           : name.starts_with(OfflineRecogniser::kPrefix) ? OfflineRecogniser::Answer(*core, request)
+                                                                          : JavaValue();
         return result.IsNull() ? JavaValue() : JavaValue(std::make_shared<JavaBox>(std::move(result)));
     };
     methods["ConvertBoolean"] = Converter<bool>("ConvertBoolean");

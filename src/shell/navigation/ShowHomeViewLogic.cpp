@@ -57,7 +57,7 @@ void ShowHomeViewLogic::UnRegisterHomeBtn() {
 void ShowHomeViewLogic::RegisterDefinitionVoice() {
     if (auto voice = Container::Resolve<IOfflineVoiceCommandLogic>())
         voice->RegisterVoice(kDefinitionVoice,
-                             IOfflineVoiceCommandLogic::Callback::Bind<&ShowHomeViewLogic::SetDefinitionVoice>(), "",
+                             &ShowHomeViewLogic::SetDefinitionVoice, "",
                              false);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/Delegate.h"
+#include <functional>
 
 namespace Nimbo {
 
@@ -12,7 +12,7 @@ namespace Nimbo {
 // Words are named by language-table keys (the feature holds the rules).
 class IOfflineVoiceCommandLogic {
 public:
-    using Callback = Engine::Delegate<void()>;
+    using Callback = std::function<void()>;
 
     virtual ~IOfflineVoiceCommandLogic() = default;
     virtual void RegisterVoice(const std::string& key, Callback callback, const std::string& combineStr,

@@ -1,0 +1,16 @@
+#include "voice/OfflineVoiceCommandFront.h"
+
+#include "voice/OfflineVoiceCommandLogic.h"
+
+namespace Nimbo {
+
+void OfflineVoiceCommandFront::RegisterVoice(const std::string& key, Callback callback, const std::string& combineStr,
+                                             bool ignoreSound) {
+    OfflineVoiceCommandLogic::Instance().RegisterVoice(key, std::move(callback), combineStr, ignoreSound);
+}
+
+void OfflineVoiceCommandFront::UnRegisterVoice(const std::string& key, const std::string& combineStr) {
+    OfflineVoiceCommandLogic::Instance().UnRegisterVoice(key, combineStr);
+}
+
+}  // namespace Nimbo
