@@ -11,6 +11,7 @@
 #include "HostCloud.h"
 #include "ScriptPlayer.h"
 #include "ScriptReader.h"
+#include "ViewsReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
@@ -19,6 +20,7 @@
 #include "platform/analytics/UsageAnalyticsSdkRecorder.h"
 #include "platform/android/AndroidSide.h"
 #include "shell/app/Program.h"
+#include "voice/VoiceClasses.h"
 
 namespace NimboHost {
 namespace {
@@ -57,8 +59,9 @@ int Host::Run() {
     analytics->SetObserver(
         [this](const Platform::UsageAnalyticsSdkRecorder::Record& record) { Print(record.ToJsonLine()); });
     Platform::UsageAnalyticsSdk::Install(analytics);
-    ScriptPlayer player(std::move(reader), side);
+    ScriptPlayer player(std::move(reader), side, [this] { Print(ViewsReport::JsonLine()); });
 
+    Nimbo::VoiceClasses::Provide();
     Nimbo::Program::Main();
     Engine::FrameLoop::SendApplicationFocus(true);
     if (m_Options.frames)

@@ -30,6 +30,21 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         }
         text = TrimmedFront(text.substr(static_cast<size_t>(end - text.data())));
     }
+    if (text == "?views") {
+        line.kind = ScriptLine::Kind::Views;
+        return line;
+    }
+    if (text == "say" || (text.starts_with("say") && text.size() > 3 && IsBlank(text[3]))) {
+        std::string_view words = TrimmedFront(text.substr(3));
+        while (!words.empty() && IsBlank(words.back())) words.remove_suffix(1);
+        if (words.empty()) {
+            error = "a say line is \"say\", a blank and the words said";
+            return std::nullopt;
+        }
+        line.kind = ScriptLine::Kind::Say;
+        line.message = std::string(words);
+        return line;
+    }
     line.message = std::string(text);
     return line;
 }

@@ -16,8 +16,13 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
                 Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + " skipped: " + error);
             if (!m_Pending) continue;
         }
-        if (m_FramesSinceDelivery < m_Pending->delayFrames) return;
-        if (!m_Pending->message.empty()) {
+        const bool views = m_Pending->kind == ScriptLine::Kind::Views;
+        if (m_FramesSinceDelivery < m_Pending->delayFrames || (views && m_FramesSinceDelivery < 1)) return;
+        if (views) {
+            if (m_ReportViews) m_ReportViews();
+        } else if (m_Pending->kind == ScriptLine::Kind::Say) {
+            m_Side.Say(m_Pending->message);
+        } else if (!m_Pending->message.empty()) {
             m_Side.SendMessage(m_Pending->message);
             m_Side.WaitIdle();
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include "shell/sdk/SDKConfig.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "ui/manager/UIManager.h"
 
 namespace NimboHost {
 namespace {
@@ -111,11 +114,13 @@ TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
     std::ostringstream output;
     EXPECT_EQ(Host(Script("{\"type\":\"HOME\"}\n", 30), output).Run(), 0);
     auto lines = Lines(output.str());
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2],
-              R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
-              R"("method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})");
-    EXPECT_EQ(lines.back(), R"({"analytics":"event","args":["Touch_Pad","HOME"]})");
+    // The start-up's later calls (the voice words once the tables are read) may follow.
+    const std::string answer = R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
+                               R"("method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})";
+    auto found = std::find(lines.begin(), lines.end(), answer);
+    ASSERT_NE(found, lines.end());
+    ASSERT_NE(found + 1, lines.end());
+    EXPECT_EQ(*(found + 1), R"({"analytics":"event","args":["Touch_Pad","HOME"]})");
     for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }
 
@@ -146,6 +151,31 @@ TEST_F(HostTest, DeliversEachLineAfterItsDelayAndSkipsBadLines) {
         log.Contains("nimbo: script line 5 skipped: a delay is \"+\" and a whole number of frames, then a blank"));
     EXPECT_TRUE(
         log.Contains("## Uni Error ## Cls:MessageEnumRule Func:Match Info:a message is not JSON (error at byte 2)"));
+}
+
+// The home's view calls as a run shows them from outside. (Which words the
+// recogniser knows depends on when the worker has read the tables, so the
+// words said here are ones it never knows; the voice tests say real ones.)
+TEST_F(HostTest, ViewsLinesShowTheStackAndSaidWordsReachTheRecogniser) {
+    std::ostringstream output;
+    const std::string script = "?views\n"
+                               "{\"type\":\"HOME\"}\n"
+                               "?views\n"
+                               "+3 say nothing known\n";
+    // The view manager outlives a run (as a process-wide singleton); start from an empty one.
+    VadevFramework::UIManager::Instance().ResetDic();
+    VadevFramework::UIManager::Instance().ResetStack();
+    NimboTest::LogCapture log;
+    EXPECT_EQ(Host(Script(script, 10), output).Run(), 0);
+    std::vector<std::string> views;
+    for (const std::string& line : Lines(output.str()))
+        if (line.starts_with(R"({"views")")) views.push_back(line);
+    EXPECT_EQ(views, (std::vector<std::string>{R"({"views":{"stack":[],"active":[]}})",
+                                               R"({"views":{"stack":[[24,0]],"active":[]}})"}))
+        << "the desktop and the banner have no views yet";
+    EXPECT_TRUE(log.Contains("Type:VadevFramework.IView Name:24 Info:Unregistered"));
+    EXPECT_TRUE(log.Contains("Type:VadevFramework.IView Name:0 Info:Unregistered"));
+    EXPECT_TRUE(log.Contains("the recogniser knows no word \"nothing known\""));
 }
 
 TEST_F(HostTest, StartsAnalyticsWithTheKeyOfTheShippedConfiguration) {

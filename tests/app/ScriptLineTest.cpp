@@ -27,6 +27,14 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"+-3 {}", std::nullopt, true},
         {"+3{}", std::nullopt, true},
         {"+", std::nullopt, true},
+        {"?views", ScriptLine{0, "", ScriptLine::Kind::Views}, false},
+        {"+5 ?views", ScriptLine{5, "", ScriptLine::Kind::Views}, false},
+        {"say picture clarity ", ScriptLine{0, "picture clarity", ScriptLine::Kind::Say}, false},
+        {"+2 say\tmute", ScriptLine{2, "mute", ScriptLine::Kind::Say}, false},
+        {"say", std::nullopt, true},
+        {"say   ", std::nullopt, true},
+        {"saying", ScriptLine{0, "saying"}, false},
+        {"?views please", ScriptLine{0, "?views please"}, false},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -4,6 +4,7 @@
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/message/AndroidMessageHandler.h"
 #include "shell/navigation/BackLogic.h"
+#include "shell/navigation/ShowHomeViewLogic.h"
 #include "shell/registry/CommandRegister.h"
 #include "shell/registry/CrossPlatformRegister.h"
 #include "shell/registry/ShellClasses.h"
@@ -30,6 +31,12 @@ void AppEntry::Initialize() {
     BackLogic::Instance().Initialize();
 }
 
-void AppEntry::Entry() {}
+// There is no guided tour yet, so the home key is registered at once, as the
+// start entry does when the tour is not to run; the picture-clarity word
+// once the language table, which holds it, has been read.
+void AppEntry::Entry() {
+    ShowHomeViewLogic::RegisterHomeBtn();
+    VadevFramework::TableModule::AddReadFinished(&ShowHomeViewLogic::RegisterDefinitionVoice);
+}
 
 }  // namespace Nimbo

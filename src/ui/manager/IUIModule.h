@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/views/Action.h"
+#include "ui/views/IView.h"
 
 namespace VadevFramework {
 
@@ -18,6 +21,8 @@ public:
     virtual void QuitAll(Action callback, bool destroy) = 0;
     virtual void Preload(int viewId, bool instantiate) = 0;
     virtual void ResetDic() = 0;
+    // The view held under the id, or null.
+    virtual std::shared_ptr<IView> operator[](int viewId) const = 0;
 };
 
 }  // namespace VadevFramework

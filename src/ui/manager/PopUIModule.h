@@ -87,6 +87,10 @@ public:
     const SpecialStack<IntGroup>& ViewStack() const { return m_ViewStack; }
     // None for a view id not known.
     std::optional<ViewState> StateOf(int viewId) const;
+    // Every known view id with its state, in the order the ids became known.
+    const std::vector<std::pair<int, ViewState>>& ViewDic() const { return m_ViewDic; }
+    // The view object held under the id, or null.
+    std::shared_ptr<IView> HeldView(int viewId) const { return (*m_UIModule)[viewId]; }
 
 private:
     ViewState* Find(int viewId);

@@ -48,8 +48,7 @@ public:
     void Preload(int viewId, bool instantiate) override;
     void ResetDic() override;
 
-    // The view held under the id, or null.
-    std::shared_ptr<IView> operator[](int viewId) const;
+    std::shared_ptr<IView> operator[](int viewId) const override;
     void Set(int viewId, std::shared_ptr<IView> view);
 
 private:
