@@ -1,5 +1,6 @@
 #include "framework/tables/TxtReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -10,6 +11,7 @@
 namespace VadevFramework {
 namespace {
 
+constexpr size_t kSampleBytes = 64 * 1024;
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
 
@@ -40,17 +42,25 @@ void TxtReader::ParseData(std::string fileData, int colNameLine) {
     _lines.clear();
     m_Cells.clear();
 
-    // Tabs and line feeds are found eight bytes at a time; a first pass
-    // counts them so that the cell and line lists are allocated once.
+    // Tabs and line feeds are found eight bytes at a time. The cell list is
+    // sized from the separators of the text's first 64 KiB, scaled to the
+    // whole (exact for a shorter text), so that it is seldom grown and the
+    // text is read once, not twice.
     const char* text = m_FileData.data();
     const size_t size = m_FileData.size();
     const size_t words = size / 8 * 8;
+    const size_t sampled = std::min(words, kSampleBytes);
     size_t separators = 0;
-    for (size_t at = 0; at < words; at += 8) {
+    for (size_t at = 0; at < sampled; at += 8) {
         const std::uint64_t word = Load(text + at);
         separators += CountMarked(BytesEqual(word, '\t') | BytesEqual(word, '\n'));
     }
-    for (size_t at = words; at < size; ++at) separators += text[at] == '\t' || text[at] == '\n';
+    if (sampled == words) {
+        for (size_t at = words; at < size; ++at) separators += text[at] == '\t' || text[at] == '\n';
+    } else {
+        separators =
+            std::min(size, separators * (size / sampled) + separators * (size % sampled) / sampled + separators / 16);
+    }
     m_Cells.reserve(separators + 1);
 
     size_t cell = 0;

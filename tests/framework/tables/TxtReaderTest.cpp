@@ -38,6 +38,20 @@ TEST(TxtReader, LineEndsDoNotChangeTheCells) {
     }
 }
 
+TEST(TxtReader, ATextLongerThanItsSampleReadsWholeWhereverItsCellsCrowd) {
+    // Long cells first, then many short ones: more cells than the start of the text suggests.
+    std::string text = std::string(70000, 'a') + "\tb\n";
+    for (int i = 0; i < 20000; ++i) text += "1\t2\t3\n";
+    text += "last";
+    TxtReader reader;
+    reader.ParseData(text, 0);
+    ASSERT_EQ(reader.GetRows(), 20002);
+    EXPECT_EQ(reader.GetField(0, 0).size(), 70000u);
+    EXPECT_EQ(reader.GetField(0, 1), "b");
+    EXPECT_EQ(reader.GetARow(12345), (Cells{"1", "2", "3"}));
+    EXPECT_EQ(reader.GetARow(20001), (Cells{"last"}));
+}
+
 TEST(TxtReader, KeepsACarriageReturnInsideALine) {
     TxtReader reader;
     reader.ParseData("a\rb\tc\n", 0);
