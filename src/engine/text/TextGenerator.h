@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/text/TextGenerationSettings.h"
+
+namespace Engine {
+
+// One laid-out character: the left of its cell and the top of its line (in
+// label units, from the box's pivot), and its advance.
+struct UICharInfo {
+    glm::vec2 cursorPos{0.0f};
+    float charWidth = 0;
+};
+
+// One laid-out line: the index of its first character, its height and the
+// top of the line.
+struct UILineInfo {
+    int startCharIdx = 0;
+    float height = 0;
+    float topY = 0;
+};
+
+// Lays a text out as the labels would draw it, from the font's advances.
+// Characters are code points of the UTF-8 text, counted from 0; a line feed
+// ends a line (it is a character of the line it ends, advancing nothing).
+// With the horizontal overflow Wrap and a box width above 0, a line that
+// would pass the box breaks after its last space, or before the character
+// that does not fit when it has no space (a line holds one character at
+// least). Line height = font size x line spacing; lines go down from the
+// box's top, characters right from its left. Main thread only (one
+// generator per label).
+class TextGenerator {
+public:
+    // The width of the widest line of `text` on unbounded lines, in pixels
+    // (label units x the scale factor).
+    float GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings) const;
+    // The height of the lines of `text` laid out in the box, in pixels.
+    float GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings);
+
+    // Lays `text` out; the lines and characters below are its.
+    void Populate(std::string_view text, const TextGenerationSettings& settings);
+    int lineCount() const { return static_cast<int>(m_Lines.size()); }
+    int characterCount() const { return static_cast<int>(m_Characters.size()); }
+    const std::vector<UILineInfo>& lines() const { return m_Lines; }
+    const std::vector<UICharInfo>& characters() const { return m_Characters; }
+
+private:
+    std::vector<UILineInfo> m_Lines;
+    std::vector<UICharInfo> m_Characters;
+};
+
+}  // namespace Engine
