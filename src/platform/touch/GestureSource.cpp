@@ -1,0 +1,43 @@
+#include "platform/touch/GestureSource.h"
+
+#include "engine/core/Time.h"
+
+namespace Platform {
+
+std::mutex GestureSource::s_Lock;
+std::deque<Gesture> GestureSource::s_Queue;
+std::optional<Gesture> GestureSource::s_Current;
+int GestureSource::s_CurrentFrame = -1;
+
+void GestureSource::Feed(const Gesture& gesture) {
+    std::lock_guard guard(s_Lock);
+    s_Queue.push_back(gesture);
+}
+
+std::optional<Gesture> GestureSource::Current() {
+    std::lock_guard guard(s_Lock);
+    int frame = Engine::Time::frameCount();
+    if (frame != s_CurrentFrame) {
+        s_CurrentFrame = frame;
+        s_Current.reset();
+        if (!s_Queue.empty()) {
+            s_Current = s_Queue.front();
+            s_Queue.pop_front();
+        }
+    }
+    return s_Current;
+}
+
+size_t GestureSource::Pending() {
+    std::lock_guard guard(s_Lock);
+    return s_Queue.size();
+}
+
+void GestureSource::Reset() {
+    std::lock_guard guard(s_Lock);
+    s_Queue.clear();
+    s_Current.reset();
+    s_CurrentFrame = -1;
+}
+
+}  // namespace Platform
