@@ -25,7 +25,7 @@ public:
     void SetOrientation(bool landscape) override {
         lines.push_back(std::string("SetOrientation(") + (landscape ? "true" : "false") + ")");
     }
-    bool GetOrientation() override { return landscape; }
+    bool GetOrientation() override { return isLandscape; }
     void StartOneShock(int milliseconds, int amplitude) override {
         lines.push_back("StartOneShock(" + std::to_string(milliseconds) + ", " + std::to_string(amplitude) + ")");
     }
@@ -34,7 +34,7 @@ public:
     }
 
     std::vector<std::string> lines;
-    bool landscape = false;
+    bool isLandscape = false;
 };
 
 }  // namespace NimboTest
