@@ -31,10 +31,12 @@ void AndroidSide::Start() {
     });
     m_Core->OpenOutbox();
     m_Thread = std::thread(&AndroidSide::RunJavaThread, this);
+    m_Core->Sensor().Start();
 }
 
 void AndroidSide::Stop() {
     if (!IsRunning()) return;
+    m_Core->Sensor().Stop();
     JavaRuntime::SetObserver({});
     for (const std::string& name : m_DefinedClasses) JavaRuntime::RemoveClass(name);
     m_DefinedClasses.clear();

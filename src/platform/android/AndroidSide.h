@@ -44,6 +44,13 @@ public:
     // (at once while the side is not running).
     void WaitIdle();
 
+    // An orientation sample of the phone's motion sensor, handed to the
+    // shell's IMUDataCallback on the sensor's thread; false when the sensor
+    // is not running (see MotionSensor).
+    bool FeedQuaternion(const MotionSensor::Quaternion& sample) { return m_Core->Sensor().Feed(sample); }
+    void WaitSensorIdle() { m_Core->Sensor().WaitIdle(); }
+    const MotionSensor& Sensor() const { return m_Core->Sensor(); }
+
     AndroidDevice Device() const;
     template <class F>
     void ChangeDevice(F&& change) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/android/AndroidDevice.h"
+#include "platform/android/MotionSensor.h"
 #include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaInstance.h"
 #include "platform/java/JavaProxy.h"
@@ -18,7 +19,8 @@ namespace Platform {
 // What the simulated Android side's Java classes share: the device state,
 // the message listener the shell handed over, the outbox of messages its
 // Java thread is to deliver, the activity, and the journal of calls. Every
-// member but the listener (an atomic of its own) is guarded by one lock, and
+// member but the listener (an atomic of its own) and the motion sensor (its
+// own lock and thread) is guarded by one lock, and
 // the open flag may also be read without it; so the main thread (bridge
 // calls) and the Java thread (deliveries) may use the core at once. The lock
 // is never held while the listener or an observer runs. The class
@@ -37,6 +39,9 @@ public:
     }
 
     const std::shared_ptr<JavaInstance>& Activity() const { return m_Activity; }
+    // The motion sensor (its own lock and thread).
+    MotionSensor& Sensor() { return m_Sensor; }
+    const MotionSensor& Sensor() const { return m_Sensor; }
 
     void SetListener(std::shared_ptr<JavaProxy> listener);
     std::shared_ptr<JavaProxy> Listener() const;
@@ -84,6 +89,7 @@ private:
     std::atomic<bool> m_Open = false;
     std::vector<JavaCallRecord> m_Calls;
     Observer m_Observer;
+    MotionSensor m_Sensor;
 };
 
 }  // namespace Platform

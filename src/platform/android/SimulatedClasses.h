@@ -25,5 +25,6 @@ JavaClassDef DefineAppUtils(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineFileManager(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineVibratorController(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core);
+JavaClassDef DefineGyoHelper(const std::shared_ptr<AndroidSideCore>& core);
 
 }  // namespace Platform
