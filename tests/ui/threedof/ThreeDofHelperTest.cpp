@@ -104,7 +104,7 @@ TEST_F(ThreeDofHelperTest, ReadsNeverMixTwoSamplesAndARemovedSubscriberIsNeverCa
     });
     int torn = 0;
     int reads = 0;
-    while (!done.load()) {
+    while (!done.load() || !writer.removed.load()) {
         ++reads;
         SensorAngles::Sample sample = writer.angles.Read();
         bool same = std::abs(sample.localRotation.x - sample.laserRotation.x - 25) < 1e-3f &&
