@@ -23,8 +23,10 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
     ScriptLine line;
     if (text.front() == '+') {
         text.remove_prefix(1);
+        // from_chars takes a minus sign, and "-0" reads as 0.
+        const bool negative = !text.empty() && text.front() == '-';
         auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), line.delayFrames);
-        if (status != std::errc() || line.delayFrames < 0 || (end != text.data() + text.size() && !IsBlank(*end))) {
+        if (negative || status != std::errc() || (end != text.data() + text.size() && !IsBlank(*end))) {
             error = "a delay is \"+\" and a whole number of frames, then a blank";
             return std::nullopt;
         }

@@ -25,6 +25,8 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"# a comment", std::nullopt, false},
         {"+x {}", std::nullopt, true},
         {"+-3 {}", std::nullopt, true},
+        {"+-0 {}", std::nullopt, true},
+        {"+-0", std::nullopt, true},
         {"+3{}", std::nullopt, true},
         {"+", std::nullopt, true},
         {"?views", ScriptLine{0, "", ScriptLine::Kind::Views}, false},

@@ -5,7 +5,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <system_error>
 #include <variant>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -34,7 +34,9 @@ constexpr const char* kTypeNames[] = {"int", "float", "string"};
 
 struct Store {
     bool loaded = false;
-    fs::path file;
+    fs::path file;  // the file itself, past any symbolic links to it
+    // Set when an unreadable file could not be kept aside: a save would lose it.
+    std::optional<std::string> saveBlocked;
     std::map<std::string, Entry> entries;
 };
 
@@ -45,6 +47,49 @@ Store& TheStore() {
 
 void LogReadError(const fs::path& file, const std::string& reason) {
     Debug::LogError("PlayerPrefs: cannot read " + file.string() + ": " + reason + "; starting without it");
+}
+
+// Follows symbolic links (relative ones from their own folder), so that a
+// save replaces the file a link names and leaves the link as it is.
+fs::path Resolved(fs::path file) {
+    constexpr int kMaxLinks = 40;
+    std::error_code error;
+    for (int i = 0; i < kMaxLinks && fs::is_symlink(file, error); ++i) {
+        const fs::path target = fs::read_symlink(file, error);
+        if (error) break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+// Moves a file that exists but cannot be read out of the way of the next
+// save, under the first free name "<file>.unreadable-N". The new name, or the
+// reason it could not be moved.
+std::variant<fs::path, std::string> KeepAside(const fs::path& file) {
+    constexpr int kMaxCopies = 1000;
+    std::error_code error;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        fs::path aside = file;
+        aside += ".unreadable-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(aside, error))) continue;
+        fs::rename(file, aside, error);
+        if (error) return error.message();
+        return aside;
+    }
+    return std::string("every name up to .unreadable-") + std::to_string(kMaxCopies) + " is taken";
+}
+
+// Logs why an existing preferences file cannot be read and keeps it aside,
+// so that the next save does not replace the user's settings.
+void RefuseFile(Store& store, const std::string& reason) {
+    auto kept = KeepAside(store.file);
+    if (const auto* aside = std::get_if<fs::path>(&kept)) {
+        LogReadError(store.file, reason + "; kept it as " + aside->string());
+        return;
+    }
+    store.saveBlocked = std::get<std::string>(kept);
+    LogReadError(store.file, reason + "; it could not be kept aside (" + *store.saveBlocked +
+                                 "), so it will not be replaced");
 }
 
 void LogWriteError(const fs::path& file, const std::string& reason) {
@@ -78,7 +123,10 @@ std::variant<Entry, std::string> ParseEntry(const json& item) {
     return "unknown type \"" + type + "\"";
 }
 
-std::optional<std::string> ReadText(const fs::path& file) {
+// The text of the store's file; nothing when there is none or it cannot be
+// read (logged; a regular file is kept aside).
+std::optional<std::string> ReadText(Store& store) {
+    const fs::path& file = store.file;
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (status.type() == fs::file_type::not_found) return std::nullopt;
@@ -92,7 +140,7 @@ std::optional<std::string> ReadText(const fs::path& file) {
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        LogReadError(file, std::strerror(errno));
+        RefuseFile(store, std::strerror(errno));
         return std::nullopt;
     }
     std::string text;
@@ -100,7 +148,7 @@ std::optional<std::string> ReadText(const fs::path& file) {
     while (in.read(block.data(), block.size()) || in.gcount() > 0)
         text.append(block.data(), static_cast<size_t>(in.gcount()));
     if (in.bad()) {
-        LogReadError(file, std::strerror(errno));
+        RefuseFile(store, std::strerror(errno));
         return std::nullopt;
     }
     return text;
@@ -108,19 +156,25 @@ std::optional<std::string> ReadText(const fs::path& file) {
 
 void Load(Store& store) {
     store.entries.clear();
-    store.file = fs::path(Application::persistentDataPath()) / kFileName;
+    store.file = Resolved(fs::path(Application::persistentDataPath()) / kFileName);
+    store.saveBlocked.reset();
     store.loaded = true;
-    const std::optional<std::string> text = ReadText(store.file);
+    const std::optional<std::string> text = ReadText(store);
     if (!text) return;
+    // The parser takes a NUL for the end of the text; what follows one would be lost.
+    if (const size_t nul = text->find('\0'); nul != std::string::npos) {
+        RefuseFile(store, "a NUL byte at " + std::to_string(nul));
+        return;
+    }
     json root;
     try {
         root = json::parse(*text);
-    } catch (const json::parse_error& error) {
-        LogReadError(store.file, std::string("not valid JSON (") + error.what() + ")");
+    } catch (const json::exception& error) {  // a syntax error, or a number out of range (1e400)
+        RefuseFile(store, std::string("not valid JSON (") + error.what() + ")");
         return;
     }
     if (!root.is_object()) {
-        LogReadError(store.file, "not a JSON object");
+        RefuseFile(store, "not a JSON object");
         return;
     }
     for (const auto& [key, item] : root.items()) {
@@ -161,16 +215,29 @@ std::string ToText(const Store& store) {
     }
 }
 
-// The reason when `text` could not be written to `temp` and flushed to the disk.
-std::optional<std::string> WriteFully(const fs::path& temp, const std::string& text) {
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out) return std::strerror(errno);
+// Writes `text` to a new temporary file beside `file`, named uniquely so
+// that two processes saving into one folder never share it, and flushes it
+// to the disk. It takes the mode of the file it will replace. The temporary
+// file's path, or the reason it could not be written (nothing is left).
+std::variant<fs::path, std::string> WriteTemporary(const fs::path& file, const std::string& text) {
+    std::string name = file.string() + ".tmp-XXXXXX";
+    const int descriptor = ::mkstemp(name.data());
+    if (descriptor < 0) return std::string(std::strerror(errno));
     std::optional<std::string> reason;
-    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0 ||
-        ::fsync(::fileno(out)) != 0)
+    struct stat existing {};
+    if (::stat(file.c_str(), &existing) == 0 && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
         reason = std::strerror(errno);
-    if (std::fclose(out) != 0 && !reason) reason = std::strerror(errno);
-    return reason;
+    for (size_t written = 0; !reason && written < text.size();) {
+        const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) reason = std::strerror(errno);
+        else written += static_cast<size_t>(count);
+    }
+    if (!reason && ::fsync(descriptor) != 0) reason = std::strerror(errno);
+    if (::close(descriptor) != 0 && !reason) reason = std::strerror(errno);
+    if (!reason) return fs::path(name);
+    ::unlink(name.c_str());
+    return *reason;
 }
 
 }  // namespace
@@ -198,22 +265,26 @@ bool PlayerPrefs::HasKey(const std::string& key) { return Loaded().entries.conta
 void PlayerPrefs::DeleteKey(const std::string& key) { Loaded().entries.erase(key); }
 void PlayerPrefs::DeleteAll() { Loaded().entries.clear(); }
 
-void PlayerPrefs::Save() {
+bool PlayerPrefs::Save() {
     const Store& store = Loaded();
-    fs::path temp = store.file;
-    temp += ".tmp";
-    if (auto reason = WriteFully(temp, ToText(store))) {
-        LogWriteError(temp, *reason);
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return;
+    if (store.saveBlocked) {
+        LogWriteError(store.file, "the unreadable file there could not be kept aside (" + *store.saveBlocked + ")");
+        return false;
     }
+    auto temp = WriteTemporary(store.file, ToText(store));
+    if (const auto* reason = std::get_if<std::string>(&temp)) {
+        LogWriteError(store.file, *reason);
+        return false;
+    }
+    const fs::path& written = std::get<fs::path>(temp);
     std::error_code error;
-    fs::rename(temp, store.file, error);
+    fs::rename(written, store.file, error);
     if (error) {
         LogWriteError(store.file, error.message());
-        fs::remove(temp, error);
+        fs::remove(written, error);
+        return false;
     }
+    return true;
 }
 
 void PlayerPrefs::Reload() { Load(TheStore()); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/util/Helper.h"
+#include "framework/util/LogText.h"
 
 namespace VadevFramework {
 namespace {
@@ -34,9 +35,13 @@ DataStreamReader::DataStreamReader(std::string data) {
 
 void DataStreamReader::PreReadFieldType() {
     m_FieldTypes.clear();
-    for (int column = 0; column < m_Col; ++column)
-        m_FieldTypes.push_back(
-            TypeOfWord(m_TxtReader.GetField(FILETYPE_ROW, m_NameColumn[static_cast<size_t>(column)])));
+    for (int column = 0; column < m_Col; ++column) {
+        const std::string_view word = m_TxtReader.GetField(FILETYPE_ROW, m_NameColumn[static_cast<size_t>(column)]);
+        m_FieldTypes.push_back(TypeOfWord(word));
+        if (m_FieldTypes.back() == FieldType::Unkown)
+            Engine::Debug::LogWarning("Unknown field type :" + LogText::Escaped(word) + " of Field :" +
+                                      LogText::Escaped(m_SchemeNames[static_cast<size_t>(column)]));
+    }
 }
 
 std::string DataStreamReader::ReadString() { return std::string(NextCell()); }
@@ -63,7 +68,7 @@ void DataStreamReader::CheckFieldMatch(const FieldHeadIndex& fieldSourceMap, std
     const std::string in = " In " + std::string(tableName);
     for (std::string_view name : m_SchemeNames)
         if (fieldSourceMap.find(name) == fieldSourceMap.end())
-            Engine::Debug::LogWarning("Found a new Field :" + std::string(name) + in);
+            Engine::Debug::LogWarning("Found a new Field :" + LogText::Escaped(name) + in);
     for (const auto& [name, field] : fieldSourceMap)
         if (m_TxtReader.GetColIndex(name) < 0) Engine::Debug::LogError("Field :" + name + "  removed" + in);
 }

@@ -18,7 +18,10 @@ using FieldHeadIndex = std::map<std::string, int, std::less<>>;
 // columns in file order; each read takes the cell of the current row in the
 // first column that bears the current column's name (so of two columns with
 // the same name, both read the first), converts it (Helper's rules) and moves
-// on one column. A cell the row lacks reads as empty: "" or 0 or false.
+// on one column. A cell the row lacks reads as empty: "" or 0 or false. A
+// type word other than int, float, string and bool is warned about as
+// "Unknown field type :<word> of Field :<name>". Texts from the file are
+// escaped (LogText) in every line it logs.
 //
 // A text with fewer than three lines is not a table: the constructor throws
 // std::runtime_error. Not copyable; used by one thread at a time.

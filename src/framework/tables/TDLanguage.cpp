@@ -5,6 +5,7 @@
 #include "framework/tables/I18Manager.h"
 #include "framework/util/CompositeFormat.h"
 #include "framework/util/Helper.h"
+#include "framework/util/LogText.h"
 #include "framework/util/UniError.h"
 
 namespace VadevFramework {
@@ -42,7 +43,7 @@ std::string TDLanguageTable::GetFormat(const std::string& key, const Engine::Obj
     if (text.empty()) return text;
     std::string error;
     if (std::optional<std::string> filled = CompositeFormat::Apply(text, args, error)) return *filled;
-    UniError::Log("TDLanguageTable", "GetFormat", {{"Key", key}}, error);
+    UniError::Log("TDLanguageTable", "GetFormat", {{"Key", LogText::Escaped(key)}}, LogText::Escaped(error));
     return text;
 }
 
@@ -62,7 +63,7 @@ TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
 
 void TDLanguageTable::DumppAllKey() {
     const std::vector<RowPtr> rows = dataList();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) Engine::Debug::Log((*row)->id());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) Engine::Debug::Log(LogText::Escaped((*row)->id()));
 }
 
 }  // namespace VadevFramework

@@ -15,6 +15,7 @@
 #include "framework/tables/RowKeyIndex.h"
 #include "framework/tables/TDTableMetaData.h"
 #include "framework/tables/TableHelper.h"
+#include "framework/util/LogText.h"
 
 namespace VadevFramework {
 
@@ -106,11 +107,12 @@ public:
     }
 
 protected:
+    // The key as a log line shows it (a text key escaped).
     static std::string KeyText(const Key& key) {
         if constexpr (std::is_integral_v<Key>)
             return std::to_string(key);
         else
-            return key;
+            return LogText::Escaped(key);
     }
 
     // The row of that key, or null. Called with the lock held.

@@ -9,36 +9,44 @@
 namespace VadevFramework {
 
 TableReadThreadWork::~TableReadThreadWork() {
-    if (m_Thread.joinable()) m_Thread.join();
+    if (!m_Thread.joinable()) return;
+    m_Shared->abandoned = true;
+    if (m_Shared->isDone)
+        m_Thread.join();
+    else
+        m_Thread.detach();
 }
 
 void TableReadThreadWork::AddJob(const std::string& tableName, DTableOnParse onParse) {
     if (!onParse) return;
-    m_RequestFilePathQueue.push({{onParse, tableName}, std::nullopt, TableHelper::GetTableFilePath(tableName)});
+    m_Shared->requestFilePathQueue.push(
+        {{onParse, tableName}, std::nullopt, TableHelper::GetTableFilePath(tableName)});
 }
 
 void TableReadThreadWork::Start() {
     if (m_Thread.joinable()) m_Thread.join();
-    m_IsDone = false;
-    m_FinishedCount = 0;
-    m_ReadMaxCount = static_cast<int>(m_RequestFilePathQueue.size());
-    m_Thread = std::thread([this] { Work(); });
+    m_Shared->isDone = false;
+    m_Shared->finishedCount = 0;
+    m_ReadMaxCount = static_cast<int>(m_Shared->requestFilePathQueue.size());
+    m_Thread = std::thread(&TableReadThreadWork::Work, m_Shared);
 }
 
-void TableReadThreadWork::Work() {
-    while (!m_RequestFilePathQueue.empty()) {
-        ReadParams job = std::move(m_RequestFilePathQueue.front());
-        m_RequestFilePathQueue.pop();
+void TableReadThreadWork::Work(const std::shared_ptr<Shared>& shared) {
+    std::queue<ReadParams>& queue = shared->requestFilePathQueue;
+    while (!queue.empty() && !shared->abandoned) {
+        ReadParams job = std::move(queue.front());
+        queue.pop();
         try {
             job.fileData = FileManager::Instance().ReadSync(job.filePath);
         } catch (const std::exception& error) {
             Engine::Debug::LogError(error.what());
             continue;
         }
+        if (shared->abandoned) break;
         ReadTable(job.tableInfo, std::move(job.fileData));
-        ++m_FinishedCount;
+        ++shared->finishedCount;
     }
-    m_IsDone = true;
+    shared->isDone = true;
 }
 
 void TableReadThreadWork::ReadTable(const TableInfo& tableInfo, FileBytes data) {

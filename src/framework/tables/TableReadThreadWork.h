@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <queue>
 #include <string>
 #include <thread>
@@ -20,7 +21,10 @@ namespace VadevFramework {
 // true once the queue is empty.
 //
 // IsDone and FinishedCount are atomic and may be polled from the owner's
-// thread at any time. The destructor waits for the worker to end.
+// thread at any time. The destructor does not wait for a worker still busy
+// (a slow read must not hold up the quit): the worker finishes the job under
+// way on its own, starts no other, and ends; what it shares lives as long as
+// it does.
 class TableReadThreadWork {
 public:
     struct TableInfo {
@@ -42,19 +46,25 @@ public:
     void AddJob(const std::string& tableName, DTableOnParse onParse);
     void Start();
 
-    int FinishedCount() const { return m_FinishedCount.load(); }
+    int FinishedCount() const { return m_Shared->finishedCount.load(); }
     int ReadMaxCount() const { return m_ReadMaxCount; }
-    bool IsDone() const { return m_IsDone.load(); }
+    bool IsDone() const { return m_Shared->isDone.load(); }
 
 private:
-    void Work();
+    // What the worker shares with its owner; the worker keeps it alive.
+    struct Shared {
+        std::queue<ReadParams> requestFilePathQueue;
+        std::atomic<int> finishedCount{0};
+        std::atomic<bool> isDone{false};
+        std::atomic<bool> abandoned{false};
+    };
+
+    static void Work(const std::shared_ptr<Shared>& shared);
     static void ReadTable(const TableInfo& tableInfo, FileBytes data);
 
-    std::queue<ReadParams> m_RequestFilePathQueue;
+    std::shared_ptr<Shared> m_Shared = std::make_shared<Shared>();
     std::thread m_Thread;
-    std::atomic<int> m_FinishedCount{0};
     int m_ReadMaxCount = 0;
-    std::atomic<bool> m_IsDone{false};
 };
 
 }  // namespace VadevFramework

@@ -66,6 +66,12 @@ void MessageEnumRule::Match(const std::string& json) {
         Drop("a message nests deeper than " + std::to_string(kMaxNesting) + " levels");
         return;
     }
+    // The parser takes a NUL for the end of the text, which would let what
+    // follows one pass unread; no JSON text holds one.
+    if (const size_t nul = json.find('\0'); nul != std::string::npos) {
+        Drop("a message is not JSON (error at byte " + std::to_string(nul + 1) + ")");
+        return;
+    }
     const MessageEnvelope message = MessageEnvelope::Read(json);
     if (message.verdict() == MessageEnvelope::Verdict::Malformed) {
         Drop("a message is not JSON (error at byte " + std::to_string(message.errorByte()) + ")");

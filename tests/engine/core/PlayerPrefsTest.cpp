@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "support/LogCapture.h"
@@ -37,8 +40,10 @@ protected:
 
     void WriteFile(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
 
-    std::string ReadFile() const {
-        std::ifstream in(File(), std::ios::binary);
+    std::string ReadFile() const { return ReadFile(File()); }
+
+    static std::string ReadFile(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -113,16 +118,44 @@ TEST_F(PlayerPrefsTest, MissingFileStartsEmptySilently) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(PlayerPrefsTest, CorruptFileIsLoggedStartsEmptyAndIsKept) {
-    for (const char* text : {"{\"a\": {\"type\": \"int\", \"value\": 1}", "[1, 2]", "", "\xFF\xFE"}) {
+TEST_F(PlayerPrefsTest, CorruptFileIsLoggedStartsEmptyAndIsKeptAside) {
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "{\"a\": {\"type\": \"int\", \"value\": 1}",  // truncated
+        "[1, 2]",
+        "",
+        "\xFF\xFE",
+        "{\"a\": {\"type\": \"string\", \"value\": \"\xC3\x28\"}}",  // bad UTF-8 in a text
+        "{\"a\": {\"type\": \"int\", \"value\": 1}}\0 and more"s,  // a NUL
+        "{\"a\": {\"type\": \"float\", \"value\": 1e400}}",         // a number out of range
+    };
+    int copies = 0;
+    for (const std::string& text : cases) {
         WriteFile(text);
         NimboTest::LogCapture log;
         PlayerPrefs::Reload();
         EXPECT_FALSE(PlayerPrefs::HasKey("a")) << text;
+        const std::string aside = File().string() + ".unreadable-" + std::to_string(++copies);
         ASSERT_EQ(log.Texts(LogType::Error).size(), 1u) << text;
-        EXPECT_TRUE(log.Contains(File().string())) << text;
-        EXPECT_EQ(ReadFile(), text) << "the file stays as it was until Save";
+        EXPECT_TRUE(log.Contains("cannot read " + File().string())) << text;
+        EXPECT_TRUE(log.Contains("kept it as " + aside)) << text;
+        EXPECT_FALSE(fs::exists(File())) << text;
+        EXPECT_EQ(ReadFile(aside), text) << "the user's settings are kept as they were";
     }
+    PlayerPrefs::SetInt("b", 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(File().string() + ".unreadable-1"), cases[0]) << "a save leaves the kept copies alone";
+}
+
+TEST_F(PlayerPrefsTest, FileWithoutReadPermissionIsKeptAside) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    WriteFile(R"({"a": {"type": "int", "value": 1}})");
+    fs::permissions(File(), fs::perms::none);
+    NimboTest::LogCapture log;
+    PlayerPrefs::Reload();
+    EXPECT_TRUE(log.Contains("kept it as " + File().string() + ".unreadable-1"));
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::exists(File().string() + ".unreadable-1"));
 }
 
 TEST_F(PlayerPrefsTest, UnreadableFileIsLogged) {
@@ -160,6 +193,42 @@ TEST_F(PlayerPrefsTest, BadEntriesAreSkippedAndWellFormedOnesKept) {
         EXPECT_EQ(log.Count(std::string("\"") + key + "\" in " + File().string()), 1u) << key;
     }
     EXPECT_EQ(log.Texts(LogType::Error).size(), 7u);
+}
+
+TEST_F(PlayerPrefsTest, SaveFailuresAreReported) {
+    PlayerPrefs::SetInt("a", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    fs::remove(File());
+    fs::create_directory(File());
+    NimboTest::LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(log.Contains("cannot write " + File().string()));
+}
+
+TEST_F(PlayerPrefsTest, TemporaryFileOfASaveDoesNotCollideWithAnotherProcess) {
+    // What another process saving into this folder might have left, or be writing.
+    fs::create_directory(File().string() + ".tmp");
+    PlayerPrefs::SetInt("a", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_TRUE(fs::is_directory(File().string() + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder), fs::directory_iterator()), 2) << "no temporary file is left";
+}
+
+TEST_F(PlayerPrefsTest, SymbolicLinkToTheFileStaysALink) {
+    const fs::path elsewhere = m_Folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "prefs.json") << R"({"a": {"type": "int", "value": 1}})";
+    fs::create_symlink("elsewhere/prefs.json", File());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    PlayerPrefs::SetInt("a", 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_EQ(fs::read_symlink(File()), "elsewhere/prefs.json");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
 }
 
 TEST_F(PlayerPrefsTest, ReloadFollowsTheDataFolder) {

@@ -69,6 +69,13 @@ TEST(DataStreamReader, RecordsTheTypeRow) {
     EXPECT_EQ(reader.GetRowCount(), 0);
 }
 
+TEST(DataStreamReader, UnknownTypeWordsAreWarnedAboutEscaped) {
+    NimboTest::LogCapture log;
+    DataStreamReader reader("x\tx\tx\nint\tdate\t\x1B[2J\nA\tB\tC\xFF\n");
+    EXPECT_EQ(log.Texts(LogType::Warning), (std::vector<std::string>{"Unknown field type :date of Field :B",
+                                                                     "Unknown field type :\\x1B[2J of Field :C\\xFF"}));
+}
+
 TEST(DataStreamReader, TextWithoutTheThreeHeaderRowsIsNotATable) {
     for (const char* text : {"", "x\n", "x\nint\n"}) EXPECT_THROW(DataStreamReader{text}, std::runtime_error) << text;
 }
@@ -81,6 +88,13 @@ TEST(DataStreamReader, MapsFileColumnsToFieldsAndReportsTheDifferences) {
     reader.CheckFieldMatch(fields, "GuideTable");
     EXPECT_EQ(log.Texts(LogType::Warning), std::vector<std::string>{"Found a new Field :New In GuideTable"});
     EXPECT_EQ(log.Texts(LogType::Error), std::vector<std::string>{"Field :Gone  removed In GuideTable"});
+}
+
+TEST(DataStreamReader, NewFieldNamesAreEscapedInTheirWarning) {
+    DataStreamReader reader("x\tx\nint\tint\nId\tN\x1B]0;\xC3\n");
+    NimboTest::LogCapture log;
+    reader.CheckFieldMatch({{"Id", 0}}, "GuideTable");
+    EXPECT_EQ(log.Texts(LogType::Warning), std::vector<std::string>{"Found a new Field :N\\x1B]0;\\xC3 In GuideTable"});
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/LogCapture.h"
@@ -40,7 +45,8 @@ TEST_F(TableReadThreadWorkTest, ReadsEveryJobInOrderOnTheWorker) {
         work.AddJob("a", &Record);
         work.Start();
         EXPECT_EQ(work.ReadMaxCount(), 3);
-    }  // waits for the worker
+        while (!work.IsDone()) std::this_thread::yield();
+    }
     EXPECT_EQ(s_Parsed, (std::vector<std::string>{"B", "<absent>", "A"}));
     EXPECT_TRUE(log.Lines().empty());
 }
@@ -56,6 +62,36 @@ TEST_F(TableReadThreadWorkTest, FailedParseIsLoggedCountedAndTheBatchGoesOn) {
     EXPECT_EQ(work.FinishedCount(), 2);
     EXPECT_EQ(s_Parsed, std::vector<std::string>{"A"});
     EXPECT_EQ(log.Texts(LogType::Error), (std::vector<std::string>{"Parse table error TDbroken", "bad cell"}));
+}
+
+// A parse that runs until the test lets it go, as a slow read would.
+std::promise<void> s_Release;
+std::atomic<bool> s_SlowEntered{false};
+std::atomic<bool> s_SlowLeft{false};
+void Slow(FileBytes) {
+    s_SlowEntered = true;
+    s_Release.get_future().wait();
+    s_SlowLeft = true;
+}
+
+TEST_F(TableReadThreadWorkTest, OwnerGoingAwayDoesNotWaitForAJobUnderWay) {
+    WritePackageFile("/config/slow.txt", "S");
+    WritePackageFile("/config/a.txt", "A");
+    s_Release = std::promise<void>();
+    s_SlowEntered = false;
+    s_SlowLeft = false;
+    auto work = std::make_unique<TableReadThreadWork>();
+    work->AddJob("slow", &Slow);
+    work->AddJob("a", &Record);
+    work->Start();
+    while (!s_SlowEntered) std::this_thread::yield();
+    // Bounded, so that a destructor that waits fails the test instead of hanging it.
+    auto destroyed = std::async(std::launch::async, [&work] { work.reset(); });
+    const bool returned = destroyed.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    s_Release.set_value();
+    destroyed.wait();
+    EXPECT_TRUE(returned) << "the owner waited for the slow job";
+    while (!s_SlowLeft) std::this_thread::yield();
 }
 
 TEST_F(TableReadThreadWorkTest, EmptyBatchIsDoneAtOnce) {

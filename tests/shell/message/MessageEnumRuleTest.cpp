@@ -117,6 +117,8 @@ TEST_F(MessageEnumRuleTest, BadMessagesAreLoggedAndDroppedAndTheNextOneRuns) {
         {R"({"type":"CLOSEWEB","data":{"DisplayID":3}})",
          drop + "CLOSEWEB failed: field \"DisplayID\" is not a string"},
         {R"({"type":"HOME","n":1e999})", drop + "a message is not JSON (a number out of range)"},
+        {std::string(R"({"type":"HOME"})") + '\0' + R"({"type":"BACK"})",
+         drop + "a message is not JSON (error at byte 16)"},
         {std::string(MessageEnumRule::kMaxNesting + 1, '[') + std::string(MessageEnumRule::kMaxNesting + 1, ']'),
          drop + "a message nests deeper than 32 levels"},
         {R"({"type":"HOME","data":")" + std::string(MessageEnumRule::kMaxMessageBytes, 'x') + "\"}",
