@@ -1,5 +1,6 @@
 #include "platform/analytics/UsageAnalyticsSdkRecorder.h"
 
+#include "engine/base/JournalAppend.h"
 #include "engine/base/Value.h"
 
 namespace Platform {
@@ -44,7 +45,7 @@ void UsageAnalyticsSdkRecorder::Pay(double cash, double coin, int source) {
 void UsageAnalyticsSdkRecorder::SetUserLevel(int level) { Add({"userLevel", {std::to_string(level)}, {}}); }
 
 void UsageAnalyticsSdkRecorder::Add(Record record) {
-    m_Records.push_back(std::move(record));
+    Engine::AppendToJournal(m_Records, std::move(record));
     if (m_Observer) m_Observer(m_Records.back());
 }
 

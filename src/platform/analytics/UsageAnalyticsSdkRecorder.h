@@ -11,8 +11,9 @@
 namespace Platform {
 
 // The usage-analytics SDK of this machine: it sends nothing anywhere and
-// keeps every call it receives, in order, for tests and for the host's
-// output. Main thread only.
+// keeps the calls it receives, in order, for tests and for the host's
+// output; a long run keeps the latest (Engine::AppendToJournal). Main thread
+// only.
 class UsageAnalyticsSdkRecorder : public UsageAnalyticsSdk {
 public:
     // One SDK call: "start", "signIn", "event", "eventObject", "levelStart",

@@ -45,7 +45,9 @@ struct AndroidDevice {
     bool screenRecording = false;
     bool pSensorMonitor = true;
     bool finishedTo2D = false;
-    std::vector<std::string> sentTexts;                           // every text given to onOrrinMessageReceive, in order
+    // The texts given to onOrrinMessageReceive, in order. This list and the
+    // two after openedApps keep the latest in a long run (Engine::AppendToJournal).
+    std::vector<std::string> sentTexts;
     std::vector<std::pair<std::string, JavaString>> openedApps;  // (package, business id or null)
     std::vector<std::string> openedDeepLinks;
     std::vector<std::string> openedSkillAuthPages;

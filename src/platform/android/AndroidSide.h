@@ -14,7 +14,8 @@ namespace Platform {
 // The simulated Android side of the phone app: a peer of the shell, not a
 // test double. While it runs, its Java classes (SimulatedClasses.h) are
 // defined in the Java runtime and answer the shell's bridge calls from the
-// device state; every call into them is journaled. Its own Java thread hands
+// device state; every call into them is journaled (a long run keeps the
+// latest: Engine::AppendToJournal). Its own Java thread hands
 // incoming messages, one at a time and in order, to the message listener
 // that the shell gave to the message manager's init: messages sent by a test
 // or the host with SendMessage, and the answers its classes post themselves.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/JournalAppend.h"
 #include "platform/java/EnginePlayer.h"
 
 namespace Platform {
@@ -26,7 +27,7 @@ void AndroidSideCore::Record(const JavaCallRecord& record) {
     Observer observer;
     {
         std::lock_guard guard(m_Lock);
-        m_Calls.push_back(record);
+        Engine::AppendToJournal(m_Calls, record);
         observer = m_Observer;
     }
     if (observer) observer(record);

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JournalAppend.h"
 #include "platform/android/SimulatedClasses.h"
 #include "platform/android/SimulatedMembers.h"
 
@@ -20,7 +21,7 @@ JavaClassDef::StaticMethod Appender(std::shared_ptr<AndroidSideCore> core,
                                     std::vector<std::string> AndroidDevice::*list, std::string method) {
     return [core = std::move(core), list, method = std::move(method)](const JavaArgs& args) {
         auto text = JavaArgAs<std::string>(args, method);
-        core->WithDevice([&](AndroidDevice& device) { (device.*list).push_back(text); });
+        core->WithDevice([&](AndroidDevice& device) { Engine::AppendToJournal(device.*list, text); });
         return JavaValue();
     };
 }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/JournalAppend.h"
 #include "platform/java/EnginePlayer.h"
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaException.h"
@@ -162,6 +163,17 @@ TEST_F(AndroidSideTest, EveryCallIsJournaledAndObserved) {
     EXPECT_FALSE(calls[1].error.empty());
     EXPECT_EQ(observed, (std::vector<std::string>{"onOrrinMessageReceive", "noSuchMethod"}));
     EXPECT_EQ(m_Side.SentTexts(), std::vector<std::string>{R"({"type":"HOME_RECEIVE"})"});
+}
+
+TEST_F(AndroidSideTest, ALongRunKeepsTheLatestCallsOnly) {
+    m_Side.ClearJournal();
+    const int calls = static_cast<int>(5 * Engine::kJournalKeep);
+    for (int i = 0; i < calls; ++i) m_Manager->CallStatic("onOrrinMessageReceive", std::to_string(i));
+    EXPECT_LE(m_Side.Calls().size(), 2 * Engine::kJournalKeep);
+    EXPECT_GE(m_Side.Calls().size(), Engine::kJournalKeep);
+    EXPECT_EQ(m_Side.Calls().back().args, nlohmann::ordered_json::array({std::to_string(calls - 1)}));
+    EXPECT_LE(m_Side.SentTexts().size(), 2 * Engine::kJournalKeep);
+    EXPECT_EQ(m_Side.SentTexts().back(), std::to_string(calls - 1));
 }
 
 TEST_F(AndroidSideTest, TheCallBridgeRefusesMalformedRequests) {
