@@ -1,14 +1,13 @@
 #include "Host.h"
 
 #include <unistd.h>
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "HostCloud.h"
+#include "HostSignals.h"
 #include "ScriptPlayer.h"
 #include "ScriptReader.h"
 #include "ViewsReport.h"
@@ -25,32 +24,30 @@
 namespace NimboHost {
 namespace {
 
-std::atomic<bool> s_QuitSignal{false};
-std::atomic<bool> s_SuspendSignal{false};
-
-extern "C" void OnQuitSignal(int) { s_QuitSignal = true; }
-extern "C" void OnSuspendSignal(int) { s_SuspendSignal = true; }
-
 constexpr int kDefaultFrameRate = 60;
 // A frame step never exceeds this, so a long stall (a debugger, a suspended
 // process) doesn't fire every timer at once.
 constexpr float kMaximumStep = 1.0f / 3.0f;
 
-bool ShouldStop() { return s_QuitSignal || Engine::Application::quitRequested(); }
+bool ShouldStop() { return HostSignals::QuitAsked() || Engine::Application::quitRequested(); }
+
+// Puts the default signal actions back when a run ends, however it ends.
+struct SignalScope {
+    SignalScope() { HostSignals::Install(); }
+    ~SignalScope() { HostSignals::Restore(); }
+    SignalScope(const SignalScope&) = delete;
+    SignalScope& operator=(const SignalScope&) = delete;
+};
 
 }  // namespace
 
 int Host::Run() {
+    SignalScope signals;
     if (!PrepareFolders()) return 1;
     std::unique_ptr<ScriptReader> reader = OpenScript();
     if (!reader) return 1;
     HostCloud cloud;
     if (!cloud.Start(m_Options.cloud, m_Options.dataFolder, NIMBO_LOCAL_CLOUD_DIR)) return 1;
-    s_QuitSignal = false;
-    s_SuspendSignal = false;
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
-    std::signal(SIGTSTP, OnSuspendSignal);
 
     Platform::AndroidSide side;
     side.SetObserver([this](const Platform::JavaCallRecord& record) { Print(record.ToJsonLine()); });
@@ -59,7 +56,8 @@ int Host::Run() {
     analytics->SetObserver(
         [this](const Platform::UsageAnalyticsSdkRecorder::Record& record) { Print(record.ToJsonLine()); });
     Platform::UsageAnalyticsSdk::Install(analytics);
-    ScriptPlayer player(std::move(reader), side, [this] { Print(ViewsReport::JsonLine()); });
+    ScriptPlayer player(std::move(reader), m_Options.script ? "the script " + *m_Options.script : "standard input",
+                        side, [this] { Print(ViewsReport::JsonLine()); });
 
     Nimbo::VoiceClasses::Provide();
     Nimbo::Program::Main();
@@ -72,19 +70,21 @@ int Host::Run() {
     Engine::FrameLoop::SendApplicationQuit();
     // As the engine does at quit: preferences and queued texture-cache
     // writes reach the disk before the process ends.
-    Engine::PlayerPrefs::Save();
+    const bool saved = Engine::PlayerPrefs::Save();
     VadevFramework::TextureLoader::Shutdown();
     Engine::FrameLoop::Shutdown();
     side.Stop();
     Platform::UsageAnalyticsSdk::Install(nullptr);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGTSTP, SIG_DFL);
-    return 0;
+    if (!saved) Engine::Debug::LogError("nimbo: the preferences could not be saved at quit");
+    return saved && !player.Failed() ? 0 : 1;
 }
 
 bool Host::PrepareFolders() {
     std::error_code error;
+    if (!std::filesystem::is_directory(m_Options.packageFolder, error)) {
+        Engine::Debug::LogError("nimbo: the package folder " + m_Options.packageFolder + " is not a folder");
+        return false;
+    }
     std::filesystem::create_directories(m_Options.dataFolder, error);
     if (error) {
         Engine::Debug::LogError("nimbo: cannot create the data folder " + m_Options.dataFolder + ": " +
@@ -93,7 +93,7 @@ bool Host::PrepareFolders() {
     }
     Engine::Application::SetPersistentDataPath(m_Options.dataFolder);
     Engine::PlayerPrefs::Reload();
-    Engine::Application::SetStreamingAssetsPath(NIMBO_ASSETS_DIR);
+    Engine::Application::SetStreamingAssetsPath(m_Options.packageFolder);
     return true;
 }
 
@@ -104,9 +104,15 @@ std::unique_ptr<ScriptReader> Host::OpenScript() {
         m_WaitForInput = m_Options.frames.has_value() && !::isatty(STDIN_FILENO);
         return std::make_unique<ScriptReader>(std::cin);
     }
-    auto file = std::make_unique<std::ifstream>(*m_Options.script);
+    const std::string& path = *m_Options.script;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        Engine::Debug::LogError("nimbo: cannot read the script " + path + ": it is a folder");
+        return nullptr;
+    }
+    auto file = std::make_unique<std::ifstream>(path);
     if (!*file) {
-        Engine::Debug::LogError("nimbo: cannot read the script " + *m_Options.script);
+        Engine::Debug::LogError("nimbo: cannot read the script " + path);
         return nullptr;
     }
     m_WaitForInput = m_Options.frames.has_value();
@@ -118,6 +124,7 @@ void Host::RunFrames(long frames, ScriptPlayer& player) {
     for (long frame = 0; frame < frames && !ShouldStop(); ++frame) {
         SuspendIfAsked();
         player.DeliverDue(m_WaitForInput, &ShouldStop);
+        if (player.Failed()) return;
         Engine::FrameLoop::RunFrame(step);
         player.FrameRan();
     }
@@ -134,6 +141,7 @@ void Host::RunRealTime(ScriptPlayer& player) {
         float step = std::chrono::duration<float>(now - last).count();
         last = now;
         player.DeliverDue(false);
+        if (player.Failed()) return;
         Engine::FrameLoop::RunFrame(step < kMaximumStep ? step : kMaximumStep);
         player.FrameRan();
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(period));
@@ -141,10 +149,10 @@ void Host::RunRealTime(ScriptPlayer& player) {
 }
 
 void Host::SuspendIfAsked() {
-    if (!s_SuspendSignal.exchange(false)) return;
+    if (!HostSignals::SuspendPending()) return;
     Engine::FrameLoop::SendApplicationFocus(false);
     Engine::FrameLoop::SendApplicationPause(true);
-    std::raise(SIGSTOP);
+    HostSignals::StopForSuspend();
     Engine::FrameLoop::SendApplicationPause(false);
     Engine::FrameLoop::SendApplicationFocus(true);
 }
@@ -152,6 +160,12 @@ void Host::SuspendIfAsked() {
 void Host::Print(const std::string& line) {
     std::lock_guard guard(m_OutputLock);
     m_Output << line << '\n' << std::flush;
+    // A reader that went away (a closed pipe) ends the run like SIGTERM.
+    if (!m_Output && !m_OutputLost) {
+        m_OutputLost = true;
+        Engine::Debug::LogError("nimbo: the output cannot be written (its reader has gone); quitting");
+        HostSignals::AskQuit();
+    }
 }
 
 }  // namespace NimboHost

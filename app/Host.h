@@ -12,24 +12,27 @@ namespace NimboHost {
 class ScriptPlayer;
 class ScriptReader;
 
-// The engine's host process: prepares the app's folders, starts the
-// simulated Android side and the usage-analytics SDK, calls the program
-// entry as the engine's load-time hook, then drives the frame loop, either in
-// real time at the target frame rate or for a fixed number of frames as fast
-// as possible. Before each frame it delivers the script lines that are due
-// (standard input or --script FILE, docs/HOST_SCRIPT.md) through the Android
-// side's Java thread; every call into the Android side and every usage
-// report is printed to `output` as one JSON line. SIGINT and SIGTERM end the
-// loop; the quit event is delivered and the scene torn down before Run
-// returns. SIGTSTP (Ctrl-Z) delivers focus loss and pause, stops the
-// process, and on continue delivers resume and focus.
+// The engine's host process: takes the signals (HostSignals) before
+// anything else, prepares the app's folders, starts the simulated Android
+// side and the usage-analytics SDK, calls the program entry as the engine's
+// load-time hook, then drives the frame loop, either in real time at the
+// target frame rate or for a fixed number of frames as fast as possible.
+// Before each frame it delivers the script lines that are due (standard
+// input or --script FILE, docs/HOST_SCRIPT.md) through the Android side's
+// Java thread; every call into the Android side and every usage report is
+// printed to `output` as one JSON line. SIGINT, SIGTERM, SIGHUP, an output
+// that can no longer be written and an input that fails to read end the
+// loop; the quit event is delivered, the preferences saved and the scene
+// torn down before Run returns. SIGTSTP (Ctrl-Z) delivers focus loss and
+// pause, stops the process, and on continue delivers resume and focus.
 class Host {
 public:
     explicit Host(HostOptions options, std::ostream& output = std::cout)
         : m_Options(std::move(options)), m_Output(output) {}
 
     // Runs until the frames are done, a signal arrives or the shell quits.
-    // Returns the process exit code.
+    // Returns the process exit code: 0, or 1 when the run could not start,
+    // its input failed to read or the quit save failed.
     int Run();
 
 private:
@@ -43,6 +46,7 @@ private:
     HostOptions m_Options;
     std::ostream& m_Output;
     std::mutex m_OutputLock;
+    bool m_OutputLost = false;  // guarded by m_OutputLock
     bool m_WaitForInput = false;
 };
 

@@ -5,11 +5,14 @@
 
 namespace NimboHost {
 
+const char* const kBuiltPackageFolder = NIMBO_ASSETS_DIR;
+
 const char* const kHostUsage =
-    "usage: nimbo [--data DIR] [--frames N] [--script FILE] [--cloud URL] [--help]\n"
+    "usage: nimbo [--data DIR] [--package DIR] [--frames N] [--script FILE] [--cloud URL] [--help]\n"
     "  --data DIR     the app's data folder (default: $XDG_DATA_HOME/nimbo or ~/.local/share/nimbo)\n"
+    "  --package DIR  the app package's folder (default: the one this build made, " NIMBO_ASSETS_DIR ")\n"
     "  --frames N     run N frames as fast as possible, then quit (default: run in real time until\n"
-    "                 SIGINT or SIGTERM)\n"
+    "                 SIGINT, SIGTERM or SIGHUP)\n"
     "  --script FILE  read the Android side's messages from FILE (default: standard input)\n"
     "  --cloud URL    the cloud's address (default: DIR/cloud.json or $NIMBO_CLOUD_URL, else a local\n"
     "                 cloud on 127.0.0.1 serving sample data)\n"
@@ -21,9 +24,14 @@ const char* const kHostUsage =
     "  # a comment            blank lines are skipped too\n"
     "With --frames, the host waits for each line of a file or pipe, so a run repeats exactly;\n"
     "a terminal's lines are taken as they come. The end of the input ends nothing: the frames\n"
-    "run out, or without --frames the host runs until SIGINT or SIGTERM.\n"
+    "run out, or without --frames the host runs until SIGINT, SIGTERM or SIGHUP. A line longer\n"
+    "than any message the shell takes (1 MiB) is skipped; an input that fails to read ends the\n"
+    "run with exit status 1.\n"
     "Every call the shell makes to the Android side and every usage report is printed on\n"
-    "standard output as one JSON line; logs go to standard error.\n"
+    "standard output as one JSON line; logs go to standard error. When standard output is\n"
+    "closed, the host quits as on SIGTERM.\n"
+    "Quitting delivers the quit event and saves the preferences (exit status 1 if the save\n"
+    "fails); a second Ctrl-C during the quit ends the host at once.\n"
     "Ctrl-Z pauses the shell (it is told it lost focus and was paused); fg resumes it.\n";
 
 std::string DefaultDataFolder() {
@@ -59,6 +67,10 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
             const std::string* folder = path("a folder");
             if (!folder) return std::nullopt;
             options.dataFolder = *folder;
+        } else if (arg == "--package") {
+            const std::string* folder = path("a folder");
+            if (!folder) return std::nullopt;
+            options.packageFolder = *folder;
         } else if (arg == "--frames") {
             const std::string* text = value();
             if (!text) return std::nullopt;

@@ -6,10 +6,14 @@
 
 namespace NimboHost {
 
+// The package folder of this build, the default of --package.
+extern const char* const kBuiltPackageFolder;
+
 // What the command line asked of the host.
 struct HostOptions {
-    std::string dataFolder;             // the app's data folder
-    std::optional<long> frames;         // run this many frames as fast as possible, then quit
+    std::string dataFolder;                           // the app's data folder
+    std::string packageFolder = kBuiltPackageFolder;  // the app package's folder (streaming assets)
+    std::optional<long> frames;                       // run this many frames as fast as possible, then quit
     std::optional<std::string> script;  // read the Android side's messages from this file, not standard input
     std::optional<std::string> cloud;   // the cloud's address, in place of the configured or the local one
     bool help = false;

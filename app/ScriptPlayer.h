@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ScriptLine.h"
 #include "ScriptReader.h"
@@ -16,27 +17,38 @@ namespace NimboHost {
 // said go to the side's recogniser, and "?views" lines to `reportViews`. A
 // line is due once its delay in frames has run since the previous line was
 // delivered; a "?views" line waits at least one frame, so that it reports
-// after the lines before it were handled. Bad lines are logged with their
-// number and skipped.
+// after the lines before it were handled. Bad and over-long lines are logged
+// with their number and skipped. When the input fails to read, that is
+// logged once, naming the input as `inputName` does ("the script FILE",
+// "standard input"), and Failed becomes true.
 class ScriptPlayer {
 public:
-    ScriptPlayer(std::unique_ptr<ScriptReader> reader, Platform::AndroidSide& side,
+    ScriptPlayer(std::unique_ptr<ScriptReader> reader, std::string inputName, Platform::AndroidSide& side,
                  std::function<void()> reportViews = {})
-        : m_Reader(std::move(reader)), m_Side(side), m_ReportViews(std::move(reportViews)) {}
+        : m_Reader(std::move(reader)),
+          m_InputName(std::move(inputName)),
+          m_Side(side),
+          m_ReportViews(std::move(reportViews)) {}
 
     // With `waitForInput`, waits for the next line when none has been read
     // yet, so that a run does not depend on how fast its input arrives, until
     // `giveUp` says so.
     void DeliverDue(bool waitForInput, const std::function<bool()>& giveUp = {});
     void FrameRan() { ++m_FramesSinceDelivery; }
+    bool Failed() const { return m_Failed; }
 
 private:
+    void Skip(const std::string& reason) const;
+    void NoteFailure();
+
     std::unique_ptr<ScriptReader> m_Reader;
+    std::string m_InputName;
     Platform::AndroidSide& m_Side;
     std::function<void()> m_ReportViews;
     std::optional<ScriptLine> m_Pending;
     long m_FramesSinceDelivery = 0;
     long m_LineNumber = 0;
+    bool m_Failed = false;
 };
 
 }  // namespace NimboHost

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "shell/message/MessageEnumRule.h"
 
 namespace NimboHost {
 
@@ -13,8 +16,21 @@ namespace NimboHost {
 // owned (a file) or borrowed for the life of the process (standard input).
 // If the input is still blocked when the reader goes away, its thread is
 // left to end with the process; it touches only state it shares.
+//
+// A line is bounded while it is read: one longer than kMaxLineBytes is read
+// to its end without being kept and handed on as over-long, and the line
+// after it is read as usual. A read that fails ends the input like its end
+// does, and Failure tells why.
 class ScriptReader {
 public:
+    // Room for the longest message the shell takes, and a delay before it.
+    static constexpr std::size_t kMaxLineBytes = Nimbo::MessageEnumRule::kMaxMessageBytes + 64;
+
+    struct Line {
+        std::string text;       // empty when over-long
+        bool overLong = false;  // longer than kMaxLineBytes; skipped
+    };
+
     explicit ScriptReader(std::unique_ptr<std::istream> owned);
     explicit ScriptReader(std::istream& borrowed);
     ~ScriptReader();
@@ -24,7 +40,10 @@ public:
     // The next line; with `wait`, blocks until there is one, the input
     // ends or `giveUp` (asked every 50 ms) says so. Nothing at the end of
     // the input, or when no line is ready.
-    std::optional<std::string> Next(bool wait, const std::function<bool()>& giveUp = {});
+    std::optional<Line> Next(bool wait, const std::function<bool()>& giveUp = {});
+    // Once the input has ended: why it could not be read, or nothing when it
+    // simply ended. Nothing while it is still being read.
+    std::optional<std::string> Failure() const;
 
 private:
     struct Shared;

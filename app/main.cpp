@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,5 +18,11 @@ int main(int argc, char** argv) {
         std::cout << NimboHost::kHostUsage;
         return 0;
     }
-    return NimboHost::Host(std::move(*options)).Run();
+    const int status = NimboHost::Host(std::move(*options)).Run();
+    // Run has shut everything down in order. The process ends without the
+    // static destructors, which a worker still finishing a slow read (the
+    // quit does not wait for it) could otherwise meet.
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
