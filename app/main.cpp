@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     // Run has shut everything down in order. The process ends without the
     // static destructors, which a worker still finishing a slow read (the
     // quit does not wait for it) could otherwise meet.
+    // Standard input is not flushed: the script reader may hold its lock in a
+    // blocking read.
     std::cout.flush();
-    std::fflush(nullptr);
+    std::fflush(stdout);
     std::_Exit(status);
 }

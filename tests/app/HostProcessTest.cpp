@@ -1,0 +1,146 @@
+// The host as a user starts it, in a process of its own: how it meets
+// signals, a closed output and a script it cannot open at once.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "NimboProcess.h"
+#include "support/TempFolder.h"
+
+namespace NimboHost {
+namespace {
+
+namespace fs = std::filesystem;
+using NimboTest::NimboProcess;
+
+// The last line the host prints while it starts, before its first frame.
+constexpr const char* kStarted = "DeviceInfoManager";
+// A HOME key, and a frame for the shell to answer it in.
+constexpr const char* kHome = "{\"type\":\"HOME\"}\n+1\n";
+constexpr const char* kHomeAnswer = "HOME_RECEIVE";
+
+class HostProcessTest : public testing::Test {
+protected:
+    // A run of many frames that waits for each line of its input.
+    std::vector<std::string> Args(std::vector<std::string> more = {}) const {
+        std::vector<std::string> args{"--frames", "100000000", "--data", Data()};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+    std::string Data() const { return m_Folder.File("data"); }
+    std::string ErrorFile() const { return m_Folder.File("stderr"); }
+    std::string Errors() const {
+        std::stringstream text;
+        text << std::ifstream(ErrorFile()).rdbuf();
+        return text.str();
+    }
+    bool SavedPreferences() const { return fs::exists(Data() + "/PlayerPrefs.json"); }
+
+    // True for a clean exit with this status; the log in the message otherwise.
+    testing::AssertionResult Exited(NimboProcess& nimbo, int code) const {
+        const std::optional<int> status = nimbo.WaitForExit();
+        if (!status) return testing::AssertionFailure() << "still running\n" << Errors();
+        if (WIFSIGNALED(*status))
+            return testing::AssertionFailure() << "killed by signal " << WTERMSIG(*status) << "\n" << Errors();
+        if (WEXITSTATUS(*status) != code)
+            return testing::AssertionFailure() << "exit status " << WEXITSTATUS(*status) << "\n" << Errors();
+        return testing::AssertionSuccess();
+    }
+
+    NimboTest::TempFolder m_Folder;
+};
+
+TEST_F(HostProcessTest, HangupAndTerminateQuitWithTheQuitSave) {
+    for (int signal : {SIGHUP, SIGTERM, SIGINT}) {
+        fs::remove_all(Data());
+        NimboProcess nimbo(Args(), ErrorFile());
+        ASSERT_TRUE(nimbo.ReadUntil(kStarted)) << Errors();
+        nimbo.Signal(signal);
+        EXPECT_TRUE(Exited(nimbo, 0)) << "signal " << signal;
+        EXPECT_TRUE(SavedPreferences()) << "signal " << signal;
+    }
+}
+
+TEST_F(HostProcessTest, AClosedOutputQuitsWithTheQuitSave) {
+    NimboProcess nimbo(Args(), ErrorFile());
+    ASSERT_TRUE(nimbo.ReadUntil(kStarted)) << Errors();
+    nimbo.CloseOutput();
+    nimbo.Write(kHome);  // its answer is the next write
+    EXPECT_TRUE(Exited(nimbo, 0));
+    EXPECT_TRUE(SavedPreferences());
+    EXPECT_NE(Errors().find("nimbo: the output cannot be written"), std::string::npos) << Errors();
+}
+
+TEST_F(HostProcessTest, SignalsAreTakenBeforeTheScriptIsOpened) {
+    // Opening a FIFO blocks until it has a writer: the host waits there.
+    const std::string fifo = m_Folder.File("script");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    NimboProcess nimbo(Args({"--script", fifo}), ErrorFile());
+    const bool caught = NimboProcess::WaitUntil([&] { return nimbo.Catches(SIGTERM); });
+    EXPECT_TRUE(caught) << "no handler for SIGTERM while the script is being opened";
+    nimbo.Signal(SIGTERM);
+    ::close(::open(fifo.c_str(), O_WRONLY));  // lets the open go on; the script is empty
+    EXPECT_TRUE(Exited(nimbo, 0));
+    EXPECT_TRUE(SavedPreferences());
+}
+
+TEST_F(HostProcessTest, CtrlZStopsBetweenFramesAndFgResumes) {
+    NimboProcess nimbo(Args(), ErrorFile());
+    ASSERT_TRUE(nimbo.ReadUntil(kStarted)) << Errors();
+    nimbo.Signal(SIGTSTP);
+    nimbo.Write("+1\n");  // lets a frame run, and the stop be taken before the next
+    ASSERT_TRUE(nimbo.WaitForStop()) << Errors();
+    nimbo.Signal(SIGCONT);
+    nimbo.Write(kHome);
+    EXPECT_TRUE(nimbo.ReadUntil(kHomeAnswer)) << Errors();
+    nimbo.Signal(SIGTERM);
+    EXPECT_TRUE(Exited(nimbo, 0));
+}
+
+TEST_F(HostProcessTest, FgBeforeTheHostHasStoppedLeavesItRunning) {
+    NimboProcess nimbo(Args(), ErrorFile());
+    ASSERT_TRUE(nimbo.ReadUntil(kStarted)) << Errors();
+    // Both come while the host waits for its next line, within one frame.
+    nimbo.Signal(SIGTSTP);
+    ASSERT_TRUE(nimbo.WaitUntilReceived(SIGTSTP));
+    nimbo.Signal(SIGCONT);
+    for (int i = 0; i < 3; ++i) {
+        nimbo.Write(kHome);
+        ASSERT_TRUE(nimbo.ReadUntil(kHomeAnswer)) << "answer " << i << " never came\n" << Errors();
+    }
+    nimbo.Signal(SIGTERM);
+    EXPECT_TRUE(Exited(nimbo, 0));
+}
+
+TEST_F(HostProcessTest, ASecondCtrlCEndsAHostThatCannotFinishItsQuit) {
+    NimboProcess nimbo(Args(), ErrorFile());
+    ASSERT_TRUE(nimbo.ReadUntil(kStarted)) << Errors();
+    // Nobody reads its output: once the pipe is full, every write blocks.
+    std::string lines;
+    for (int i = 0; i < 2000; ++i) lines += kHome;
+    nimbo.Write(lines);
+    ASSERT_TRUE(nimbo.WaitForBlockedOutput());
+    nimbo.Signal(SIGINT);
+    ASSERT_TRUE(nimbo.WaitUntilReceived(SIGINT));
+    nimbo.Signal(SIGINT);
+    const std::optional<int> status = nimbo.WaitForExit();
+    ASSERT_TRUE(status) << "still running after the second Ctrl-C";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT) << Errors();
+}
+
+TEST_F(HostProcessTest, AScriptThatIsAFolderIsAnError) {
+    NimboProcess nimbo(Args({"--script", m_Folder.path().string()}), ErrorFile());
+    EXPECT_TRUE(Exited(nimbo, 1));
+    EXPECT_NE(Errors().find("nimbo: cannot read the script " + m_Folder.path().string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace NimboHost
