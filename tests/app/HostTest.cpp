@@ -1,4 +1,5 @@
 #include "Host.h"
+#include "ScriptReader.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ TEST(HostOptions, ReadsItsFlags) {
         std::string data;
         bool help;
         std::optional<std::string> script = std::nullopt;
+        std::string package = kBuiltPackageFolder;
     };
     const std::string fallback = DefaultDataFolder();
     const Case cases[] = {
@@ -48,6 +50,9 @@ TEST(HostOptions, ReadsItsFlags) {
         {{"--script", "a.txt", "--frames", "3"}, true, 3, fallback, false, "a.txt"},
         {{"--script"}, false, std::nullopt, "", false},
         {{"--script", ""}, false, std::nullopt, "", false},
+        {{"--package", "/tmp/pkg"}, true, std::nullopt, fallback, false, std::nullopt, "/tmp/pkg"},
+        {{"--package"}, false, std::nullopt, "", false},
+        {{"--package", ""}, false, std::nullopt, "", false},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -61,6 +66,7 @@ TEST(HostOptions, ReadsItsFlags) {
         EXPECT_EQ(options->dataFolder, c.data);
         EXPECT_EQ(options->help, c.help);
         EXPECT_EQ(options->script, c.script);
+        EXPECT_EQ(options->packageFolder, c.package);
     }
 }
 
@@ -206,6 +212,52 @@ TEST_F(HostTest, AScriptThatCannotBeReadEndsTheRunAtOnce) {
     EXPECT_EQ(Host(options, output).Run(), 1);
     EXPECT_TRUE(log.Contains("nimbo: cannot read the script " + *options.script));
     EXPECT_TRUE(output.str().empty());
+}
+
+TEST_F(HostTest, AScriptThatFailsToReadIsAnError) {
+    NimboTest::LogCapture log;
+    HostOptions options = Script("", 10);
+    options.script = "/proc/self/mem";  // opens, then fails to read
+    std::ostringstream output;
+    EXPECT_EQ(Host(options, output).Run(), 1);
+    EXPECT_TRUE(log.Contains("nimbo: cannot read the script /proc/self/mem: Input/output error"));
+}
+
+TEST_F(HostTest, AnOverLongLineIsSkippedAndTheNextOneDelivered) {
+    NimboTest::LogCapture log;
+    std::ostringstream output;
+    const std::string script = "+1\n" + std::string(ScriptReader::kMaxLineBytes + 1, '{') + "\n{\"type\":\"HOME\"}\n";
+    EXPECT_EQ(Host(Script(script, 30), output).Run(), 0);
+    EXPECT_EQ(log.Count("nimbo: script line 2 skipped: longer than " + std::to_string(ScriptReader::kMaxLineBytes) +
+                        " bytes"),
+              1u);
+    EXPECT_NE(output.str().find("HOME_RECEIVE"), std::string::npos);
+}
+
+TEST_F(HostTest, AFailedQuitSaveIsAnError) {
+    NimboTest::LogCapture log;
+    HostOptions options = Script("", 5);
+    std::filesystem::create_directories(options.dataFolder + "/PlayerPrefs.json");  // no file can replace it
+    std::ostringstream output;
+    EXPECT_EQ(Host(options, output).Run(), 1);
+    EXPECT_TRUE(log.Contains("nimbo: the preferences could not be saved at quit"));
+}
+
+TEST_F(HostTest, ReadsThePackageItIsGiven) {
+    NimboTest::LogCapture log;
+    HostOptions options = Script("", 30);
+    options.packageFolder = options.dataFolder + "/missing-package";
+    std::ostringstream output;
+    EXPECT_EQ(Host(options, output).Run(), 1);
+    EXPECT_TRUE(log.Contains("nimbo: the package folder " + options.packageFolder + " is not a folder"));
+
+    // A package whose guide table has one row twice.
+    const std::filesystem::path package = Engine::Application::persistentDataPath() + "/package";
+    std::filesystem::copy(kBuiltPackageFolder, package, std::filesystem::copy_options::recursive);
+    std::ofstream(package / "config/guide.txt", std::ios::app) << "1\tAgain\t\t0\t\n";
+    options.packageFolder = package.string();
+    EXPECT_EQ(Host(options, output).Run(), 0);
+    EXPECT_TRUE(log.Contains("Invaild,  TDGuideTable Id already exists 1"));
 }
 
 TEST_F(HostTest, RunsTheAskedFramesThenQuitsCleanly) {

@@ -1,0 +1,50 @@
+#include "ScriptReader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace NimboHost {
+namespace {
+
+// Every line the reader gives, in order; over-long ones as "<over-long>".
+std::vector<std::string> ReadAll(ScriptReader& reader) {
+    std::vector<std::string> lines;
+    while (std::optional<ScriptReader::Line> line = reader.Next(true))
+        lines.push_back(line->overLong ? "<over-long>" : line->text);
+    return lines;
+}
+
+TEST(ScriptReader, SkipsAnOverLongLineToItsEndAndReadsTheNext) {
+    const std::string longest(ScriptReader::kMaxLineBytes, 'x');
+    struct Case {
+        std::string input;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a\n" + longest + "y\nb\n", {"a", "<over-long>", "b"}},
+        {longest + "\nb", {longest, "b"}},
+        {"a\n" + std::string(3 * ScriptReader::kMaxLineBytes, 'x'), {"a", "<over-long>"}},
+        {"\n\nlast without an end", {"", "", "last without an end"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        ScriptReader reader(std::make_unique<std::istringstream>(c.input));
+        EXPECT_EQ(ReadAll(reader), c.lines) << c.input.substr(0, 40);
+        EXPECT_EQ(reader.Failure(), std::nullopt);
+    }
+}
+
+TEST(ScriptReader, AFailedReadEndsTheInputWithItsReason) {
+    // Reading a process's memory at address 0 fails (nothing is mapped there).
+    ScriptReader reader(std::make_unique<std::ifstream>("/proc/self/mem"));
+    EXPECT_TRUE(ReadAll(reader).empty());
+    EXPECT_EQ(reader.Failure(), "Input/output error");
+}
+
+}  // namespace
+}  // namespace NimboHost
