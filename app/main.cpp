@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
     // Run has shut everything down in order. The process ends without the
     // static destructors, which a worker still finishing a slow read (the
     // quit does not wait for it) could otherwise meet.
-    // Standard input is not flushed: the script reader may hold its lock in a
-    // blocking read.
-    std::cout.flush();
-    std::fflush(stdout);
+    // Only standard output is flushed: the script reader may hold the lock of
+    // standard input in a blocking read. An output whose reader has gone is
+    // left alone.
+    if (!std::ferror(stdout)) std::fflush(stdout);
     std::_Exit(status);
 }
