@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "framework/tables/TableModule.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -19,7 +20,10 @@ TEST_F(HostTablesTest, StartUpReadsTheShippedTablesAndLogsTheirParse) {
     NimboTest::LogCapture log;
     HostOptions options;
     options.dataFolder = Engine::Application::persistentDataPath() + "/host-tables";
-    options.frames = 30;
+    // The tables are read on a worker, which the quit does not wait for: the run ends once they are read.
+    options.frames = 100000;
+    VadevFramework::TableModule::Reset();
+    VadevFramework::TableModule::AddReadFinished([] { Engine::Application::Quit(); });
     ASSERT_EQ(Host(options).Run(), 0);
     const std::vector<std::string> lines = log.Texts(Engine::LogType::Log);
     for (const char* line : {"Parse Success TDLanguage", "Parse Success TDGuide", "Parse Success TDGuideStep",

@@ -16,6 +16,7 @@
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/EngineEventID.h"
+#include "framework/tables/TableModule.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/sdk/SDKConfig.h"
@@ -256,6 +257,10 @@ TEST_F(HostTest, ReadsThePackageItIsGiven) {
     std::filesystem::copy(kBuiltPackageFolder, package, std::filesystem::copy_options::recursive);
     std::ofstream(package / "config/guide.txt", std::ios::app) << "1\tAgain\t\t0\t\n";
     options.packageFolder = package.string();
+    // The tables are read on a worker, which the quit does not wait for: this run ends once they are read.
+    VadevFramework::TableModule::Reset();
+    VadevFramework::TableModule::AddReadFinished([] { Engine::Application::Quit(); });
+    options.frames = 100000;
     EXPECT_EQ(Host(options, output).Run(), 0);
     EXPECT_TRUE(log.Contains("Invaild,  TDGuideTable Id already exists 1"));
 }
