@@ -7,6 +7,7 @@
 #include "shell/toast/ToastModel.h"
 #include "shell/toast/ToastPresenter.h"
 #include "shell/toast/ToastView.h"
+#include "shell/util/RefreshModel.h"
 
 namespace Nimbo {
 
@@ -18,6 +19,7 @@ void ShellClasses::Provide() {
     RegistryTable::Provide<IIconToastPresenter, IconToastPresenter>("IconToastPresenter");
     RegistryTable::Provide<IToastModel, ToastModel>("ToastModel");
     RegistryTable::Provide<IOpenSceneModel, OpenSceneModel>("OpenSceneModel");
+    RegistryTable::Provide<IRefreshModel, RefreshModel>("RefreshModel");
 }
 
 }  // namespace Nimbo

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
 #include "framework/core/Container.h"
+#include "shell/registry/RegistryTable.h"
+#include "shell/registry/ShellClasses.h"
 #include "shell/util/RefreshModel.h"
 #include "shell/util/ReplaceMatching.h"
 #include "shell/util/RoutineRunner.h"
@@ -60,8 +62,9 @@ TEST_F(ShellUtilTest, ShowFpsShowsZeroUntilTheFirstWindowThenTheRate) {
     EXPECT_EQ(fps->FPS(), 4);
 }
 
-TEST_F(ShellUtilTest, RefreshModelsAreOnePerNameAndStartRefreshing) {
-    for (int id : {0, 17}) VadevFramework::Container::RegistSingleton<IRefreshModel, RefreshModel>(id);
+TEST_F(ShellUtilTest, TheStartUpRegistersOneRefreshModelPerScreenKey) {
+    ShellClasses::Provide();
+    RegistryTable::RegistSection(RegistrySection::Model);
     auto zero = VadevFramework::Container::Resolve<IRefreshModel>(0);
     auto seventeen = VadevFramework::Container::Resolve<IRefreshModel>(17);
     ASSERT_TRUE(zero && seventeen);
