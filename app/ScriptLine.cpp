@@ -1,6 +1,9 @@
 #include "ScriptLine.h"
 
 #include <charconv>
+#include <vector>
+
+#include "engine/base/EnumReflection.h"
 
 namespace NimboHost {
 namespace {
@@ -10,6 +13,24 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 std::string_view TrimmedFront(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     return text;
+}
+
+// The words of a text, split at blanks.
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!(text = TrimmedFront(text)).empty()) {
+        size_t end = 0;
+        while (end < text.size() && !IsBlank(text[end])) ++end;
+        words.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return words;
+}
+
+std::optional<bool> HeldOf(std::string_view word) {
+    if (word == "down") return true;
+    if (word == "up") return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -49,6 +70,26 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
     }
     line.message = std::string(text);
     return line;
+}
+
+std::optional<InputLine> ParseInputLine(std::string_view message, std::string& error) {
+    error.clear();
+    std::vector<std::string_view> words = Words(message);
+    if (words.empty() || (words[0] != "key" && words[0] != "mouse" && words[0] != "touch")) return std::nullopt;
+    InputLine line;
+    if (words[0] == "key" && words.size() == 3) {
+        std::optional<Engine::KeyCode> key = Engine::EnumParse<Engine::KeyCode>(words[1]);
+        std::optional<bool> held = HeldOf(words[2]);
+        if (key && held) return InputLine{InputLine::Device::Key, *key, *held, std::nullopt};
+    } else if (words[0] == "mouse" && words.size() == 2) {
+        if (std::optional<bool> held = HeldOf(words[1])) return InputLine{InputLine::Device::Mouse, {}, *held, {}};
+    } else if (words[0] == "touch" && words.size() == 2) {
+        if (words[1] == "none") return InputLine{InputLine::Device::Touch, {}, false, std::nullopt};
+        if (auto phase = Engine::EnumParse<Engine::TouchPhase>(words[1]))
+            return InputLine{InputLine::Device::Touch, {}, false, *phase};
+    }
+    error = "an input line is \"key <KeyCode> down|up\", \"mouse down|up\" or \"touch <TouchPhase>|none\"";
+    return std::nullopt;
 }
 
 }  // namespace NimboHost

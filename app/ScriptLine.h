@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
 namespace NimboHost {
 
 // One line of a host script (docs/HOST_SCRIPT.md), optionally after a delay
@@ -24,5 +27,24 @@ struct ScriptLine {
 // line or a comment ("#"); nothing with `error` set for a bad delay or a
 // "say" without words. A message text is taken as it is: the shell judges it.
 std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& error);
+
+// A message text that is the host's own input for the engine instead of a
+// message of the Android side: "key <KeyCode> down|up", "mouse down|up"
+// (the primary button) or "touch <TouchPhase>|none" (one finger at the
+// centre of the screen, or none).
+struct InputLine {
+    enum class Device { Key, Mouse, Touch };
+    Device device = Device::Key;
+    Engine::KeyCode key = Engine::KeyCode::None;
+    bool held = false;                                  // key and mouse
+    std::optional<Engine::TouchPhase> phase;            // touch; none lifts the finger
+
+    bool operator==(const InputLine&) const = default;
+};
+
+// Nothing, without `error`, for a text that does not start with "key",
+// "mouse" or "touch" and a blank; nothing with `error` set for such a line
+// that names an unknown key, state or phase.
+std::optional<InputLine> ParseInputLine(std::string_view message, std::string& error);
 
 }  // namespace NimboHost

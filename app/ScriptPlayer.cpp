@@ -1,8 +1,30 @@
 #include "ScriptPlayer.h"
 
+#include <array>
+
 #include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/rendering/Screen.h"
 
 namespace NimboHost {
+namespace {
+
+// Hands an input line to the engine for the next frame.
+void Feed(const InputLine& input) {
+    using Engine::Input;
+    switch (input.device) {
+        case InputLine::Device::Key: Input::SetKey(input.key, input.held); break;
+        case InputLine::Device::Mouse: Input::SetMouseButton(0, input.held); break;
+        case InputLine::Device::Touch: {
+            const glm::vec2 centre{Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.5f};
+            const std::array<Engine::Touch, 1> touch{Engine::Touch{0, centre, input.phase.value_or(Engine::TouchPhase::Ended)}};
+            Input::SetTouches(input.phase ? std::span<const Engine::Touch>(touch) : std::span<const Engine::Touch>());
+            break;
+        }
+    }
+}
+
+}  // namespace
 
 void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& giveUp) {
     while (true) {
@@ -24,10 +46,17 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
         }
         const bool views = m_Pending->kind == ScriptLine::Kind::Views;
         if (m_FramesSinceDelivery < m_Pending->delayFrames || (views && m_FramesSinceDelivery < 1)) return;
+        std::string inputError;
+        std::optional<InputLine> input;
+        if (m_Pending->kind == ScriptLine::Kind::Message) input = ParseInputLine(m_Pending->message, inputError);
         if (views) {
             if (m_ReportViews) m_ReportViews();
         } else if (m_Pending->kind == ScriptLine::Kind::Say) {
             m_Side.Say(m_Pending->message);
+        } else if (input) {
+            Feed(*input);
+        } else if (!inputError.empty()) {
+            Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + " skipped: " + inputError);
         } else if (!m_Pending->message.empty()) {
             m_Side.SendMessage(m_Pending->message);
             m_Side.WaitIdle();

@@ -185,6 +185,19 @@ TEST_F(HostTest, ViewsLinesShowTheStackAndSaidWordsReachTheRecogniser) {
     EXPECT_TRUE(log.Contains("the recogniser knows no word \"nothing known\""));
 }
 
+TEST_F(HostTest, EscapeHeldOverFramesIsOneBackKeyWhenItIsLetGo) {
+    auto& bus = VadevFramework::EventSystemManager::Instance();
+    BackCounter counter;
+    auto listener = VadevFramework::OnEvent::Bind<&BackCounter::OnEvent>(&counter);
+    bus.Register(VadevFramework::AndroidEventID::BackBtnDown, listener);
+    NimboTest::LogCapture log;
+    std::ostringstream output;
+    EXPECT_EQ(Host(Script("key Escape down\n+4 key Escape up\nkey Escape sideways\n", 10), output).Run(), 0);
+    bus.UnRegister(VadevFramework::AndroidEventID::BackBtnDown, listener);
+    EXPECT_EQ(counter.frames, (std::vector<int>{5}));
+    EXPECT_TRUE(log.Contains("nimbo: script line 3 skipped: an input line is"));
+}
+
 TEST_F(HostTest, StartsAnalyticsWithTheKeyOfTheShippedConfiguration) {
     std::ostringstream output;
     EXPECT_EQ(Host(Script("", 2), output).Run(), 0);

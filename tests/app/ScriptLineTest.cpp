@@ -45,5 +45,32 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
     }
 }
 
+TEST(ScriptLine, ReadsTheHostsOwnInputLines) {
+    using Device = InputLine::Device;
+    struct Case {
+        std::string text;
+        std::optional<InputLine> line;
+        bool error;
+    };
+    const Case cases[] = {
+        {"key Escape down", InputLine{Device::Key, Engine::KeyCode::Escape, true, std::nullopt}, false},
+        {"key  Escape\tup", InputLine{Device::Key, Engine::KeyCode::Escape, false, std::nullopt}, false},
+        {"mouse down", InputLine{Device::Mouse, Engine::KeyCode::None, true, std::nullopt}, false},
+        {"touch Began", InputLine{Device::Touch, Engine::KeyCode::None, false, Engine::TouchPhase::Began}, false},
+        {"touch none", InputLine{Device::Touch, Engine::KeyCode::None, false, std::nullopt}, false},
+        {R"({"type":"HOME"})", std::nullopt, false},
+        {"keyboard up", std::nullopt, false},
+        {"key Pause down", std::nullopt, true},
+        {"key Escape", std::nullopt, true},
+        {"mouse sideways", std::nullopt, true},
+        {"touch Pressed", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(ParseInputLine(c.text, error), c.line) << c.text;
+        EXPECT_EQ(!error.empty(), c.error) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace NimboHost
