@@ -5,7 +5,16 @@
 
 #include "engine/assets/TemplatePath.h"
 #include "engine/base/JsonColor.h"
+#include "engine/base/JsonGlm.h"
 #include "engine/core/ComponentTypes.h"
+#include "ui/curved/CanvasCurvedSetupper.h"
+#include "ui/curved/CanvasTransformSetupper.h"
+#include "ui/curved/SuperArculaVertexEffect.h"
+#include "ui/curved/SuperCurvedController.h"
+#include "ui/curved/SuperCurvedGraphicRaycaster.h"
+#include "ui/input/InputCursor.h"
+#include "ui/input/MobileGraphicRaycaster.h"
+#include "ui/input/SuperGraphicRaycaster.h"
 #include "ui/widgets/CircleLayoutGroup.h"
 #include "ui/widgets/ImageAnimation.h"
 #include "ui/widgets/SliderEx.h"
@@ -108,6 +117,30 @@ void UIComponentRegister::RegistAll() {
         .Property("foward", &ImageAnimation::foward, &ImageAnimation::SetFoward)
         .Property("autoPlay", &ImageAnimation::autoPlay, &ImageAnimation::SetAutoPlay)
         .Property("loop", &ImageAnimation::loop, &ImageAnimation::SetLoop);
+
+    // The pointer's canvas raycasters and the curved canvas, with their scene settings.
+    Engine::ComponentTypes::Register<SuperGraphicRaycaster>("SuperGraphicRaycaster");
+    Engine::ComponentTypes::Register<MobileGraphicRaycaster>("MobileGraphicRaycaster");
+    Engine::ComponentTypes::Register<SuperCurvedGraphicRaycaster>("SuperCurvedGraphicRaycaster");
+    Engine::ComponentTypes::Register<SuperCurvedController>("SuperCurvedController")
+        .Property("angle", &SuperCurvedController::Angle, &SuperCurvedController::SetAngle)
+        .Property("quality", &SuperCurvedController::Quality, &SuperCurvedController::SetQuality)
+        .Property("collider", &SuperCurvedController::ColliderAllowed, &SuperCurvedController::SetColliderAllowed)
+        .Property("baseCircleSegments", &SuperCurvedController::BaseCircleSegments,
+                  &SuperCurvedController::SetBaseCircleSegments);
+    Engine::ComponentTypes::Register<SuperArculaVertexEffect>("SuperArculaVertexEffect")
+        .Field("DoNotTesselate", &SuperArculaVertexEffect::DoNotTesselate);
+    Engine::ComponentTypes::Register<CanvasCurvedSetupper>("CanvasCurvedSetupper")
+        .Field("m_Angle", &CanvasCurvedSetupper::m_Angle);
+    Engine::ComponentTypes::Register<CanvasTransformSetupper>("CanvasTransformSetupper")
+        .Field("m_Position", &CanvasTransformSetupper::m_Position)
+        .Field("m_Rotation", &CanvasTransformSetupper::m_Rotation)
+        .Field("m_Scale", &CanvasTransformSetupper::m_Scale);
+    Engine::ComponentTypes::Register<InputCursor>("InputCursor")
+        .Field("cycleTime", &InputCursor::cycleTime)
+        .Field("size", &InputCursor::size)
+        .Field("oriColor", &InputCursor::oriColor)
+        .Field("newColor", &InputCursor::newColor);
 }
 
 }  // namespace VadevFramework

@@ -8,6 +8,11 @@
 #include "engine/canvas/Text.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "ui/curved/CanvasCurvedSetupper.h"
+#include "ui/curved/SuperArculaVertexEffect.h"
+#include "ui/curved/SuperCurvedController.h"
+#include "ui/curved/SuperCurvedGraphicRaycaster.h"
+#include "ui/input/InputCursor.h"
 #include "ui/widgets/CircleLayoutGroup.h"
 #include "ui/widgets/ImageAnimation.h"
 #include "ui/widgets/SliderEx.h"
@@ -96,6 +101,30 @@ TEST_F(UIComponentRegisterTest, TemplatesMakeTheWidgetsWithTheirPropertiesAndLin
     EXPECT_TRUE(spinner->loop());
     EXPECT_FALSE(spinner->autoPlay());
     EXPECT_FALSE(spinner->foward());
+}
+
+TEST_F(UIComponentRegisterTest, ACurvedPanelComesFromItsTemplateWithItsSettings) {
+    NimboTest::LogCapture log;
+    Engine::GameObject* panel = Build(R"({
+        "transform": {"type": "RectTransform"},
+        "components": [{"type": "Canvas"}, {"type": "SuperCurvedController", "angle": 90, "quality": 2,
+                                            "collider": false, "baseCircleSegments": 32},
+                       {"type": "SuperCurvedGraphicRaycaster"}, {"type": "CanvasCurvedSetupper", "m_Angle": [60, 120]}],
+        "children": [{"name": "Caret", "transform": {"type": "RectTransform"},
+                      "components": [{"type": "Image"}, {"type": "SuperArculaVertexEffect", "DoNotTesselate": true},
+                                     {"type": "InputCursor", "cycleTime": 0.5, "size": [3, 30]}]}]})");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    auto* controller = panel->GetComponent<SuperCurvedController>();
+    EXPECT_EQ(controller->Angle(), 90);
+    EXPECT_EQ(controller->Quality(), 2);
+    EXPECT_FALSE(controller->ColliderAllowed());
+    EXPECT_EQ(controller->BaseCircleSegments(), 32);
+    EXPECT_NE(panel->GetComponent<SuperCurvedGraphicRaycaster>(), nullptr);
+    EXPECT_EQ(panel->GetComponent<CanvasCurvedSetupper>()->m_Angle, (std::vector<float>{60, 120}));
+    EXPECT_TRUE(At<SuperArculaVertexEffect>(panel, "Caret")->DoNotTesselate);
+    EXPECT_EQ(At<InputCursor>(panel, "Caret")->cycleTime, 0.5f);
+    EXPECT_EQ(At<InputCursor>(panel, "Caret")->size, glm::vec2(3, 30));
 }
 
 TEST_F(UIComponentRegisterTest, ALiveCopyTintsItsOwnGraphics) {
