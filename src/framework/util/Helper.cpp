@@ -64,7 +64,7 @@ int Helper::ReadInt(std::string_view value) { return TryParse<int>(value).value_
 
 std::int64_t Helper::String2Int64(std::string_view value) { return TryParse<std::int64_t>(value).value_or(0); }
 
-float Helper::String2Float(std::string_view value) {
+float Helper::ReadFloat(std::string_view value) {
     return TryParse<float>(value, std::chars_format::general).value_or(0.0f);
 }
 

@@ -21,7 +21,10 @@ public:
         return ReadInt(value);
     }
     static std::int64_t String2Int64(std::string_view value);
-    static float String2Float(std::string_view value);
+    static float String2Float(std::string_view value) {
+        if (std::optional<float> number = ShortFloat(value)) return *number;
+        return ReadFloat(value);
+    }
     // True for an integer above 0, else the word "true" or "false" in any
     // letter case; false when neither reads.
     static bool String2Bool(std::string_view value) {
@@ -58,7 +61,30 @@ private:
         }
         return negative ? -number : number;
     }
+    // "[-]digits[.digits]" with at most seven digits in all, read as the
+    // quotient of two floats that hold them exactly, which IEEE division
+    // rounds as the full rules do; nothing for any other text.
+    static std::optional<float> ShortFloat(std::string_view text) {
+        const bool negative = !text.empty() && text.front() == '-';
+        if (negative) text.remove_prefix(1);
+        const std::size_t point = text.find('.');
+        const bool hasPoint = point != std::string_view::npos;
+        const std::size_t digits = text.size() - (hasPoint ? 1 : 0);
+        if (digits == 0 || digits > 7 || (hasPoint && (point == 0 || point + 1 == text.size()))) return std::nullopt;
+        std::int32_t mantissa = 0;
+        float scale = 1;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (i == point) continue;
+            const char c = text[i];
+            if (c < '0' || c > '9') return std::nullopt;
+            mantissa = mantissa * 10 + (c - '0');
+            if (hasPoint && i > point) scale *= 10;
+        }
+        const float number = static_cast<float>(mantissa) / scale;
+        return negative ? -number : number;
+    }
     static int ReadInt(std::string_view value);
+    static float ReadFloat(std::string_view value);
     static bool ReadBool(std::string_view value);
 };
 

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cstdint>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace VadevFramework {
 namespace {
@@ -40,6 +45,29 @@ TEST(Helper, String2FloatUsesThePointWhateverTheLocale) {
                           Case{".5", 0.5f}, Case{"1,5", 0}, Case{"1.5f", 0}, Case{"", 0}, Case{"0x10", 0}})
         EXPECT_EQ(Helper::String2Float(c.text), c.expected) << '"' << c.text << '"';
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+// Short decimals take a quicker path; every one must read to the same float,
+// bit for bit, as from_chars reads it.
+TEST(Helper, String2FloatReadsShortDecimalsExactlyAsFromChars) {
+    std::vector<std::string> texts = {"0",        "-0",       "0.0",       "5.",       "-.5",
+                                      "1.2.3",    "0000001",  "00000001",  "8388607",  "9999999",
+                                      "999999.9", "0.000001", "-1234.567", "3.4028235"};
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const std::string digits = std::to_string(state % (i % 2 ? 10000000u : 1000000000u));  // up to 7 or 9 digits
+        const size_t point = state % (digits.size() + 1);  // digits.size(): no point
+        std::string text = point == digits.size() ? digits : digits.substr(0, point) + "." + digits.substr(point);
+        texts.push_back((state & 0x100) ? "-" + text : text);
+    }
+    for (const std::string& text : texts) {
+        float expected = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (error != std::errc() || end != text.data() + text.size()) expected = 0;
+        const float read = Helper::String2Float(text);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(expected)) << '"' << text << '"';
+    }
 }
 
 TEST(Helper, String2Bool) {
