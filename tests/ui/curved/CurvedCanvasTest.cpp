@@ -203,6 +203,30 @@ TEST_F(CurvedCanvasTest, TextIsCurvedGlyphByGlyphWithoutSubdivision) {
     EXPECT_LT(text->meshVertices().front().position.z, 0) << "bent towards the viewer";
 }
 
+TEST_F(CurvedCanvasTest, AFlatCurvedCanvasKeepsEveryXAndMapsTheRayStraightBack) {
+    GameObject* band = GameObject::Create<RectTransform>("Band");
+    band->transform()->SetParent(rect, false);
+    static_cast<RectTransform*>(band->transform())->SetSizeDelta({1000, 100});
+    auto* image = band->AddComponent<Image>();
+    band->AddComponent<SuperArculaVertexEffect>();
+    controller->SetAngle(0);
+    controller->Refresh();
+    controller->CreateCollider();
+    raycaster->CyllinderMidPoint();
+    RunFrames(2);
+    for (const UIVertex& v : image->meshVertices()) {
+        EXPECT_EQ(v.position.z, 0);
+        EXPECT_TRUE(std::isfinite(v.position.x));
+    }
+    PointerEventData record;
+    glm::vec3 target = rect->TransformPoint({250, 40, 0});
+    std::optional<glm::vec2> position = raycaster->GetEventPosition(Ray({0, 0, 0}, target), camera, record);
+    ASSERT_TRUE(position);
+    glm::vec3 flat = camera->WorldToScreenPoint(target);
+    EXPECT_NEAR(position->x, flat.x, 0.05f);
+    EXPECT_NEAR(position->y, flat.y, 0.05f);
+}
+
 TEST_F(CurvedCanvasTest, AnEffectWithoutControllerDisablesItself) {
     GameObject* loose = GameObject::Create<RectTransform>("Loose");
     auto* image = loose->AddComponent<Image>();
