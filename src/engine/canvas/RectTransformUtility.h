@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/base/Ray.h"
+
 namespace Engine {
 
 class Camera;
@@ -17,6 +19,10 @@ public:
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint, const Camera* cam,
                                                    glm::vec2& localPoint);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint, const Camera* cam);
+    // The same test for the ray that ScreenRay gives (callers testing many
+    // rectangles at one point make it once).
+    static bool RectangleContainsRay(const RectTransform& rect, const Ray& ray, bool behindCounts);
+    static Ray ScreenRay(glm::vec2 screenPoint, const Camera* cam);
     static glm::vec2 WorldToScreenPoint(const Camera* cam, glm::vec3 worldPoint);
 };
 

@@ -45,12 +45,13 @@ CanvasGraphicSearch::Found CanvasGraphicSearch::FindFrontGraphic(const Canvas* c
     Found found;
     int bestDepth = -1;
     const std::vector<Graphic*>& graphics = GraphicRegistry::GetGraphicsForCanvas(canvas);
+    const Ray pointRay = RectTransformUtility::ScreenRay(position, camera);
     for (size_t i = graphics.size(); i-- > 0;) {
         Graphic* graphic = graphics[i];
         int depth = graphic->depth();
         if (depth <= bestDepth || depth == -1 || !graphic->raycastTarget()) continue;
         RectTransform* rect = graphic->rectTransform();
-        if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, position, camera)) continue;
+        if (!rect || !RectTransformUtility::RectangleContainsRay(*rect, pointRay, camera == nullptr)) continue;
         glm::vec3 where = graphic->transform()->position();
         if (camera && camera->WorldToScreenPoint(where).z > camera->farClipPlane()) continue;
         if (!graphic->Raycast(position, camera)) continue;
