@@ -194,7 +194,7 @@ void OfflineVoiceCommandLogic::RegisterInstructList(const std::vector<std::strin
     std::vector<Quorvel::TMX::AddInstructModel> english;
     for (std::size_t i = 0; i < key.size(); ++i) {
         if (key[i].empty()) {
-            Engine::Debug::LogError("OfflineVoiceCommandLogic: RegisterInstructList skips an empty key at " +
+            Engine::Debug::LogError("OfflineVoiceCommandLogic.RegisterInstructList: skips an empty key at " +
                                     std::to_string(i));
             continue;
         }
@@ -226,7 +226,7 @@ void OfflineVoiceCommandLogic::UnRegisterInstructList(const std::vector<std::str
     std::vector<Quorvel::TMX::RemoveInstructModel> english;
     for (std::size_t i = 0; i < key.size(); ++i) {
         if (key[i].empty()) {
-            Engine::Debug::LogError("OfflineVoiceCommandLogic: UnRegisterInstructList skips an empty key at " +
+            Engine::Debug::LogError("OfflineVoiceCommandLogic.UnRegisterInstructList: skips an empty key at " +
                                     std::to_string(i));
             continue;
         }
@@ -267,7 +267,7 @@ void OfflineVoiceCommandLogic::OnReceiveMsg(int, const Engine::ObjectArray& para
     const std::string word = param.empty() ? std::string() : param[0].ToString();
     auto found = m_Dic.find(word);
     if (found == m_Dic.end()) {
-        Engine::Debug::LogError("OfflineVoiceCommandLogic: no action for the word \"" + word + "\"");
+        Engine::Debug::LogError("OfflineVoiceCommandLogic.OnReceiveMsg: no action for the word \"" + word + "\"");
         return;
     }
     // A copy: the action may remove its own word.

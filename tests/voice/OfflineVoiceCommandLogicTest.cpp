@@ -113,8 +113,8 @@ TEST_F(OfflineVoiceCommandLogicTest, ARecognisedWordWithoutActionOrAFailingActio
     Recognise("break it ");
     Recognise("");
     EXPECT_EQ(log.Texts(Engine::LogType::Error),
-              (std::vector<std::string>{"OfflineVoiceCommandLogic: no action for the word \"nobody said this\"",
-                                        "the action failed", "OfflineVoiceCommandLogic: no action for the word \"\""}));
+              (std::vector<std::string>{"OfflineVoiceCommandLogic.OnReceiveMsg: no action for the word \"nobody said this\"",
+                                        "the action failed", "OfflineVoiceCommandLogic.OnReceiveMsg: no action for the word \"\""}));
 }
 
 TEST_F(OfflineVoiceCommandLogicTest, TheListsKeepOnlyWordsOfTheLanguageAndCommitOnce) {
@@ -138,7 +138,7 @@ TEST_F(OfflineVoiceCommandLogicTest, AnEmptyKeyInAListIsSkippedAndTheRecogniserS
     Language(1, {"A\tplay", "C\tnext song", "D\tlouder"});
     NimboTest::LogCapture log;
     Logic().RegisterInstructList({"A", "", "C", "D"}, {Note("a"), Note("b"), Note("c")}, {"", "", "", ""});
-    EXPECT_TRUE(log.Contains("RegisterInstructList skips an empty key at 1"));
+    EXPECT_TRUE(log.Contains("OfflineVoiceCommandLogic.RegisterInstructList: skips an empty key at 1"));
     EXPECT_TRUE(log.Contains("Index was outside the bounds of the array.")) << "D has no action";
     EXPECT_EQ(TakeCalls(), (Calls{AddEn("play "), AddEn("next song "), "commit()"}));
     for (const char* word : {"play", "next song", "louder"}) m_Side.Say(word);
@@ -147,7 +147,7 @@ TEST_F(OfflineVoiceCommandLogicTest, AnEmptyKeyInAListIsSkippedAndTheRecogniserS
     EXPECT_FALSE(Logic().HasWord("louder "));
 
     Logic().UnRegisterInstructList({"A", "", "C"}, {"", "", ""});
-    EXPECT_TRUE(log.Contains("UnRegisterInstructList skips an empty key at 1"));
+    EXPECT_TRUE(log.Contains("OfflineVoiceCommandLogic.UnRegisterInstructList: skips an empty key at 1"));
     EXPECT_EQ(TakeCalls(), (Calls{"removeInstruct(languageEnum=1,name=play )",
                                   "removeInstruct(languageEnum=1,name=next song )", "commit()"}));
     EXPECT_TRUE(m_Side.Device().voiceWords.empty());

@@ -11,7 +11,7 @@ namespace Engine {
 bool ObjectMessage::Send(const std::string& objectName, const std::string& method, const std::string& argument) {
     GameObject* object = GameObject::Find(objectName);
     if (!object) {
-        Debug::LogWarning("SendMessage: no object named " + objectName + " for " + method);
+        Debug::LogWarning("ObjectMessage.Send: no object named " + objectName + " for " + method);
         return false;
     }
     bool received = false;
@@ -19,11 +19,11 @@ bool ObjectMessage::Send(const std::string& objectName, const std::string& metho
         try {
             received = target->ReceiveMessage(method, argument) || received;
         } catch (const std::exception& error) {
-            Debug::LogError("SendMessage " + method + " to " + objectName + " failed: " + error.what());
+            Debug::LogError("ObjectMessage.Send: " + method + " to " + objectName + " failed: " + error.what());
             received = true;
         }
     }
-    if (!received) Debug::LogWarning("SendMessage " + method + " has no receiver on " + objectName + "!");
+    if (!received) Debug::LogWarning("ObjectMessage.Send: " + method + " has no receiver on " + objectName);
     return received;
 }
 

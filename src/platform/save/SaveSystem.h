@@ -57,7 +57,7 @@ public:
         try {
             return value->get<T>();
         } catch (const nlohmann::json::exception& error) {
-            Engine::Debug::LogError("SaveSystem: the value of \"" + key + "\" in " + FileText(file) +
+            Engine::Debug::LogError("SaveSystem.Load: the value of \"" + key + "\" in " + FileText(file) +
                                     " is not of the asked type (" + error.what() + ")");
             return defaultValue;
         }

@@ -46,15 +46,15 @@ TEST_F(ObjectMessageTest, AnUnknownObjectOrMethodGetsAWarningOnly) {
     EXPECT_FALSE(ObjectMessage::Send("Nobody", "Hear", "x"));
     EXPECT_FALSE(ObjectMessage::Send("Sleeping", "Hear", "x"));
     EXPECT_FALSE(ObjectMessage::Send("Receiver", "Other", "x"));
-    EXPECT_TRUE(log.Contains("SendMessage: no object named Nobody for Hear"));
-    EXPECT_TRUE(log.Contains("SendMessage Other has no receiver on Receiver!"));
+    EXPECT_TRUE(log.Contains("ObjectMessage.Send: no object named Nobody for Hear"));
+    EXPECT_TRUE(log.Contains("ObjectMessage.Send: Other has no receiver on Receiver"));
 }
 
 TEST_F(ObjectMessageTest, AReceiversExceptionIsLoggedAndEndsOnlyThatDelivery) {
     GameObject::Create("Receiver")->AddComponent<Receiver>();
     NimboTest::LogCapture log;
     EXPECT_TRUE(ObjectMessage::Send("Receiver", "Fail", "x"));
-    EXPECT_TRUE(log.Contains("SendMessage Fail to Receiver failed: broken"));
+    EXPECT_TRUE(log.Contains("ObjectMessage.Send: Fail to Receiver failed: broken"));
     EXPECT_TRUE(ObjectMessage::Send("Receiver", "Hear", "x"));
 }
 

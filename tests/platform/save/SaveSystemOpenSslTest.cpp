@@ -78,7 +78,7 @@ TEST_F(SaveSystemOpenSslTest, AValueOfAnotherTypeGivesTheDefaultWithALogLine) {
     SaveSystemOpenSsl store(m_Folder.path());
     ASSERT_TRUE(store.Save("FinishGuide", std::string("yes")));
     EXPECT_EQ(store.Load("FinishGuide", -1), -1);
-    EXPECT_TRUE(log.Contains("the value of \"FinishGuide\" in SaveFile.es3 is not of the asked type"));
+    EXPECT_TRUE(log.Contains("SaveSystem.Load: the value of \"FinishGuide\" in SaveFile.es3 is not of the asked type"));
 }
 
 TEST_F(SaveSystemOpenSslTest, FilesAreEncryptedAndTheKeyIsMadeOncePerInstall) {
