@@ -49,6 +49,7 @@ const std::vector<Kind> kKinds{
     {".bmp", "Texture2D", nullptr},
     {".wav", "AudioClip", nullptr},
     {".ogg", "AudioClip", nullptr},
+    {".mp3", "AudioClip", nullptr},
 };
 
 struct Bundle {

@@ -6,32 +6,34 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
-#include "engine/audio/AudioStreamInfo.h"
 #include "engine/base/ErrorOr.h"
 
 namespace Engine {
 
 // A sound that audio sources play. The engine has no sound device: a clip
 // carries only the shape of its sound (channels, sample rate, sample frames)
-// and so its length, read from the header of the clip file. Immutable once
+// and so its length, which libsndfile reads from the clip file. Immutable once
 // made; shared like every asset.
 class AudioClip : public Asset {
 public:
-    // A clip from the bytes of a clip file, WAV (PCM or IEEE float) or Ogg
-    // Vorbis; refused with the reason when the file is neither or its header
-    // is malformed or truncated.
+    // A clip from the bytes of a clip file: WAV, Ogg Vorbis (every link of a
+    // chained file counted) or MP3. Refused with the reason when the file is
+    // none of these or cannot be read.
     static ErrorOr<std::shared_ptr<AudioClip>> FromBytes(std::string name, std::span<const std::uint8_t> bytes);
 
     // Seconds.
-    float length() const { return static_cast<float>(static_cast<double>(m_Info.samples) / m_Info.frequency); }
-    std::int64_t samples() const { return m_Info.samples; }
-    int channels() const { return m_Info.channels; }
-    int frequency() const { return m_Info.frequency; }
+    float length() const { return static_cast<float>(static_cast<double>(m_Samples) / m_Frequency); }
+    std::int64_t samples() const { return m_Samples; }
+    int channels() const { return m_Channels; }
+    int frequency() const { return m_Frequency; }
 
 private:
-    explicit AudioClip(AudioStreamInfo info) : m_Info(info) {}
+    AudioClip(int channels, int frequency, std::int64_t samples)
+        : m_Channels(channels), m_Frequency(frequency), m_Samples(samples) {}
 
-    AudioStreamInfo m_Info;
+    int m_Channels;
+    int m_Frequency;         // sample frames per second
+    std::int64_t m_Samples;  // sample frames
 };
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,50 +33,11 @@ std::string ReasonOf(const Bytes& bytes) {
     return !clip.ok() ? clip.error() : "accepted";
 }
 
-// One Ogg page holding `body` (under 255 * 255 bytes).
-Bytes OggPage(std::uint8_t type, std::uint64_t granule, std::uint32_t serial, const Bytes& body) {
-    Bytes page;
-    AppendTag(page, "OggS");
-    page.push_back(0);
-    page.push_back(type);
-    AppendLittleEndian(page, granule, 8);
-    AppendLittleEndian(page, serial, 4);
-    AppendLittleEndian(page, 0, 4);  // sequence
-    AppendLittleEndian(page, 0, 4);  // checksum
-    Bytes lacing(body.size() / 255, 255);
-    lacing.push_back(static_cast<std::uint8_t>(body.size() % 255));
-    page.push_back(static_cast<std::uint8_t>(lacing.size()));
-    Append(page, lacing);
-    Append(page, body);
-    return page;
-}
-
-Bytes VorbisIdentification(int channels, std::uint32_t rate) {
-    Bytes id{1, 'v', 'o', 'r', 'b', 'i', 's'};
-    AppendLittleEndian(id, 0, 4);  // version
-    id.push_back(static_cast<std::uint8_t>(channels));
-    AppendLittleEndian(id, rate, 4);
-    AppendLittleEndian(id, 0, 12);  // bit rates
-    id.push_back(0xB8);             // block sizes
-    id.push_back(1);                // framing
-    return id;
-}
-
-constexpr std::uint8_t kBegin = 0x02;
-constexpr std::uint8_t kEnd = 0x04;
-constexpr std::uint32_t kSerial = 77;
-
-// A 2-second stereo Vorbis stream at 48 kHz, with a second stream and a page
-// that ends no packet mixed in.
-Bytes OggVorbisFile() {
-    Bytes file = OggPage(kBegin, 0, kSerial, VorbisIdentification(2, 48000));
-    Append(file, OggPage(0, 0, kSerial, Bytes(300, 3)));  // comment and setup headers
-    Append(file, OggPage(kBegin, 0, 5, Bytes(20, 1)));    // another stream
-    Append(file, OggPage(0, 48000, kSerial, Bytes(400, 0)));
-    Append(file, OggPage(0, ~std::uint64_t{0}, kSerial, Bytes(255, 0)));
-    Append(file, OggPage(0, 500000, 5, Bytes(10, 0)));
-    Append(file, OggPage(kEnd, 96000, kSerial, Bytes(100, 0)));
-    return file;
+// A clip file kept next to these tests: short mono tones at 16 kHz written by
+// libsndfile's encoders.
+Bytes ClipFile(const std::string& name) {
+    std::ifstream in(std::string(NIMBO_CLIPS_DIR) + "/" + name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(AudioClip, WavLengthComesFromItsHeader) {
@@ -99,18 +62,12 @@ TEST(AudioClip, WavLengthComesFromItsHeader) {
     }
 }
 
-TEST(AudioClip, WavChunksAreWalkedInAnyOrder) {
-    // data before fmt, an odd-sized chunk with its pad byte between them.
+TEST(AudioClip, WavChunksBeforeTheDataAreSkipped) {
+    // A float fmt chunk, then an odd-sized chunk with its pad byte, then the data.
     Bytes file;
     AppendTag(file, "RIFF");
     AppendLittleEndian(file, 0, 4);
     AppendTag(file, "WAVE");
-    AppendTag(file, "data");
-    AppendLittleEndian(file, 4000, 4);
-    Append(file, Bytes(4000, 0));
-    AppendTag(file, "LIST");
-    AppendLittleEndian(file, 3, 4);
-    Append(file, Bytes{'a', 'b', 'c', 0});
     AppendTag(file, "fmt ");
     AppendLittleEndian(file, 16, 4);
     AppendLittleEndian(file, 3, 2);  // IEEE float
@@ -119,6 +76,12 @@ TEST(AudioClip, WavChunksAreWalkedInAnyOrder) {
     AppendLittleEndian(file, 4000, 4);
     AppendLittleEndian(file, 4, 2);
     AppendLittleEndian(file, 32, 2);
+    AppendTag(file, "LIST");
+    AppendLittleEndian(file, 3, 4);
+    Append(file, Bytes{'a', 'b', 'c', 0});
+    AppendTag(file, "data");
+    AppendLittleEndian(file, 4000, 4);
+    Append(file, Bytes(4000, 0));
     PutLittleEndian(file, 4, file.size() - 8, 4);
 
     auto clip = AudioClip::FromBytes("Tone", file);
@@ -126,20 +89,43 @@ TEST(AudioClip, WavChunksAreWalkedInAnyOrder) {
     EXPECT_FLOAT_EQ(clip.value()->length(), 1.0f);
 }
 
-TEST(AudioClip, ExtensibleWavNeedsAPcmOrFloatSubFormat) {
-    Bytes file = WavBytes(500);
+TEST(AudioClip, ExtensibleWavIsReadByItsSubFormat) {
+    Bytes file = WavBytes(500, 1000, 1, 16);
     // Turn the 16-byte fmt chunk into a 40-byte extensible one.
     PutLittleEndian(file, 16, 40, 4);
     PutLittleEndian(file, 20, 0xFFFE, 2);
-    Bytes extension(24, 0);
-    PutLittleEndian(extension, 0, 22, 2);  // extension size
-    PutLittleEndian(extension, 8, 1, 2);   // sub-format: PCM
+    Bytes extension{22, 0, 16, 0, 4, 0, 0, 0};  // extension size, valid bits, channel mask
+    Append(extension, {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71});  // sub-format: PCM
     file.insert(file.begin() + 36, extension.begin(), extension.end());
     PutLittleEndian(file, 4, file.size() - 8, 4);
-    EXPECT_EQ(ReasonOf(file), "accepted");
+    auto clip = AudioClip::FromBytes("Beep", file);
+    ASSERT_TRUE(clip.ok()) << clip.error();
+    EXPECT_EQ(clip.value()->samples(), 500);
 
-    PutLittleEndian(file, 44, 2, 2);  // sub-format: ADPCM
-    EXPECT_EQ(ReasonOf(file), "unsupported sample format 2 (PCM or IEEE float only)");
+    PutLittleEndian(file, 44, 0x55, 2);  // sub-format: MPEG layer 3, not for a WAV to hold
+    EXPECT_EQ(ReasonOf(file), "File contains data in an unimplemented format.");
+}
+
+TEST(AudioClip, PipeWrittenWavIsReadWhole) {
+    // A WAV written to a pipe cannot go back to fill in its sizes: they stay
+    // placeholders, and the audio is what the file holds.
+    for (const std::uint64_t placeholder : {0xFFFFFFFFu, 0x7FFFF000u, 0x7FFFFFFFu}) {
+        Bytes file = WavBytes(8000, 8000, 1, 16);
+        PutLittleEndian(file, 4, placeholder, 4);
+        PutLittleEndian(file, 40, placeholder, 4);
+        auto clip = AudioClip::FromBytes("Speech", file);
+        ASSERT_TRUE(clip.ok()) << placeholder << ": " << clip.error();
+        EXPECT_EQ(clip.value()->samples(), 8000) << placeholder;
+        EXPECT_FLOAT_EQ(clip.value()->length(), 1.0f) << placeholder;
+    }
+}
+
+TEST(AudioClip, WavCutShortKeepsTheFramesItHolds) {
+    Bytes file = WavBytes(100);
+    file.resize(44 + 56);
+    auto clip = AudioClip::FromBytes("Cut", file);
+    ASSERT_TRUE(clip.ok()) << clip.error();
+    EXPECT_EQ(clip.value()->samples(), 56);
 }
 
 TEST(AudioClip, MalformedWavIsRefusedWithItsReason) {
@@ -149,89 +135,77 @@ TEST(AudioClip, MalformedWavIsRefusedWithItsReason) {
         PutLittleEndian(bytes, at, value, width);
         return bytes;
     };
-    auto cut = [&good](std::size_t size) { return Bytes(good.begin(), good.begin() + static_cast<long>(size)); };
-    Bytes noData = cut(36);
+    Bytes noData(good.begin(), good.begin() + 36);
     PutLittleEndian(noData, 4, 28, 4);
-    Bytes noFmt = with(12, 0x6B6E756A, 4);  // "junk"
     Bytes headerCut = good;
     headerCut.resize(40);  // the data chunk's header is half there
     PutLittleEndian(headerCut, 4, 32, 4);
 
+    const std::string kNotAClip = "not a WAV, Ogg Vorbis or MP3 file";
+    const std::string kShortFmt = "Error in WAV/W64/RF64 file. Short 'fmt ' chunk.";
+    const std::string kNoData = "Error in WAV file. No 'data' chunk marker.";
+    const std::string kIncomplete = "Internal error : SF_INFO struct incomplete.";
     const struct {
         Bytes bytes;
         std::string reason;
     } cases[] = {
-        {cut(11), "too short for a RIFF header (11 bytes)"},
-        {with(0, 0x46464952 + 1, 4), "not a WAV or Ogg Vorbis file"},
-        {with(8, 0x45564157 + 1, 4), "not a WAVE file"},
-        {cut(100), "truncated: the RIFF chunk ends at byte 144, the file has 100 bytes"},
-        {with(40, 101, 4), "chunk at byte 36 runs past the end of the file"},
-        {with(16, 0xFFFFFFF0u, 4), "chunk at byte 12 runs past the end of the file"},
-        {headerCut, "truncated chunk header at byte 36"},
-        {with(16, 14, 4), "fmt chunk too short (14 bytes)"},
-        {with(20, 2, 2), "unsupported sample format 2 (PCM or IEEE float only)"},
-        {with(22, 0, 2), "no channels"},
-        {with(24, 0, 4), "bad sample rate 0"},
-        {with(24, 0x80000000u, 4), "bad sample rate 2147483648"},
-        {with(34, 0, 2), "0 bits per sample"},
-        {with(32, 3, 2), "block align 3 does not match 1 channels of 8 bits"},
-        {noFmt, "no fmt chunk"},
-        {noData, "no data chunk"},
+        {Bytes(good.begin(), good.begin() + 11), kNotAClip},
+        {with(0, 0x46464952 + 1, 4), kNotAClip},
+        {with(8, 0x45564157 + 1, 4), kNotAClip},
+        {with(16, 0xFFFFFFF0u, 4), kShortFmt},
+        {with(16, 14, 4), kShortFmt},
+        {headerCut, kNoData},
+        {with(12, 0x6B6E756A, 4), kNoData},  // "junk" where "fmt " was
+        {noData, kNoData},
+        {with(20, 2, 2), "Error in ADPCM WAV file. Invalid bit width."},
+        {with(22, 0, 2), "Channel count is zero."},
+        {with(24, 0, 4), kIncomplete},
+        {with(24, 0x80000000u, 4), kIncomplete},
+        {with(34, 0, 2), "File contains data in an unimplemented format."},
     };
     for (const auto& c : cases) EXPECT_EQ(ReasonOf(c.bytes), c.reason);
 }
 
-TEST(AudioClip, OggVorbisLengthIsTheLastGranuleOfItsStream) {
-    auto clip = AudioClip::FromBytes("Music", OggVorbisFile());
+TEST(AudioClip, OggVorbisAndMp3LengthsComeFromTheirStreams) {
+    for (const char* name : {"tone.ogg", "tone.mp3"}) {
+        auto clip = AudioClip::FromBytes("Music", ClipFile(name));
+        ASSERT_TRUE(clip.ok()) << name << ": " << clip.error();
+        EXPECT_EQ(clip.value()->samples(), 16000) << name;
+        EXPECT_FLOAT_EQ(clip.value()->length(), 1.0f) << name;
+        EXPECT_EQ(clip.value()->channels(), 1) << name;
+        EXPECT_EQ(clip.value()->frequency(), 16000) << name;
+    }
+}
+
+TEST(AudioClip, ChainedOggCountsEveryLink) {
+    // tone.ogg (16000 frames) followed by a second stream of 8000 frames.
+    auto clip = AudioClip::FromBytes("Radio", ClipFile("chained.ogg"));
     ASSERT_TRUE(clip.ok()) << clip.error();
-    EXPECT_FLOAT_EQ(clip.value()->length(), 2.0f);
-    EXPECT_EQ(clip.value()->samples(), 96000);
-    EXPECT_EQ(clip.value()->channels(), 2);
-    EXPECT_EQ(clip.value()->frequency(), 48000);
+    EXPECT_EQ(clip.value()->samples(), 24000);
+    EXPECT_FLOAT_EQ(clip.value()->length(), 1.5f);
 }
 
 TEST(AudioClip, MalformedOggIsRefusedWithItsReason) {
-    const Bytes good = OggVorbisFile();
-    const std::size_t second = OggPage(kBegin, 0, kSerial, VorbisIdentification(2, 48000)).size();
-    auto with = [&good](std::size_t at, std::uint64_t value, int width) {
-        Bytes bytes = good;
-        PutLittleEndian(bytes, at, value, width);
-        return bytes;
-    };
-    Bytes opus = OggPage(kBegin, 0, 1, Bytes{'O', 'p', 'u', 's', 'H', 'e', 'a', 'd'});
-    Bytes shortId = VorbisIdentification(2, 48000);
-    shortId.resize(29);
-    Bytes trailing = good;
-    trailing.push_back(0);
-
+    const Bytes one = ClipFile("tone.ogg");
+    const Bytes chain = ClipFile("chained.ogg");
+    const std::string kMalformed = "Supported file format but file is malformed.";
     const struct {
         Bytes bytes;
         std::string reason;
     } cases[] = {
-        {Bytes(good.begin(), good.end() - 1),
-         "Ogg page at byte " + std::to_string(good.size() - 128) + " runs past the end of the file"},
-        {Bytes(good.begin(), good.begin() + static_cast<long>(second) + 20),
-         "truncated Ogg page header at byte " + std::to_string(second)},
-        {trailing, "truncated Ogg page header at byte " + std::to_string(good.size())},
-        {with(second, 0x5367674F + 1, 4), "no Ogg page at byte " + std::to_string(second)},
-        {with(4, 1, 1), "unsupported Ogg version 1 at byte 0"},
-        {with(5, 0, 1), "the first Ogg page begins no stream"},
-        {opus, "not an Ogg Vorbis stream"},
-        {OggPage(kBegin, 0, 1, shortId), "not an Ogg Vorbis stream"},
-        {with(28 + 7, 1, 4), "unsupported Vorbis version 1"},
-        {with(28 + 11, 0, 1), "no channels"},
-        {with(28 + 12, 0, 4), "bad sample rate 0"},
-        {with(good.size() - 128 + 6, 0x8000000000000000u, 8),
-         "bad granule position at byte " + std::to_string(good.size() - 128)},
+        {Bytes(one.begin(), one.begin() + 200), kMalformed},
+        {Bytes(one.begin(), one.begin() + 2000), kMalformed},
+        {Bytes(chain.begin(), chain.begin() + static_cast<long>(one.size()) + 100),
+         "link 2 of the Ogg chain: " + kMalformed},
+        {Bytes(chain.begin(), chain.end() - 1000), "link 2 of the Ogg chain: " + kMalformed},
     };
     for (const auto& c : cases) EXPECT_EQ(ReasonOf(c.bytes), c.reason);
 }
 
 TEST(AudioClip, UnknownOrEmptyFileIsRefused) {
-    EXPECT_EQ(ReasonOf({}), "not a WAV or Ogg Vorbis file");
-    EXPECT_EQ(ReasonOf({'I', 'D', '3', 4, 0, 0}), "not a WAV or Ogg Vorbis file");
-    EXPECT_EQ(ReasonOf({'O', 'g', 'g', 'S'}), "truncated Ogg page header at byte 0");
-    EXPECT_EQ(ReasonOf({'R', 'I', 'F', 'F'}), "too short for a RIFF header (4 bytes)");
+    for (const Bytes& bytes :
+         {Bytes{}, Bytes{'I', 'D', '3', 4, 0, 0}, Bytes{'O', 'g', 'g', 'S'}, Bytes{'R', 'I', 'F', 'F'}, Bytes(100, 7)})
+        EXPECT_EQ(ReasonOf(bytes), "not a WAV, Ogg Vorbis or MP3 file");
 }
 
 }  // namespace
