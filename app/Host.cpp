@@ -18,6 +18,7 @@
 #include "framework/textures/TextureLoader.h"
 #include "platform/analytics/UsageAnalyticsSdkRecorder.h"
 #include "platform/android/AndroidSide.h"
+#include "platform/java/JavaCallRecord.h"
 #include "shell/app/Program.h"
 #include "voice/VoiceClasses.h"
 

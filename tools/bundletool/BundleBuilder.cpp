@@ -11,6 +11,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
+#include "engine/base/CompactJson.h"
 #include "engine/scene/SceneAsset.h"
 
 namespace NimboTools {
@@ -109,7 +110,7 @@ ErrorOr<Engine::AssetBundleFormat::Entry> ReadAsset(const fs::path& file) {
     if (!json) return Error{json.error()};
     ErrorOr<bool> checked = kind->check(json.value(), name);
     if (!checked) return Error{Located(file, checked.error())};
-    std::string text = json.value().dump();
+    std::string text = Engine::CompactJson(json.value());
     return Engine::AssetBundleFormat::Entry{name, kind->type, Bytes(text.begin(), text.end())};
 }
 
@@ -200,7 +201,7 @@ ErrorOr<std::vector<std::string>> BundleBuilder::Build(const fs::path& sources, 
         if (!done) return Error{done.error()};
         written.push_back(bundle.path);
     }
-    std::string text = manifest.value().ToJson().dump();
+    std::string text = Engine::CompactJson(manifest.value().ToJson());
     ErrorOr<bool> done =
         Write(output / kManifestBundle,
               {{kManifestAsset, Engine::AssetBundleManifest::kAssetType, Bytes(text.begin(), text.end())}});

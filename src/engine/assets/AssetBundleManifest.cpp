@@ -3,6 +3,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 ErrorOr<std::shared_ptr<AssetBundleManifest>> AssetBundleManifest::FromJson(const nlohmann::json& json,

@@ -1,5 +1,7 @@
 #include "engine/assets/Material.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 namespace {
 

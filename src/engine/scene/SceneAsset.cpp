@@ -1,5 +1,9 @@
 #include "engine/scene/SceneAsset.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Prefab.h"
+
 namespace Engine {
 
 ErrorOr<std::shared_ptr<SceneAsset>> SceneAsset::FromJson(const nlohmann::json& json, std::string name) {

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/Prefab.h"
 #include "engine/base/ErrorOr.h"
 
 namespace Engine {
+
+class Prefab;
 
 // A scene as a scene bundle ships it: the templates of its top-level
 // objects, in sibling order. Read from JSON (docs/ASSET_BUNDLES.md):

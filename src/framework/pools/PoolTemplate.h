@@ -2,8 +2,11 @@
 
 #include <memory>
 
-#include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
+
+namespace Engine {
+class Prefab;
+}
 
 namespace VadevFramework {
 

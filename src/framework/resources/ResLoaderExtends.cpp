@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/Prefab.h"
 #include "engine/base/TypeName.h"
 #include "framework/resources/BundleRoot.h"
 

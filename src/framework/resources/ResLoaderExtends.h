@@ -5,9 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/Prefab.h"
 #include "framework/resources/IResLoader.h"
 #include "framework/resources/ResLoadParam.h"
+
+namespace Engine {
+class Prefab;
+}
 
 namespace VadevFramework {
 

@@ -1,5 +1,8 @@
 #include "platform/analytics/UsageAnalyticsSdkRecorder.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/base/CompactJson.h"
 #include "engine/base/JournalAppend.h"
 #include "engine/base/Value.h"
 
@@ -15,7 +18,7 @@ std::string UsageAnalyticsSdkRecorder::Record::ToJsonLine() const {
     line["analytics"] = call;
     line["args"] = args;
     if (!attributes.empty()) line["attributes"] = attributes;
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return Engine::CompactJson(line);
 }
 
 void UsageAnalyticsSdkRecorder::Start(const std::string& appKey, const std::string& channelId) {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/analytics/UsageAnalyticsSdk.h"
 
 namespace Platform {

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "platform/android/OfflineRecogniser.h"
 #include "platform/android/SimulatedClasses.h"
+#include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaRuntime.h"
 
 namespace Platform {
@@ -53,6 +54,8 @@ void AndroidSide::WaitIdle() { m_Core->WaitIdle(); }
 AndroidDevice AndroidSide::Device() const {
     return m_Core->WithDevice([](AndroidDevice& device) { return device; });
 }
+
+std::vector<JavaCallRecord> AndroidSide::Calls() const { return m_Core->Calls(); }
 
 std::vector<std::string> AndroidSide::SentTexts() const {
     return m_Core->WithDevice([](AndroidDevice& device) { return device.sentTexts; });

@@ -7,9 +7,10 @@
 
 #include "platform/android/AndroidDevice.h"
 #include "platform/android/AndroidSideCore.h"
-#include "platform/java/JavaCallRecord.h"
 
 namespace Platform {
+
+struct JavaCallRecord;
 
 // The simulated Android side of the phone app: a peer of the shell, not a
 // test double. While it runs, its Java classes (SimulatedClasses.h) are
@@ -59,7 +60,7 @@ public:
     }
     bool HasListener() const { return m_Core->Listener() != nullptr; }
 
-    std::vector<JavaCallRecord> Calls() const { return m_Core->Calls(); }
+    std::vector<JavaCallRecord> Calls() const;
     // The texts the shell gave to onOrrinMessageReceive, in order.
     std::vector<std::string> SentTexts() const;
     void ClearJournal() { m_Core->ClearJournal(); }

@@ -4,6 +4,7 @@
 
 #include "engine/base/JournalAppend.h"
 #include "platform/java/EnginePlayer.h"
+#include "platform/java/JavaCallRecord.h"
 
 namespace Platform {
 

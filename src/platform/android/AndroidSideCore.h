@@ -10,11 +10,12 @@
 
 #include "platform/android/AndroidDevice.h"
 #include "platform/android/MotionSensor.h"
-#include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaInstance.h"
 #include "platform/java/JavaProxy.h"
 
 namespace Platform {
+
+struct JavaCallRecord;
 
 // What the simulated Android side's Java classes share: the device state,
 // the message listener the shell handed over, the outbox of messages its

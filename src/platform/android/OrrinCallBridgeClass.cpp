@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/base/CompactJson.h"
 #include "platform/android/OfflineRecogniser.h"
 #include "platform/android/SimulatedClasses.h"
 #include "platform/android/SimulatedMembers.h"
@@ -102,9 +103,7 @@ JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core)
     methods["fromObject2Json"] = [](const JavaArgs& args) {
         auto object = JavaArgAs<std::shared_ptr<JavaInstance>>(args, "fromObject2Json");
         if (!object) return JavaValue("null");
-        return JavaValue(Unboxed(object, "fromObject2Json")
-                             .ToJson()
-                             .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        return JavaValue(Engine::CompactJson(Unboxed(object, "fromObject2Json").ToJson()));
     };
     methods["registerStaticService"] = [core](const JavaArgs& args) {
         auto object = JavaArgAs<std::shared_ptr<JavaInstance>>(args, "registerStaticService");

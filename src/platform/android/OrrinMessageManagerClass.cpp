@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/base/CompactJson.h"
 #include "engine/base/JournalAppend.h"
 #include "platform/android/SimulatedClasses.h"
 #include "platform/android/SimulatedMembers.h"
@@ -13,7 +14,7 @@ constexpr const char* kListenerInterface =
 
 std::string MessageText(const char* type, nlohmann::ordered_json data) {
     nlohmann::ordered_json message{{"type", type}, {"data", std::move(data)}};
-    return message.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return Engine::CompactJson(message);
 }
 
 // A static method with one String argument that appends it to a device list.

@@ -1,5 +1,7 @@
 #include "platform/java/JavaCallRecord.h"
 
+#include "engine/base/CompactJson.h"
+
 namespace Platform {
 namespace {
 
@@ -27,7 +29,7 @@ std::string JavaCallRecord::ToJsonLine() const {
     }
     if (!result.is_null()) line["result"] = result;
     if (!error.empty()) line["error"] = error;
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return Engine::CompactJson(line);
 }
 
 }  // namespace Platform

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "platform/java/JavaCallRecord.h"
+
 namespace Platform {
 namespace {
 

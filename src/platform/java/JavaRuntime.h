@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaClassDef.h"
 #include "platform/java/JavaValue.h"
 
 namespace Platform {
+
+struct JavaCallRecord;
 
 // The process's Java environment as the bridge sees it: the classes the Java
 // side has defined, by full name, and the one way into them. Every call,

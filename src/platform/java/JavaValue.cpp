@@ -1,5 +1,7 @@
 #include "platform/java/JavaValue.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaInstance.h"
 #include "platform/java/JavaObject.h"

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/CompactJson.h"
 #include "engine/core/Debug.h"
 #include "framework/util/UniError.h"
 #include "platform/java/EnginePlayer.h"
@@ -69,11 +70,11 @@ void Receive(const std::string& message) {
 
 // Outgoing texts are compact, "type" first; strings are escaped as JSON
 // requires, and bytes that are not UTF-8 are replaced.
-void Send(const char* type) { AndroidUtils::SendMessage(Json{{"type", type}}.dump()); }
+void Send(const char* type) { AndroidUtils::SendMessage(Engine::CompactJson(Json{{"type", type}})); }
 
 void Send(const char* type, Json data) {
     Json message{{"type", type}, {"data", std::move(data)}};
-    AndroidUtils::SendMessage(message.dump(-1, ' ', false, Json::error_handler_t::replace));
+    AndroidUtils::SendMessage(Engine::CompactJson(message));
 }
 
 }  // namespace
@@ -228,7 +229,7 @@ void AndroidUtils::Asr2Nlp(const std::string& asr) { Send("VOICE_ONLINE", {{"cmd
 
 void AndroidUtils::ExitScene() {
     Json message{{"type", "VOICE_ONLINE"}, {"data", {{"cmd", "exitScene"}}}};
-    const std::string text = message.dump();
+    const std::string text = Engine::CompactJson(message);
     Engine::Debug::LogError(text);
     SendMessage(text);
 }

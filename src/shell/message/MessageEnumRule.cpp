@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/base/CompactJson.h"
 #include "engine/core/Debug.h"
 #include "framework/util/UniError.h"
 #include "shell/message/MessageEnvelope.h"
@@ -51,7 +52,7 @@ bool IsPlainType(std::string_view type) {
 // otherwise quoted and escaped, and cut at 64 bytes.
 std::string LoggedType(const std::string& type) {
     if (IsPlainType(type)) return type;
-    return MessageJson(type.substr(0, kMaxLoggedTypeBytes)).dump(-1, ' ', false, MessageJson::error_handler_t::replace);
+    return Engine::CompactJson(MessageJson(type.substr(0, kMaxLoggedTypeBytes)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/CompactJson.h"
 #include "framework/core/Container.h"
 #include "shell/app/CommandID.h"
 #include "shell/app/ICommand.h"
@@ -10,9 +11,7 @@
 namespace Nimbo {
 namespace {
 
-std::string JsonText(const MessageJson& value) {
-    return value.dump(-1, ' ', false, MessageJson::error_handler_t::replace);
-}
+std::string JsonText(const MessageJson& value) { return Engine::CompactJson(value); }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/CompactJson.h"
+
 namespace Quorvel::TMX {
 namespace {
 
@@ -9,7 +11,7 @@ using Json = nlohmann::ordered_json;
 
 // The text inside a JSON string literal: escaped, without its quotes.
 std::string Escaped(const std::string& text) {
-    std::string quoted = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string quoted = Engine::CompactJson(Json(text));
     return quoted.substr(1, quoted.size() - 2);
 }
 
@@ -48,7 +50,7 @@ std::string Request::ToJson() const {
     Callback none;
     const Callback& target = callback ? *callback : none;
     request["callback"] = Json{{"name", target.name}, {"method", target.method}, {"param", target.param}};
-    return request.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Engine::CompactJson(request);
 }
 
 }  // namespace Quorvel::TMX

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/Prefab.h"
 #include "engine/base/LifetimeToken.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
@@ -13,6 +12,10 @@
 #include "ui/views/IPresenter.h"
 #include "ui/views/IView.h"
 #include "ui/views/ParentInfoAttribute.h"
+
+namespace Engine {
+class Prefab;
+}
 
 namespace VadevFramework {
 

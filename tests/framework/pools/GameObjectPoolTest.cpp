@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/ComponentTypes.h"
 #include "framework/pools/PoolObjectComponent.h"
 #include "support/EngineTest.h"

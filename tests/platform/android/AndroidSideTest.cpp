@@ -11,6 +11,7 @@
 
 #include "engine/base/JournalAppend.h"
 #include "platform/java/EnginePlayer.h"
+#include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaException.h"
 #include "platform/java/JavaObject.h"

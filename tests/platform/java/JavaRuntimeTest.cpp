@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaException.h"
 #include "platform/java/JavaObject.h"

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaException.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "support/LogCapture.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaException.h"
 #include "shell/android/AndroidShellFixture.h"
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/java/JavaException.h"
 #include "shell/android/AndroidShellFixture.h"
 

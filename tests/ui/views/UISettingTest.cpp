@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Prefab.h"
 #include "framework/resources/FakeBundleLoader.h"
 #include "ui/views/SampleViews.h"
 
