@@ -31,6 +31,6 @@ void WriteManifest(const std::string& path, const nlohmann::json& dependencies) 
     WriteBundle(path, {JsonAsset("AssetBundleManifest", "AssetBundleManifest", {{"bundles", dependencies}})});
 }
 
-std::string PackageDir() { return NIMBO_PACKAGE_DIR; }
+std::string PackageDir() { return NIMBO_TEST_PACKAGE_DIR; }
 
 }  // namespace NimboTest

@@ -23,7 +23,8 @@ void WriteBundle(const std::string& path, const std::vector<Engine::AssetBundleF
 // dependencies ({"a.assetbundle": ["b.assetbundle"]}).
 void WriteManifest(const std::string& path, const nlohmann::json& dependencies);
 
-// The app package folder the build makes (with the built sample bundles).
+// The tests' package folder the build makes: the app package with the
+// sample bundles of tests/bundles built in.
 std::string PackageDir();
 
 }  // namespace NimboTest

@@ -23,7 +23,7 @@ public:
     ~Tracked() override { --live; }
 };
 
-class Special : public Tracked {};
+class SpecialTracked : public Tracked {};
 
 class ObjectTest : public NimboTest::RecordingTest {};
 
@@ -90,15 +90,15 @@ TEST_F(ObjectTest, FindObjectsOfTypeListsLiveObjectsInCreationOrder) {
     auto* inactive = asleep->AddComponent<Tracked>();
     GameObject* child = GameObject::Create("Child");
     child->transform()->SetParent(asleep->transform());
-    auto* underInactive = child->AddComponent<Special>();
-    auto* disabled = GameObject::Create("Disabled")->AddComponent<Special>();
+    auto* underInactive = child->AddComponent<SpecialTracked>();
+    auto* disabled = GameObject::Create("Disabled")->AddComponent<SpecialTracked>();
     disabled->SetEnabled(false);
     Object::Destroy(GameObject::Create("Gone")->AddComponent<Tracked>());
 
     EXPECT_EQ(Object::FindObjectsOfType<Tracked>(), (std::vector<Tracked*>{first, disabled}));
     EXPECT_EQ(Object::FindObjectsOfType<Tracked>(true),
               (std::vector<Tracked*>{first, inactive, underInactive, disabled}));
-    EXPECT_EQ(Object::FindObjectsOfType<Special>(true), (std::vector<Special*>{underInactive, disabled}));
+    EXPECT_EQ(Object::FindObjectsOfType<SpecialTracked>(true), (std::vector<SpecialTracked*>{underInactive, disabled}));
     EXPECT_EQ(Object::FindObjectsOfType<GameObject>().size(), 3u);  // First, Disabled, Gone's object
     EXPECT_LT(first->GetInstanceID(), disabled->GetInstanceID());
 }

@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-struct Progressing : AsyncOperation {
+struct ProgressingOperation : AsyncOperation {
     using AsyncOperation::Complete;
     using AsyncOperation::SetProgress;
 };
@@ -50,7 +50,7 @@ Routine Child(std::vector<std::string>* log) {
     co_return;
 }
 
-Routine EveryKind(std::vector<std::string>* log, Coroutine handle, std::shared_ptr<Progressing> operation) {
+Routine EveryKind(std::vector<std::string>* log, Coroutine handle, std::shared_ptr<ProgressingOperation> operation) {
     co_yield WaitForSecondsRealtime{1};
     co_yield WaitForEndOfFrame{};
     co_yield Child(log);
@@ -60,7 +60,7 @@ Routine EveryKind(std::vector<std::string>* log, Coroutine handle, std::shared_p
 
 TEST(Routine, YieldsEveryKindOfInstruction) {
     std::vector<std::string> log;
-    auto operation = std::make_shared<Progressing>();
+    auto operation = std::make_shared<ProgressingOperation>();
     Routine routine = EveryKind(&log, Coroutine(), operation);
 
     ASSERT_TRUE(routine.MoveNext());
@@ -108,13 +108,13 @@ TEST(Routine, ExceptionOfTheBodyLeavesThroughMoveNextAndEndsIt) {
     EXPECT_EQ(steps, 1);
 }
 
-struct Flag {
+struct DestroyFlag {
     bool* destroyed;
-    ~Flag() { *destroyed = true; }
+    ~DestroyFlag() { *destroyed = true; }
 };
 
 Routine HoldingLocal(bool* destroyed) {
-    Flag flag{destroyed};
+    DestroyFlag flag{destroyed};
     co_yield nullptr;
 }
 
@@ -141,7 +141,7 @@ TEST(Routine, EmptyRoutineHasNothingToRun) {
 }
 
 TEST(AsyncOperation, ProgressStaysWithinZeroAndOne) {
-    Progressing operation;
+    ProgressingOperation operation;
     EXPECT_FALSE(operation.isDone());
     EXPECT_EQ(operation.progress(), 0.0f);
     const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {std::nanf(""), 0.0f}};

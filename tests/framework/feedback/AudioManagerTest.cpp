@@ -26,7 +26,7 @@ using Engine::Time;
 constexpr float kStep = 0.125f;  // exact in binary, so due times compare exactly
 
 // Each call as (unit id, unscaled time of the frame it came in).
-struct Calls {
+struct TimedCalls {
     std::vector<std::pair<int, float>> calls;
     Run<int> Listener() {
         return [this](int id) { calls.emplace_back(id, Time::unscaledTime()); };
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(AudioManagerTest, AClipEndsOnceItsLengthAndTheDelayHavePassed) {
-    Calls ends;
+    TimedCalls ends;
     const int id = audio().PlaySound("One", false, ends.Listener());
     ASSERT_GT(id, 0);
     ASSERT_TRUE(SourceOf(id));
@@ -88,7 +88,7 @@ TEST_F(AudioManagerTest, AClipEndsOnceItsLengthAndTheDelayHavePassed) {
 TEST_F(AudioManagerTest, WithTheSoundSwitchOffAClipIsSilentButEndsOnTime) {
     PlayerPrefs::SetInt(AudioManager::SOUND_STATE_RECORD_KEY, 0);
     ASSERT_FALSE(audio().IsSoundEnable());
-    Calls ends;
+    TimedCalls ends;
     const int id = audio().PlaySound("One", false, ends.Listener());
     ASSERT_GT(id, 0);
     EXPECT_FALSE(SourceOf(id)->isPlaying());
@@ -116,8 +116,8 @@ TEST_F(AudioManagerTest, SwitchesAreKeptInPlayerPreferences) {
 }
 
 TEST_F(AudioManagerTest, ALoopEndsEveryRoundFromItsFiringFrameUntilStopped) {
-    Calls ends;
-    Calls stops;
+    TimedCalls ends;
+    TimedCalls stops;
     const int id = audio().PlaySound("Half", true, ends.Listener());
     AudioUnit::Find(id)->SetOnStopListener(stops.Listener());
     Seconds(2.25f);
@@ -132,7 +132,7 @@ TEST_F(AudioManagerTest, ALoopEndsEveryRoundFromItsFiringFrameUntilStopped) {
 }
 
 TEST_F(AudioManagerTest, APauseHoldsTheEndForTheTimeThatWasLeft) {
-    Calls ends;
+    TimedCalls ends;
     const int id = audio().PlaySound("Two", false, ends.Listener());
     Seconds(1);
     ASSERT_TRUE(audio().Pause(id));
@@ -148,7 +148,7 @@ TEST_F(AudioManagerTest, APauseHoldsTheEndForTheTimeThatWasLeft) {
 }
 
 TEST_F(AudioManagerTest, AResumedLoopGoesBackToWholeRounds) {
-    Calls ends;
+    TimedCalls ends;
     const int id = audio().PlaySound("Half", true, ends.Listener());
     Seconds(0.5f);
     audio().Pause(id);
@@ -200,7 +200,7 @@ TEST_F(AudioManagerTest, BadNamesAndUnknownIdsFailQuietlyExceptAMissingClip) {
     EXPECT_EQ(audio().PlaySound(""), -1);
     EXPECT_EQ(audio().PlaySoundShoot(""), -1);
     EXPECT_TRUE(log.Texts(Engine::LogType::Error).empty());
-    Calls ends;
+    TimedCalls ends;
     EXPECT_EQ(audio().PlaySound("Missing", false, ends.Listener()), -1);
     EXPECT_TRUE(log.Contains("No clip named Missing"));
     EXPECT_EQ(audio().PlaySoundSingleton("Missing", false), -1);
@@ -270,7 +270,7 @@ TEST_F(AudioManagerTest, AListenerMayStopItsOwnUnitEvenWhenThePoolDeletesIt) {
 }
 
 TEST_F(AudioManagerTest, TheManagerReleasesItsUnitsAndItsBundleWhenItGoes) {
-    Calls stops;
+    TimedCalls stops;
     const int id = audio().PlaySound("Two", true);
     AudioUnit::Find(id)->SetOnStopListener(stops.Listener());
     auto openBundles = [] {

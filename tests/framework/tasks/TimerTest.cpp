@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_F(TimerTest, LivesOnItsNamedSceneObject) {
-    EXPECT_EQ(Engine::GameObject::Find("VadevFramework.Timer(Singleton)"), timer().gameObject());
+    Engine::GameObject* made = timer().gameObject();  // made before the search: argument order is the compiler's
+    EXPECT_EQ(Engine::GameObject::Find("VadevFramework.Timer(Singleton)"), made);
 }
 
 TEST_F(TimerTest, ZeroDelayFiresOnceOnTheNextLaterFrame) {

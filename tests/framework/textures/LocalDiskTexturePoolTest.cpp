@@ -16,7 +16,7 @@ using Bytes = std::vector<std::uint8_t>;
 using Engine::Texture2D;
 using Engine::TextureFormat;
 
-constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+constexpr const char* kTextureKey = "0123456789abcdef0123456789abcdef";
 
 TEST(LocalDiskTexturePool, HeadHoldsSizeDigitsAndFormatBeforeTheRawPixels) {
     Texture2D texture(1280, 720, TextureFormat::RGB24);
@@ -74,7 +74,7 @@ protected:
         Engine::Application::SetPersistentDataPath(m_SavedDataPath);
         NimboTest::EngineTest::TearDown();
     }
-    fs::path FileOf(const char* level) const { return m_Folder.path() / "TextureCache" / level / kKey; }
+    fs::path FileOf(const char* level) const { return m_Folder.path() / "TextureCache" / level / kTextureKey; }
 
     NimboTest::TempFolder m_Folder;
     std::string m_SavedDataPath;
@@ -84,11 +84,11 @@ protected:
 TEST_F(LocalDiskTexturePoolTest, CachedTextureReadsBackWithItsPixelsAndFormat) {
     auto texture = std::make_shared<Texture2D>(3, 2, TextureFormat::RGB24);
     for (size_t i = 0; i < texture->sizeInBytes(); ++i) texture->GetRawTextureData()[i] = static_cast<uint8_t>(i * 11);
-    m_Pool->Cache(kKey, texture, CacheLevel::Cache_0);
+    m_Pool->Cache(kTextureKey, texture, CacheLevel::Cache_0);
     m_Pool->pool().Flush();
     EXPECT_EQ(fs::file_size(FileOf("Cache_0")), 9u + 18u);
     std::shared_ptr<Texture2D> read;
-    ASSERT_TRUE(m_Pool->Get(kKey, read));
+    ASSERT_TRUE(m_Pool->Get(kTextureKey, read));
     EXPECT_NE(read, texture);
     EXPECT_EQ(read->format(), TextureFormat::RGB24);
     EXPECT_EQ(read->width(), 3);
@@ -105,12 +105,12 @@ TEST_F(LocalDiskTexturePoolTest, BrokenCacheFilesAreLoggedDeletedAndMissed) {
     for (const Bytes& content : {truncated, garbage}) {
         NimboTest::WriteFile(FileOf("Cache_5"), content);
         std::shared_ptr<Texture2D> read;
-        EXPECT_FALSE(m_Pool->Get(kKey, read));
+        EXPECT_FALSE(m_Pool->Get(kTextureKey, read));
         EXPECT_FALSE(read);
         m_Pool->pool().Flush();
         EXPECT_FALSE(fs::exists(FileOf("Cache_5")));
     }
-    EXPECT_EQ(log.Count("## Uni Error ## Cls:LocalDiskTexturePool Func:Get Info:Cache file " + std::string(kKey) +
+    EXPECT_EQ(log.Count("## Uni Error ## Cls:LocalDiskTexturePool Func:Get Info:Cache file " + std::string(kTextureKey) +
                         " does not hold the texture its head announces, discarded"),
               2u);
 }

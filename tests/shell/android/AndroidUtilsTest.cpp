@@ -162,14 +162,14 @@ TEST_F(AndroidUtilsTest, EnvironmentAndOrientationWordsAreExact) {
         {"dev", 1}, {"test", 2}, {"product", 0}, {"Dev", 0}, {"TEST", 0}, {"", 0}, {std::nullopt, 0}, {"staging", 0},
     };
     for (const auto& [text, mode] : environments) {
-        m_Side.ChangeDevice([&](Platform::AndroidDevice& device) { device.environment = text; });
+        m_Side.ChangeDevice([&text = text](Platform::AndroidDevice& device) { device.environment = text; });
         EXPECT_EQ(AndroidUtils::GetNimboEnv(), mode) << text.value_or("null");
     }
     const std::pair<std::string, bool> orientations[] = {
         {"LANDSPACE", true}, {"LANDSCAPE", false}, {"landscape", false}, {"PORTRAIT", false}, {"THREEDOF", false},
     };
     for (const auto& [text, landscape] : orientations) {
-        m_Side.ChangeDevice([&](Platform::AndroidDevice& device) { device.orientation = text; });
+        m_Side.ChangeDevice([&text = text](Platform::AndroidDevice& device) { device.orientation = text; });
         EXPECT_EQ(AndroidUtils::GetOrientation(), landscape) << text;
     }
 }
