@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/base/CompactJson.h"
+
 namespace Platform {
 namespace {
 
@@ -30,7 +32,7 @@ Engine::ErrorOr<SaveFileCodec::Key> SaveFileCodec::NewKey() {
 }
 
 Engine::ErrorOr<std::string> SaveFileCodec::Encode(const nlohmann::json& object, const Key& key) {
-    return Seal(object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), key);
+    return Seal(Engine::CompactJson(object), key);
 }
 
 Engine::ErrorOr<std::string> SaveFileCodec::Seal(std::string_view plain, const Key& key) {
@@ -51,8 +53,8 @@ Engine::ErrorOr<std::string> SaveFileCodec::Seal(std::string_view plain, const K
         EVP_EncryptUpdate(context.get(), nullptr, &length, Bytes(head), static_cast<int>(head.size())) != 1 ||
         EVP_EncryptUpdate(context.get(), cipher, &length, Bytes(plain), static_cast<int>(plain.size())) != 1 ||
         EVP_EncryptFinal_ex(context.get(), cipher + length, &length) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
-                            cipher + plain.size()) != 1)
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), cipher + plain.size()) !=
+            1)
         return Engine::Error{"the cipher failed"};
     return out;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/CompactJson.h"
+
 namespace VadevFramework::NetworkModule {
 namespace {
 
@@ -34,15 +36,21 @@ Int IntegerOf(const nlohmann::json& value) {
 }  // namespace
 
 void CloudJson::ReadValue(const nlohmann::json& value, std::string& field) {
-    if (value.is_string()) field = value.get<std::string>();
-    else if (value.is_number() || value.is_boolean()) field = value.dump();
-    else throw Failure("not a text");
+    if (value.is_string())
+        field = value.get<std::string>();
+    else if (value.is_number() || value.is_boolean())
+        field = Engine::CompactJson(value);
+    else
+        throw Failure("not a text");
 }
 
 void CloudJson::ReadValue(const nlohmann::json& value, bool& field) {
-    if (value.is_boolean()) field = value.get<bool>();
-    else if (value.is_string() && (value == "true" || value == "false")) field = value == "true";
-    else throw Failure("not a boolean");
+    if (value.is_boolean())
+        field = value.get<bool>();
+    else if (value.is_string() && (value == "true" || value == "false"))
+        field = value == "true";
+    else
+        throw Failure("not a boolean");
 }
 
 void CloudJson::ReadValue(const nlohmann::json& value, std::int32_t& field) { field = IntegerOf<std::int32_t>(value); }

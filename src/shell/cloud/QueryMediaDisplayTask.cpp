@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/CompactJson.h"
 #include "engine/core/Debug.h"
 #include "shell/cloud/CloudJson.h"
 #include "shell/cloud/NetworkUtility.h"
@@ -15,7 +16,7 @@ std::optional<std::string> EnvelopeText(const nlohmann::json& root, const char* 
     const auto found = root.find(name);
     if (found == root.end()) throw CloudJson::Failure(std::string("no member \"") + name + "\"");
     if (found->is_null()) return std::nullopt;
-    return found->is_string() ? found->get<std::string>() : found->dump();
+    return found->is_string() ? found->get<std::string>() : Engine::CompactJson(*found);
 }
 
 void ReadResult(const std::string& text, QueryMediaDisplayTask::Result& result) {
@@ -50,20 +51,19 @@ Platform::HttpRequest QueryMediaDisplayTask::MakeRequest(const Param& param) {
     body["intent"] = param.common.intent;
     body["language"] = param.common.language;
     body["skillId"] = param.skillId;
-    request.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    request.body = Engine::CompactJson(body);
     return request;
 }
 
 void QueryMediaDisplayTask::Query(const Param& param, Callback callback) const {
-    NetworkUtility::Send(MakeRequest(param),
-                         [callback = std::move(callback)](const Platform::HttpRequest& req,
-                                                          const Platform::HttpResponse& resp) {
-                             OnMediaDisplayResponse(req, resp, callback);
-                         });
+    NetworkUtility::Send(MakeRequest(param), [callback = std::move(callback)](const Platform::HttpRequest& req,
+                                                                              const Platform::HttpResponse& resp) {
+        OnMediaDisplayResponse(req, resp, callback);
+    });
 }
 
-void QueryMediaDisplayTask::OnMediaDisplayResponse(const Platform::HttpRequest& req,
-                                                   const Platform::HttpResponse& resp, const Callback& callback) {
+void QueryMediaDisplayTask::OnMediaDisplayResponse(const Platform::HttpRequest& req, const Platform::HttpResponse& resp,
+                                                   const Callback& callback) {
     if (!NetworkUtility::LogResponse(req, resp)) {
         if (callback) callback(false, nullptr);
         return;

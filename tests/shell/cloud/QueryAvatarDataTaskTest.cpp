@@ -8,7 +8,7 @@
 namespace VadevFramework::NetworkModule {
 namespace {
 
-struct Answer {
+struct AvatarAnswer {
     int calls = 0;
     bool success = false;
     std::optional<std::string> text;
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(QueryAvatarDataTaskTest, CallsCarryTheBearerTokenAndHandTheReplyOnWithItsStatus) {
     m_Data.Write("avatar/figures.json", R"({"figures":[1,2]})");
-    Answer got, pushed, refused;
+    AvatarAnswer got, pushed, refused;
     m_Task.GetAvatarData("secret-token", got.Callback());
     m_Task.PushAvatarData("secret-token", R"({"figure":"a"})", pushed.Callback());
     m_Task.GetAvatarData("", refused.Callback());
@@ -69,7 +69,7 @@ TEST_F(QueryAvatarDataTaskTest, CallsCarryTheBearerTokenAndHandTheReplyOnWithIts
 TEST_F(QueryAvatarDataTaskTest, TransferFailureHandsOnNothing) {
     CloudEndpoints::Install(CloudEndpoints::Local("http://127.0.0.1:1"));
     NetworkUtility::SetMode(NetworkMode::Release);
-    Answer answer;
+    AvatarAnswer answer;
     m_Task.GetAvatarData("t", answer.Callback());
     ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return answer.calls > 0; }));
     EXPECT_FALSE(answer.success);

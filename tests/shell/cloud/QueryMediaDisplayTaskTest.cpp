@@ -10,7 +10,7 @@
 namespace VadevFramework::NetworkModule {
 namespace {
 
-struct Answer {
+struct MediaAnswer {
     int calls = 0;
     bool success = false;
     std::shared_ptr<QueryMediaDisplayTask::Result> result;
@@ -18,13 +18,14 @@ struct Answer {
 
 class QueryMediaDisplayTaskTest : public NimboTest::CloudFixture {
 protected:
-    Answer Ask(const std::string& skill = "home") {
-        Answer answer;
-        m_Task.Query({{"recommend", "en"}, skill}, [&answer](bool ok, std::shared_ptr<QueryMediaDisplayTask::Result> r) {
-            ++answer.calls;
-            answer.success = ok;
-            answer.result = std::move(r);
-        });
+    MediaAnswer Ask(const std::string& skill = "home") {
+        MediaAnswer answer;
+        m_Task.Query({{"recommend", "en"}, skill},
+                     [&answer](bool ok, std::shared_ptr<QueryMediaDisplayTask::Result> r) {
+                         ++answer.calls;
+                         answer.success = ok;
+                         answer.result = std::move(r);
+                     });
         EXPECT_TRUE(NimboTest::RunFramesUntil([&] { return answer.calls > 0; }));
         return answer;
     }
@@ -86,7 +87,7 @@ TEST_F(QueryMediaDisplayTaskTest, RepliesReadAsFarAsTheyGo) {
         SCOPED_TRACE(c.reply);
         m_Data.Write("media/default.json", c.reply);
         m_Log.Clear();
-        Answer answer = Ask();
+        MediaAnswer answer = Ask();
         EXPECT_TRUE(answer.success) << "a reply that reads in part is still success";
         ASSERT_TRUE(answer.result);
         EXPECT_EQ(answer.result->Object.has_value(), c.objectSet);
@@ -106,7 +107,7 @@ TEST_F(QueryMediaDisplayTaskTest, RepliesReadAsFarAsTheyGo) {
 
 TEST_F(QueryMediaDisplayTaskTest, AnErrorStatusIsNoSuccessAndNoResult) {
     m_Cloud->SetFaults({.errorStatus = 503});
-    Answer answer = Ask();
+    MediaAnswer answer = Ask();
     EXPECT_FALSE(answer.success);
     EXPECT_FALSE(answer.result);
 }

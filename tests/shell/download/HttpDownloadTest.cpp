@@ -26,7 +26,7 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
     return bytes;
 }
 
-std::string ReadAll(const fs::path& path) {
+std::string ReadDownloaded(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -84,7 +84,7 @@ TEST_F(HttpDownloadTest, SmallFileIsOneRangedBlockMovedIntoPlaceAndCompletesOnce
     EXPECT_EQ(file->blockList[0]->begin, 0);
     EXPECT_EQ(file->blockList[0]->end, static_cast<std::int64_t>(bytes.size()) - 1);
     EXPECT_EQ(Ranges(), std::vector<std::string>{"bytes=0-5242879"});
-    EXPECT_EQ(ReadAll(file->localPath), bytes);
+    EXPECT_EQ(ReadDownloaded(file->localPath), bytes);
     EXPECT_FALSE(fs::exists(file->GetTmpPath(0))) << "the partial file became the target";
 }
 
@@ -94,7 +94,7 @@ TEST_F(HttpDownloadTest, LargeFileIsMadeFromItsPartialFile) {
     file->singleTmpFileSize = 1024 * 1024;  // large from 1 MiB, to keep the test small
     file->AsyncLoad();
     ASSERT_TRUE(RunUntil([&] { return !m_Completed.empty(); }));
-    EXPECT_EQ(ReadAll(file->localPath), bytes);
+    EXPECT_EQ(ReadDownloaded(file->localPath), bytes);
     EXPECT_FALSE(fs::exists(file->GetTmpPath(0)));
 }
 
@@ -112,7 +112,7 @@ TEST_F(HttpDownloadTest, PauseAtThirtyPercentThenResumeFetchesTheLastTenKibAgain
     file->AsyncLoad();
     ASSERT_TRUE(RunUntil([&] { return !m_Completed.empty(); }));
     EXPECT_EQ(Ranges(), (std::vector<std::string>{"bytes=0-999999", "bytes=289760-999999"}));
-    EXPECT_EQ(ReadAll(file->localPath), bytes);
+    EXPECT_EQ(ReadDownloaded(file->localPath), bytes);
     EXPECT_LE(file->progress(), 1.0f);
     EXPECT_EQ(file->loadedSize, 1000000) << "bytes fetched again are counted once";
 }
@@ -137,7 +137,7 @@ TEST_F(HttpDownloadTest, ResumesStartOverWhenThePartialFileIsShortOrTheServerIgn
         const std::size_t before = m_Cloud->Requests().size();
         file->AsyncLoad();
         ASSERT_TRUE(RunUntil([&] { return !m_Completed.empty(); }));
-        EXPECT_EQ(ReadAll(file->localPath), bytes) << "stale bytes never survive";
+        EXPECT_EQ(ReadDownloaded(file->localPath), bytes) << "stale bytes never survive";
         EXPECT_EQ(m_Cloud->Requests().back().range, c.range);
         EXPECT_EQ(m_Cloud->Requests().size(), before + 2) << "a probe and one transfer";
     }
@@ -151,7 +151,7 @@ TEST_F(HttpDownloadTest, WithoutALengthTheFileLoadsWholeAndTakesTheSizeItGot) {
     ASSERT_TRUE(RunUntil([&] { return !m_Completed.empty(); }));
     EXPECT_TRUE(Ranges().empty()) << "no range without a size";
     EXPECT_EQ(file->size, 150000);
-    EXPECT_EQ(ReadAll(file->localPath), bytes);
+    EXPECT_EQ(ReadDownloaded(file->localPath), bytes);
 }
 
 TEST_F(HttpDownloadTest, FailedTransfersMergeNothingAndALaterResumeCompletes) {
@@ -174,7 +174,7 @@ TEST_F(HttpDownloadTest, FailedTransfersMergeNothingAndALaterResumeCompletes) {
     m_Cloud->SetFaults({});
     file->AsyncLoad();
     ASSERT_TRUE(RunUntil([&] { return !m_Completed.empty(); })) << "no thread was left marked as running";
-    EXPECT_EQ(ReadAll(file->localPath), bytes);
+    EXPECT_EQ(ReadDownloaded(file->localPath), bytes);
 }
 
 TEST_F(HttpDownloadTest, RemoveStopsATransferAtOnceAndKeepsThePartialFile) {
@@ -206,7 +206,7 @@ TEST_F(HttpDownloadTest, PlainLoadReadsWebAddressesAndFileAddressesOnlyWhenAllow
     const std::string bytes = RandomBytes(30000, 9);
     auto web = Serve("plain.apk", bytes);
     EXPECT_TRUE(web->Load());
-    EXPECT_EQ(ReadAll(web->localPath), bytes);
+    EXPECT_EQ(ReadDownloaded(web->localPath), bytes);
 
     m_Served.Write("local.bin", "local bytes");
     DownloadFile local("file:///" + (m_Served.path() / "local.bin").string(), (m_Target.path() / "copy.bin").string());
@@ -214,7 +214,7 @@ TEST_F(HttpDownloadTest, PlainLoadReadsWebAddressesAndFileAddressesOnlyWhenAllow
     EXPECT_TRUE(m_Log.Contains("DownloadFile.Load: not an http(s) address"));
     EXPECT_FALSE(fs::exists(local.localPath));
     EXPECT_TRUE(local.Load(true));
-    EXPECT_EQ(ReadAll(local.localPath), "local bytes");
+    EXPECT_EQ(ReadDownloaded(local.localPath), "local bytes");
 
     DownloadFile missing(m_Cloud->BaseUrl() + "/files/none.apk", (m_Target.path() / "none.apk").string());
     EXPECT_FALSE(missing.Load()) << "an error status is no success";

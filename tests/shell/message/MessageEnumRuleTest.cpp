@@ -13,7 +13,7 @@ namespace {
 
 using NimboTest::AndroidEventRecorder;
 using NimboTest::AndroidShellTest;
-using Record = Platform::UsageAnalyticsSdkRecorder::Record;
+using AnalyticsRecord = Platform::UsageAnalyticsSdkRecorder::Record;
 
 class MessageEnumRuleTest : public AndroidShellTest {
 protected:
@@ -25,7 +25,7 @@ protected:
 
     std::vector<std::string> AnalyticsEvents() const {
         std::vector<std::string> events;
-        for (const Record& record : m_Analytics->Records())
+        for (const AnalyticsRecord& record : m_Analytics->Records())
             if (record.call == "event") events.push_back(record.args.at(0) + "/" + record.args.at(1));
         return events;
     }
