@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/CompactJson.h"
 #include "engine/base/TypeName.h"
 #include "ui/manager/UIManager.h"
 
@@ -34,7 +35,7 @@ std::string ViewsReport::JsonLine() {
     }
     nlohmann::ordered_json line;
     line["views"] = {{"stack", std::move(stack)}, {"active", std::move(active)}};
-    return line.dump();
+    return Engine::CompactJson(line);
 }
 
 }  // namespace NimboHost
