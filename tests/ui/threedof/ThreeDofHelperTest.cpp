@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/android/AndroidSide.h"
+#include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaRuntime.h"
 #include "ui/threedof/SensorAngles.h"
 
