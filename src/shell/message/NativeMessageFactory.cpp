@@ -2,6 +2,7 @@
 
 #include "shell/message/EventMessages.h"
 #include "shell/message/KeyMessages.h"
+#include "shell/message/KeyboardInputMessage.h"
 #include "shell/message/OpenSceneMessage.h"
 
 namespace Nimbo {
@@ -22,6 +23,11 @@ std::unique_ptr<INativeMessage> WithData(const MessageJson* data) {
 template <class M, int N>
 std::unique_ptr<INativeMessage> WithNumber(const MessageJson*) {
     return std::make_unique<M>(N);
+}
+
+template <bool Complete>
+std::unique_ptr<INativeMessage> KeyboardInput(const MessageJson* data) {
+    return std::make_unique<KeyboardInputMessage>(data ? *data : MessageJson(), Complete);
 }
 
 std::unique_ptr<INativeMessage> Ignored(const MessageJson*) { return nullptr; }
@@ -47,6 +53,8 @@ constexpr Row kTypes[] = {
     {"LOCK_CHANGE_EVENT", &Ignored},
     {"CLOSEWEB", &WithData<CloseWebMessage>},
     {"LOAD_THUMBNAIL", &WithData<LoadThumbNailMessage>},
+    {"INPUT_STRING", &KeyboardInput<false>},
+    {"INPUT_COMPLETE", &KeyboardInput<true>},
 };
 
 }  // namespace

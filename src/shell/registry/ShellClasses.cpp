@@ -1,5 +1,6 @@
 #include "shell/registry/ShellClasses.h"
 
+#include "shell/android/MobileKeyboardHandler.h"
 #include "shell/message/OpenSceneModel.h"
 #include "shell/registry/RegistryTable.h"
 #include "shell/toast/IconToastPresenter.h"
@@ -20,6 +21,7 @@ void ShellClasses::Provide() {
     RegistryTable::Provide<IToastModel, ToastModel>("ToastModel");
     RegistryTable::Provide<IOpenSceneModel, OpenSceneModel>("OpenSceneModel");
     RegistryTable::Provide<IRefreshModel, RefreshModel>("RefreshModel");
+    RegistryTable::Provide<VadevFramework::IKeyboardHandler, MobileKeyboardHandler>("MobileKeyboardHandler");
 }
 
 }  // namespace Nimbo

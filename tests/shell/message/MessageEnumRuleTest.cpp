@@ -80,7 +80,7 @@ TEST_F(MessageEnumRuleTest, EachMessageIsLoggedByItsTypeAlone) {
     Deliver(R"({"type":"PERMISSION_REQUEST_RESULT","data":{"type":"secret-token-value","permissionResult":true}})");
     Deliver(R"({"type":"INPUT_STRING","data":{"mText":"my password","mIndex":1,"mFlag":true}})");
     EXPECT_EQ(log.Texts(Engine::LogType::Error),
-              (std::vector<std::string>{"PERMISSION_REQUEST_RESULT", "INPUT_STRING"}));
+              (std::vector<std::string>{"PERMISSION_REQUEST_RESULT", "INPUT_STRING", "KeyboardInputMessage:Execute"}));
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.text.find("secret-token-value"), std::string::npos);
         EXPECT_EQ(line.text.find("password"), std::string::npos);
