@@ -5,9 +5,13 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/core/Application.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/PlatformTraits.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputMethod.h"
+#include "engine/input/KeyEventQueue.h"
 #include "engine/rendering/Screen.h"
 #include "engine/rendering/SortingLayer.h"
 #include "engine/routines/RoutineRunner.h"
@@ -93,6 +97,10 @@ void FrameLoop::Reset() {
     Time::Reset();
     Application::Reset();
     Input::Reset();
+    KeyEventQueue::Clear();
+    Clipboard::SetSystemCopyBuffer({});
+    InputMethod::Reset();
+    PlatformTraits::Reset();
     Screen::Reset();
     SortingLayer::Reset();
     s_FixedBacklog = 0;

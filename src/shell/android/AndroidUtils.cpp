@@ -8,6 +8,7 @@
 
 #include "engine/base/CompactJson.h"
 #include "engine/core/Debug.h"
+#include "engine/text/Utf32.h"
 #include "framework/util/UniError.h"
 #include "platform/java/EnginePlayer.h"
 #include "platform/java/JavaClass.h"
@@ -208,7 +209,7 @@ void AndroidUtils::UnSingleApp() {
 }
 
 void AndroidUtils::ShowKeyBoard(const std::string& msg, int index, bool show) {
-    Send("SHOW_KEYBOARD", {{"mText", msg}, {"mIndex", index}, {"mFlag", show}});
+    Send("SHOW_KEYBOARD", {{"mText", msg}, {"mIndex", Engine::CodePointIndexToUtf16(msg, index)}, {"mFlag", show}});
 }
 
 void AndroidUtils::InstallApp(const std::string& packageName, const std::string& apkPath, bool mFlag) {

@@ -83,6 +83,8 @@ public:
     // Refused, with an error line, when displayID is not a decimal integer.
     static void SingleApp(const std::string& displayID);
     static void UnSingleApp();
+    // "SHOW_KEYBOARD": the index counts code points of msg; it is sent in
+    // the 16-bit units the Android side counts.
     static void ShowKeyBoard(const std::string& msg, int index, bool show);
     static void InstallApp(const std::string& packageName, const std::string& apkPath, bool mFlag);
     static void Show2DLauncher(bool flag);

@@ -43,7 +43,9 @@ void MobileKeyboardHandler::OnReceiveKeyBoardMsg(int, const Engine::ObjectArray&
                                       "the parameters are not (text, int, bool, bool)");
         return;
     }
-    m_Act(*text, *index, *flag, *complete);
+    // Copied: the callback may unregister, which clears m_Act.
+    VadevFramework::KeyboardAction act = m_Act;
+    act(*text, *index, *flag, *complete);
 }
 
 }  // namespace Nimbo

@@ -8,7 +8,7 @@ namespace Nimbo {
 // and "INPUT_COMPLETE" (the finished input): KeyBoardInput with ["mText"
 // string, "mIndex" int, "mFlag" bool, complete]. The index counts the
 // text's 16-bit units, as the Android side counts them; the event carries
-// it in the shell's text unit, code points (KeyboardTextIndex). The typed
+// it in the shell's text unit, code points. The typed
 // text is never logged: the log line names the message alone.
 class KeyboardInputMessage : public DataMessage {
 public:

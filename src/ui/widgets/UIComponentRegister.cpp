@@ -15,6 +15,8 @@
 #include "ui/input/InputCursor.h"
 #include "ui/input/MobileGraphicRaycaster.h"
 #include "ui/input/SuperGraphicRaycaster.h"
+
+#include "ui/keyboard/KeyboardComponentRegister.h"
 #include "ui/widgets/CircleLayoutGroup.h"
 #include "ui/widgets/ImageAnimation.h"
 #include "ui/widgets/SliderEx.h"
@@ -141,6 +143,8 @@ void UIComponentRegister::RegistAll() {
         .Field("size", &InputCursor::size)
         .Field("oriColor", &InputCursor::oriColor)
         .Field("newColor", &InputCursor::newColor);
+
+    KeyboardModule::KeyboardComponentRegister::RegistAll();
 }
 
 }  // namespace VadevFramework
