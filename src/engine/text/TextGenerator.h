@@ -16,12 +16,14 @@ struct UICharInfo {
     float charWidth = 0;
 };
 
-// One laid-out line: the index of its first character, its height and the
-// top of the line.
+// One laid-out line: the index of its first character, its height, the
+// top of the line and the leading (the space above the next line that the
+// height includes; 0: lines are set solid).
 struct UILineInfo {
     int startCharIdx = 0;
     float height = 0;
     float topY = 0;
+    float leading = 0;
 };
 
 // Lays a text out as the labels would draw it, from the font's advances.
@@ -45,6 +47,8 @@ public:
     void Populate(std::string_view text, const TextGenerationSettings& settings);
     int lineCount() const { return static_cast<int>(m_Lines.size()); }
     int characterCount() const { return static_cast<int>(m_Characters.size()); }
+    // The characters laid out (every character is: a line holds what the box does not cut).
+    int characterCountVisible() const { return characterCount(); }
     const std::vector<UILineInfo>& lines() const { return m_Lines; }
     const std::vector<UICharInfo>& characters() const { return m_Characters; }
 

@@ -9,6 +9,7 @@
 #include "shell/toast/ToastPresenter.h"
 #include "shell/toast/ToastView.h"
 #include "shell/util/RefreshModel.h"
+#include "ui/keyboard/PyloKeyboardHandler.h"
 
 namespace Nimbo {
 
@@ -22,6 +23,8 @@ void ShellClasses::Provide() {
     RegistryTable::Provide<IOpenSceneModel, OpenSceneModel>("OpenSceneModel");
     RegistryTable::Provide<IRefreshModel, RefreshModel>("RefreshModel");
     RegistryTable::Provide<VadevFramework::IKeyboardHandler, MobileKeyboardHandler>("MobileKeyboardHandler");
+    RegistryTable::Provide<VadevFramework::IKeyboardHandler, VadevFramework::PyloKeyboardHandler>(
+        "PyloKeyboardHandler");
 }
 
 }  // namespace Nimbo
