@@ -52,6 +52,14 @@ struct AndroidDevice {
     std::vector<std::string> openedDeepLinks;
     std::vector<std::string> openedSkillAuthPages;
 
+    // InstallAppManager
+    bool appListInitFinish = false;  // the app manager has collected the installed apps
+    // The installed apps as the app manager reports them (records of
+    // packageName, appName, iconUri, iconHeight, iconWidth, appFamily,
+    // firstInstallTime, lastUpdateTime, versionCode). AndroidSide::Start
+    // fills it from the shipped sample list when it is empty.
+    std::vector<nlohmann::ordered_json> installedApps;
+
     // DeviceUtil, AppUtils, FileManager
     std::string systemInfo = "Android 13 / Quorvel QV-Nimbo / build 1.0.0";
     std::set<std::string> installedPackages = {"com.quorvel.glass.mobileapp", "com.android.settings"};

@@ -21,6 +21,9 @@ AndroidSide::~AndroidSide() { Stop(); }
 
 void AndroidSide::Start() {
     if (IsRunning()) return;
+    m_Core->WithDevice([](AndroidDevice& device) {
+        if (device.installedApps.empty()) device.installedApps = SampleInstalledApps();
+    });
     for (SimulatedClassDefiner define : SimulatedClasses()) {
         auto definition = std::make_shared<JavaClassDef>(define(m_Core));
         m_DefinedClasses.push_back(definition->name);

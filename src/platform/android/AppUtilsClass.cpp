@@ -8,7 +8,7 @@ constexpr const char* kClassName = "com.quorvel.glass.mobileapp.lib.util.AppUtil
 
 }  // namespace
 
-// Whether a package is installed on the phone.
+// Whether a package is installed on the phone (a known package or one of the app manager's apps).
 JavaClassDef DefineAppUtils(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef utils;
     utils.name = kClassName;
@@ -18,7 +18,12 @@ JavaClassDef DefineAppUtils(const std::shared_ptr<AndroidSideCore>& core) {
         RequireActivity(activity, "isAppInstalled");
         const std::string& name = package;
         return JavaValue(
-            core->WithDevice([&](AndroidDevice& device) { return device.installedPackages.count(name) > 0; }));
+            core->WithDevice([&](AndroidDevice& device) {
+                if (device.installedPackages.count(name) > 0) return true;
+                for (const auto& app : device.installedApps)
+                    if (app.value("packageName", std::string()) == name) return true;
+                return false;
+            }));
     };
     return utils;
 }

@@ -12,11 +12,6 @@ constexpr const char* kClassName = "com.quorvel.glass.mobileapp.lib.orrin.OrrinM
 constexpr const char* kListenerInterface =
     "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager$OrrinSendMessageListener";
 
-std::string MessageText(const char* type, nlohmann::ordered_json data) {
-    nlohmann::ordered_json message{{"type", type}, {"data", std::move(data)}};
-    return Engine::CompactJson(message);
-}
-
 // A static method with one String argument that appends it to a device list.
 JavaClassDef::StaticMethod Appender(std::shared_ptr<AndroidSideCore> core,
                                     std::vector<std::string> AndroidDevice::*list, std::string method) {
@@ -32,7 +27,8 @@ JavaClassDef::StaticMethod Appender(std::shared_ptr<AndroidSideCore> core,
 // The Android app's message manager: it takes the shell's message listener,
 // receives the shell's JSON texts and answers its questions about the phone.
 // Switching the voice instructions and asking for a permission answer with a
-// message on the Java thread, as the phone does once the wearer has decided.
+// message on the Java thread, as the phone does once the wearer has decided;
+// so does an install request ("PACKAGE_UPDATE", AnswerInstallRequest).
 JavaClassDef DefineOrrinMessageManager(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef manager;
     manager.name = kClassName;
@@ -46,7 +42,12 @@ JavaClassDef DefineOrrinMessageManager(const std::shared_ptr<AndroidSideCore>& c
         core->SetListener(std::move(listener));
         return JavaValue();
     };
-    methods["onOrrinMessageReceive"] = Appender(core, &AndroidDevice::sentTexts, "onOrrinMessageReceive");
+    methods["onOrrinMessageReceive"] = [core](const JavaArgs& args) {
+        auto text = JavaArgAs<std::string>(args, "onOrrinMessageReceive");
+        core->WithDevice([&](AndroidDevice& device) { Engine::AppendToJournal(device.sentTexts, text); });
+        AnswerInstallRequest(core, text);
+        return JavaValue();
+    };
     methods["getSceneJson"] = DeviceGetter(core, &AndroidDevice::sceneJson, "getSceneJson");
 
     methods["controlAudioInstruct"] = [core](const JavaArgs& args) {

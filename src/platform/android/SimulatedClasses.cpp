@@ -8,6 +8,7 @@ const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
         &DefineDeviceInfoManager, &DefineDeviceUtil,         &DefineAppUtils,
         &DefineFileManager,       &DefineVibratorController, &DefineOrrinCallBridge,
         &DefineGyoHelper,
+        &DefineInstallAppManager,
     };
     return classes;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/android/AndroidSideCore.h"
 #include "platform/java/JavaClassDef.h"
@@ -26,5 +29,17 @@ JavaClassDef DefineFileManager(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineVibratorController(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineGyoHelper(const std::shared_ptr<AndroidSideCore>& core);
+JavaClassDef DefineInstallAppManager(const std::shared_ptr<AndroidSideCore>& core);
+
+// The app manager's answer to the shell's install request, a "PACKAGE_UPDATE"
+// text {"mPackageName", "mApkPath", "mFlag"}: an APK path that is a readable
+// file installs (or updates) the app and answers "PACKAGE_UPDATE" with true;
+// any other path answers with false. Other texts are not install requests.
+void AnswerInstallRequest(const std::shared_ptr<AndroidSideCore>& core, const std::string& text);
+
+// The phone's apps shipped with the side ("android/InstalledApps.json" under
+// the streaming-assets folder, icon paths relative to it made absolute);
+// none, with a warning, when the file is missing or unreadable.
+std::vector<nlohmann::ordered_json> SampleInstalledApps();
 
 }  // namespace Platform

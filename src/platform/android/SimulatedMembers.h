@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/base/CompactJson.h"
+
 #include "platform/android/AndroidSideCore.h"
 #include "platform/java/EnginePlayer.h"
 #include "platform/java/JavaClassDef.h"
@@ -38,6 +42,12 @@ inline JavaClassDef::Constructor PlainConstructor(std::string className) {
         JavaArgsAs<>(args, className + ".<init>");
         return std::make_shared<JavaInstance>(className);
     };
+}
+
+// A message text of the Android side: {"type": type, "data": data}, compact.
+inline std::string MessageText(const char* type, nlohmann::ordered_json data) {
+    nlohmann::ordered_json message{{"type", type}, {"data", std::move(data)}};
+    return Engine::CompactJson(message);
 }
 
 // The activity argument of a call: the engine's current activity and nothing else.

@@ -17,8 +17,8 @@
 namespace Platform {
 
 // What the Java side defines for one Java class: its public constructor (if
-// any), its static methods and static fields, and its instance methods, each
-// by name. Overloads are not modelled: a method checks its own arguments
+// any), its static methods and static fields, and its instance methods and
+// instance fields, each by name. Overloads are not modelled: a method checks its own arguments
 // (JavaArgsAs) and throws NoSuchMethodError for a signature it does not have.
 // Members run on the calling thread; a class whose members share state
 // guards it itself.
@@ -27,12 +27,14 @@ struct JavaClassDef {
     using StaticMethod = std::function<JavaValue(const JavaArgs& args)>;
     using InstanceMethod = std::function<JavaValue(JavaInstance& self, const JavaArgs& args)>;
     using StaticField = std::function<JavaValue()>;
+    using InstanceField = std::function<JavaValue(JavaInstance& self)>;
 
     std::string name;
     Constructor constructor;
     std::map<std::string, StaticMethod> staticMethods;
     std::map<std::string, InstanceMethod> methods;
     std::map<std::string, StaticField> staticFields;
+    std::map<std::string, InstanceField> fields;
 };
 
 namespace JavaArgsDetail {

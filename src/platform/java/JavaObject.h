@@ -26,7 +26,7 @@ R As(const JavaValue& value, const std::string& where);
 // A handle to a Java object (or null), as the engine's bridge gives it:
 // made with New, called with Call (instance methods) or CallStatic (static
 // methods of the object's class), each with typed arguments and a typed
-// result. Every failure is a JavaException thrown to the caller. Copies
+// result, its fields read with Get. Every failure is a JavaException thrown to the caller. Copies
 // refer to the same object. Callable from any thread.
 class JavaObject {
 public:
@@ -50,6 +50,12 @@ public:
         if (!m_Instance) throw JavaException::NullPointer("static method " + method + " called through a null object");
         JavaValue result = JavaRuntime::CallStatic(ClassName(), method, JavaArgs{JavaValue(args)...});
         return JavaResult::As<R>(result, ClassName() + "." + method);
+    }
+
+    // The object's field, as R.
+    template <class R>
+    R Get(const std::string& field) const {
+        return JavaResult::As<R>(JavaRuntime::GetField(m_Instance, field), ClassName() + "." + field);
     }
 
     bool IsNull() const { return m_Instance == nullptr; }

@@ -136,4 +136,16 @@ JavaValue JavaRuntime::GetStatic(const std::string& className, const std::string
     });
 }
 
+JavaValue JavaRuntime::GetField(const std::shared_ptr<JavaInstance>& self, const std::string& field) {
+    const std::string className = self ? self->ClassName() : std::string();
+    return Journaled(MakeRecord(JavaCallKind::Field, className, field, {}), [&] {
+        if (!self) throw JavaException::NullPointer("field " + field + " read from a null object");
+        auto definition = Find(className);
+        auto found = definition->fields.find(field);
+        if (found == definition->fields.end())
+            throw JavaException::NoSuchField("no field " + className + "." + field);
+        return found->second(*self);
+    });
+}
+
 }  // namespace Platform

@@ -13,7 +13,7 @@ struct JavaCallRecord;
 
 // The process's Java environment as the bridge sees it: the classes the Java
 // side has defined, by full name, and the one way into them. Every call,
-// construction and static field read goes through here: the member is looked
+// construction and field read goes through here: the member is looked
 // up at the time of the call (a class removed since is ClassNotFound), run
 // on the caller's thread, and reported to the observer as a JavaCallRecord,
 // whether it returned or threw; a failure is then rethrown to the caller as a
@@ -37,6 +37,7 @@ public:
     static JavaValue CallInstance(const std::shared_ptr<JavaInstance>& self, const std::string& method,
                                   const JavaArgs& args);
     static JavaValue GetStatic(const std::string& className, const std::string& field);
+    static JavaValue GetField(const std::shared_ptr<JavaInstance>& self, const std::string& field);
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "framework/tables/TableModule.h"
 #include "platform/threading/MainThreadDispatcher.h"
+#include "shell/apps/InstallAppController.h"
 #include "shell/message/AndroidMessageHandler.h"
 #include "shell/navigation/BackLogic.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
@@ -28,6 +29,7 @@ void AppEntry::Initialize() {
     AndroidMessageHandler::Instance().Initialized();
     VadevFramework::SuperInputModule::SetEnabledDrag(false);
     VadevFramework::KeycodeInputModule::Instance().Initialized();
+    InstallAppController::Instance().Initialized();
     BackLogic::Instance().Initialize();
 }
 

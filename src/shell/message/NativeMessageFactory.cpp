@@ -1,5 +1,6 @@
 #include "shell/message/NativeMessageFactory.h"
 
+#include "shell/message/AppListMessages.h"
 #include "shell/message/EventMessages.h"
 #include "shell/message/KeyMessages.h"
 #include "shell/message/KeyboardInputMessage.h"
@@ -55,6 +56,10 @@ constexpr Row kTypes[] = {
     {"LOAD_THUMBNAIL", &WithData<LoadThumbNailMessage>},
     {"INPUT_STRING", &KeyboardInput<false>},
     {"INPUT_COMPLETE", &KeyboardInput<true>},
+    {"GET_APPLIST", &WithData<GetAppListMessage>},
+    {"ADD_APPINFO", &WithData<AddAppInfoMessage>},
+    {"PACKAGE_UPDATE", &WithData<InstallMessage>},
+    {"APPLIST_INIT_FINISH", &Plain<AppListInitFinishMessage>},
 };
 
 }  // namespace

@@ -52,6 +52,7 @@ protected:
             return JavaValue(counterObject.value);
         };
         counter->staticFields["LIMIT"] = [] { return JavaValue(std::int64_t{1} << 40); };
+        counter->fields["value"] = [](JavaInstance& self) { return JavaValue(static_cast<Counter&>(self).value); };
         JavaRuntime::DefineClass(counter);
         JavaRuntime::SetObserver([this](const JavaCallRecord& record) { m_Lines.push_back(record.ToJsonLine()); });
     }
@@ -76,6 +77,7 @@ TEST_F(JavaRuntimeTest, StaticCallsObjectsAndFieldsAnswerWithTheirTypes) {
     counter.Call("step");
     EXPECT_EQ(counter.Call<std::int32_t>("step"), 10);
     EXPECT_EQ(counter.CallStatic<std::int32_t>("twice", 2), 4) << "a static call through an object";
+    EXPECT_EQ(counter.Get<std::int32_t>("value"), 10) << "an instance field";
 }
 
 TEST_F(JavaRuntimeTest, EveryFailureIsAJavaExceptionForTheCaller) {
@@ -98,6 +100,12 @@ TEST_F(JavaRuntimeTest, EveryFailureIsAJavaExceptionForTheCaller) {
         {[&] { counterClass.GetStatic<std::int32_t>("MISSING"); },
          "java.lang.NoSuchFieldError: no static field com.example.Counter.MISSING"},
         {[] { JavaObject::New(kCounter); }, "java.lang.NoSuchMethodError: Counter.<init>()"},
+        {[] { JavaObject::New(kCounter, 1).Get<bool>("missing"); },
+         "java.lang.NoSuchFieldError: no field com.example.Counter.missing"},
+        {[] { JavaObject::New(kCounter, 1).Get<bool>("value"); },
+         "java.lang.NoSuchMethodError: com.example.Counter.value returns int, not boolean"},
+        {[] { JavaObject().Get<bool>("value"); },
+         "java.lang.NullPointerException: field value read from a null object"},
         {[] { JavaObject().Call("step"); }, "java.lang.NullPointerException: method step called on a null object"},
         {[] { JavaObject::New(kCounter, 1).Call("jump"); },
          "java.lang.NoSuchMethodError: no method com.example.Counter.jump()"},

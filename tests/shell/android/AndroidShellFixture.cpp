@@ -6,6 +6,7 @@
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/android/ShockLogic.h"
+#include "shell/apps/InstallAppController.h"
 #include "shell/app/AppEntry.h"
 #include "shell/sdk/SDKConfig.h"
 #include "shell/tmx/CallBridge.h"
@@ -36,6 +37,7 @@ void ResetAndroidGateways() {
     Nimbo::AndroidUtils::Reset();
     Quorvel::TMX::CallBridge::Reset();
     Nimbo::ShockLogic::Reset();
+    Nimbo::InstallAppController::Instance().Reset();
     VadevFramework::SDKAdapter::SDKConfig::Reset();
     Platform::MainThreadDispatcher::Clear();
     Platform::UsageAnalyticsSdk::Install(nullptr);
