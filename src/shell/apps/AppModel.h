@@ -27,6 +27,8 @@ struct AppModel {
     std::int64_t firstInstallTime = 0;
     std::int64_t lastUpdateTime = 0;
     std::int64_t versionCode = 0;
+
+    bool operator==(const AppModel&) const = default;
 };
 
 // The lists of installed apps hold shared records: an event that hands on a

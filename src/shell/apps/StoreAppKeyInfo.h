@@ -23,6 +23,8 @@ struct StoreAppKeyInfo {
     std::string appPackagePath;
     double storeAppPrice = 0;
 
+    bool operator==(const StoreAppKeyInfo&) const = default;
+
     // The saved record of a package, or nothing.
     static std::optional<StoreAppKeyInfo> Load(const std::string& packagePath);
     // The business id handed to the Android side with the XR app: appId
