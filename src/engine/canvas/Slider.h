@@ -17,6 +17,7 @@ public:
 
     float value() const { return m_Value; }
     void SetValue(float value) { Set(value, true); }
+    void SetValueWithoutNotify(float value) { Set(value, false); }
 
 protected:
     // Sets the value, running onValueChanged only with sendCallback.

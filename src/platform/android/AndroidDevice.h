@@ -28,6 +28,7 @@ struct AndroidDevice {
     int brightness = 60;  // the glasses' brightness level, 10 to 100
     std::string manufacturer = "Quorvel";
     int availableInternalMemory = 32768;  // free internal storage, in MiB
+    float batteryLevel = 0.76f;           // 0 to 1, as the engine reports it while the side runs
 
     // OrrinMessageManager
     JavaString sceneJson = std::string();             // the start scene: empty, or a native message text

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/core/SystemInfo.h"
 #include "platform/android/OfflineRecogniser.h"
 #include "platform/android/SimulatedClasses.h"
 #include "platform/java/JavaCallRecord.h"
@@ -33,6 +34,10 @@ void AndroidSide::Start() {
     JavaRuntime::SetObserver([core](const JavaCallRecord& record) {
         if (auto live = core.lock()) live->Record(record);
     });
+    Engine::SystemInfo::SetBatteryLevelSource([core] {
+        auto live = core.lock();
+        return live ? live->WithDevice([](AndroidDevice& device) { return device.batteryLevel; }) : -1.0f;
+    });
     m_Core->OpenOutbox();
     m_Thread = std::thread(&AndroidSide::RunJavaThread, this);
     m_Core->Sensor().Start();
@@ -42,6 +47,7 @@ void AndroidSide::Stop() {
     if (!IsRunning()) return;
     m_Core->Sensor().Stop();
     JavaRuntime::SetObserver({});
+    Engine::SystemInfo::SetBatteryLevelSource({});
     for (const std::string& name : m_DefinedClasses) JavaRuntime::RemoveClass(name);
     m_DefinedClasses.clear();
     m_Core->CloseOutbox();

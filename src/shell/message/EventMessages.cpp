@@ -2,6 +2,7 @@
 
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
+#include "shell/device/GlobalVolumeNotify.h"
 #include "shell/message/MessageFields.h"
 #include "shell/message/OrrinActivityLifeManager.h"
 #include "shell/message/ThumbNailMessage.h"
@@ -16,6 +17,11 @@ void Send(AndroidEventID id, const Engine::ObjectArray& param) {
 }
 
 }  // namespace
+
+void VolumeChangeMessage::Execute() {
+    GlobalVolumeNotify::Show(kNoticeSeconds);
+    VadevFramework::EventSystemManager::Instance().Send(AndroidEventID::VolumeChange);
+}
 
 void BrightNessChangeMessage::Execute() {
     VadevFramework::EventSystemManager::Instance().Send(AndroidEventID::BrightnessChange);

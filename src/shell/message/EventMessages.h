@@ -7,6 +7,13 @@ namespace Nimbo {
 // The messages that become one Android event on the bus, with the payload
 // fields they read as its parameters, in this order.
 
+// "VOLUMECHANGE": shows the volume notice for 3 seconds, then VolumeChange, no parameters.
+class VolumeChangeMessage : public INativeMessage {
+public:
+    static constexpr float kNoticeSeconds = 3;
+    void Execute() override;
+};
+
 // "BRIGHTNESS_CHANGE": BrightnessChange, no parameters.
 class BrightNessChangeMessage : public INativeMessage {
 public:

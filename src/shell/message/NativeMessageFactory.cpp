@@ -42,6 +42,7 @@ constexpr Row kTypes[] = {
     {"HOME", &Plain<HomeMessage>},
     {"HOME_LONG", &Plain<HomeLongPressMessage>},
     {"BACK", &Plain<BackMessage>},
+    {"VOLUMECHANGE", &Plain<VolumeChangeMessage>},
     {"BRIGHTNESS_CHANGE", &Plain<BrightNessChangeMessage>},
     {"ROTATION", &WithData<RotationMessage>},
     {"CLOSE", &WithData<CloseMessage>},

@@ -1,6 +1,16 @@
 #include "shell/registry/ShellClasses.h"
 
 #include "shell/android/MobileKeyboardHandler.h"
+#include "shell/device/AndroidMobVolumeInfo.h"
+#include "shell/device/AndroidPowerInfo.h"
+#include "shell/device/DeviceModelInfo.h"
+#include "shell/device/GlassBrightnessInfo.h"
+#include "shell/device/GlobalVolumeNotifyPresenter.h"
+#include "shell/device/GlobalVolumeNotifyView.h"
+#include "shell/device/MockBrightnessInfo.h"
+#include "shell/device/MockDeviceModelInfo.h"
+#include "shell/device/MockPowerInfo.h"
+#include "shell/device/MockVolumeInfo.h"
 #include "shell/message/OpenSceneModel.h"
 #include "shell/registry/RegistryTable.h"
 #include "shell/toast/IconToastPresenter.h"
@@ -25,6 +35,16 @@ void ShellClasses::Provide() {
     RegistryTable::Provide<VadevFramework::IKeyboardHandler, MobileKeyboardHandler>("MobileKeyboardHandler");
     RegistryTable::Provide<VadevFramework::IKeyboardHandler, VadevFramework::PyloKeyboardHandler>(
         "PyloKeyboardHandler");
+    RegistryTable::Provide<IView, GlobalVolumeNotifyView>("GlobalVolumeNotifyView");
+    RegistryTable::Provide<IGlobalVolumeNotifyPresenter, GlobalVolumeNotifyPresenter>("GlobalVolumeNotifyPresenter");
+    RegistryTable::Provide<IBrightnessInfo, GlassBrightnessInfo>("GlassBrightnessInfo");
+    RegistryTable::Provide<IVolumeInfo, AndroidMobVolumeInfo>("AndroidMobVolumeInfo");
+    RegistryTable::Provide<IDeviceModelInfo, DeviceModelInfo>("DeviceModelInfo");
+    RegistryTable::Provide<IPowerInfo, AndroidPowerInfo>("AndroidPowerInfo");
+    RegistryTable::Provide<IBrightnessInfo, MockBrightnessInfo>("MockBrightnessInfo");
+    RegistryTable::Provide<IVolumeInfo, MockVolumeInfo>("MockVolumeInfo");
+    RegistryTable::Provide<IDeviceModelInfo, MockDeviceModelInfo>("MockDeviceModelInfo");
+    RegistryTable::Provide<IPowerInfo, MockPowerInfo>("MockPowerInfo");
 }
 
 }  // namespace Nimbo
