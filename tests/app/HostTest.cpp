@@ -18,7 +18,9 @@
 #include "framework/events/ids/EngineEventID.h"
 #include "framework/tables/TableModule.h"
 #include "platform/threading/MainThreadDispatcher.h"
+#include "framework/files/FileManager.h"
 #include "shell/android/AndroidUtils.h"
+#include "shell/apps/InstallAppController.h"
 #include "shell/sdk/SDKConfig.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -93,6 +95,7 @@ protected:
     }
     static void Reset() {
         Nimbo::AndroidUtils::Reset();
+        Nimbo::InstallAppController::Instance().Reset();
         VadevFramework::SDKAdapter::SDKConfig::Reset();
         Platform::MainThreadDispatcher::Clear();
     }
@@ -129,6 +132,49 @@ TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
     ASSERT_NE(found + 1, lines.end());
     EXPECT_EQ(*(found + 1), R"({"analytics":"event","args":["Touch_Pad","HOME"]})");
     for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+}
+
+// The host as on the phone (the Java side is the phone's; the package stays
+// a folder), started with the simulated phone's sample apps.
+TEST_F(HostTest, KeepsTheInstalledAppsCurrentThroughTheAndroidSidesMessages) {
+    VadevFramework::FileManager::Instance();
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    const std::string script =
+        "{\"type\":\"APPLIST_INIT_FINISH\"}\n"
+        "+5 {\"type\":\"APPLIST_INIT_FINISH\"}\n"
+        "+5 {\"type\":\"ADD_APPINFO\",\"data\":\"{\\\"packageName\\\":\\\"com.example.chess\\\",\\\"appFamily\\\":0,"
+        "\\\"versionCode\\\":3}\"}\n"
+        "+5 {\"type\":\"PACKAGE_UPDATE\",\"data\":{\"mPackageName\":\"com.example.notes\",\"mFlag\":false}}\n"
+        "+5 {\"type\":\"PACKAGE_UPDATE\",\"data\":{\"mPackageName\":\"com.example.music\",\"mFlag\":true}}\n";
+    std::ostringstream output;
+    const int code = Host(Script(script, 40), output).Run();
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+    EXPECT_EQ(code, 0);
+
+    int listRequests = 0;
+    std::vector<std::string> recordRequests;
+    for (const std::string& line : Lines(output.str())) {
+        auto call = nlohmann::json::parse(line);
+        if (call.value("class", "") != Nimbo::InstallAppController::kAppManagerClass) continue;
+        if (call.value("method", "") == "getAppList") ++listRequests;
+        if (call.value("method", "") == "addAppInfo") recordRequests.push_back(call["args"][0]);
+        if (call.value("field", "") == "isInitFinish") {
+            EXPECT_EQ(call.value("result", true), false) << line;
+        }
+    }
+    EXPECT_EQ(listRequests, 1) << output.str();
+    EXPECT_EQ(recordRequests, std::vector<std::string>{"com.example.music"});
+
+    const Nimbo::AppList* apps = Nimbo::InstallAppController::Instance().AppModelList();
+    ASSERT_TRUE(apps);
+    std::string packages;
+    for (const auto& app : *apps) packages += app->packageName + " ";
+    EXPECT_EQ(packages,
+              "com.quorvel.xr.spacegallery com.quorvel.xr.starfield com.quorvel.glass.mobileapp com.android.settings "
+              "com.example.music com.example.chess ")
+        << "the sample list, notes removed, chess added, music's fresh record in its place";
+    EXPECT_EQ(Nimbo::InstallAppController::Instance().GetAppVersionCode("com.example.chess"), 3);
+    EXPECT_EQ(Nimbo::InstallAppController::Instance().GetAppVersionCode("com.example.music"), 71);
 }
 
 struct BackCounter {
