@@ -13,6 +13,7 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/files/FileManager.h"
 #include "platform/java/JavaCallRecord.h"
+#include "platform/java/JavaCallRecord.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/android/AndroidUtils.h"
 #include "support/LogCapture.h"

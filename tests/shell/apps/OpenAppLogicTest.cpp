@@ -11,6 +11,7 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/EngineEventID.h"
 #include "framework/events/ids/ViewEventID.h"
+#include "platform/java/JavaCallRecord.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/apps/JustAppLogic.h"
@@ -53,7 +54,7 @@ private:
     std::vector<std::shared_ptr<IRunnigAppModel>> m_Apps;
 };
 
-std::shared_ptr<AppModel> App(const std::string& package, int family) {
+std::shared_ptr<AppModel> InstalledApp(const std::string& package, int family) {
     auto model = std::make_shared<AppModel>();
     model->packageName = package;
     model->appFamily = family;
@@ -72,8 +73,8 @@ protected:
         VadevFramework::Container::RegistSingleton<IRunningAppListModel>(m_Windows);
         OpenAppLogic::CloseAll();  // forgets the model of an earlier test
         InstallAppController::Instance().SetAppModelList(
-            AppList{App("xr.one", 1), App("p.a", 0), App("p.b", 0), App("p.c", 0), App("p.d", 5), App("twice", 0),
-                    App("twice", 1)});
+            AppList{InstalledApp("xr.one", 1), InstalledApp("p.a", 0), InstalledApp("p.b", 0), InstalledApp("p.c", 0), InstalledApp("p.d", 5), InstalledApp("twice", 0),
+                    InstalledApp("twice", 1)});
         m_Events.Register(VadevFramework::ViewEventID::OnOpenApp, VadevFramework::OnEvent::Bind<&OpenAppLogicTest::Note>(this));
         m_Events.Register(VadevFramework::EngineEventID::ON_APPLICATION_PAUSE,
                           VadevFramework::OnEvent::Bind<&OpenAppLogicTest::Note>(this));
@@ -187,7 +188,7 @@ TEST_F(OpenAppLogicTest, CloseAllReachesEveryWindowEvenWhenTheyCloseAtOnce) {
 
 TEST_F(OpenAppLogicTest, RecentAppsAndStoreRecordsPersistInTheSaveFiles) {
     EXPECT_EQ(JustAppLogic::AppModelValue_1(), AppModel{}) << "nothing saved: an empty record";
-    AppModel notes = *App("com.example.notes", 0);
+    AppModel notes = *InstalledApp("com.example.notes", 0);
     notes.appName = "Notes";
     notes.versionCode = 18;
     JustAppLogic::SetAppModelValue_1(notes);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/Container.h"
 #include "framework/tasks/Timer.h"
+#include "platform/java/JavaCallRecord.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/device/AndroidMobVolumeInfo.h"
 #include "shell/device/AndroidPowerInfo.h"
