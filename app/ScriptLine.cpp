@@ -76,7 +76,6 @@ std::optional<InputLine> ParseInputLine(std::string_view message, std::string& e
     error.clear();
     std::vector<std::string_view> words = Words(message);
     if (words.empty() || (words[0] != "key" && words[0] != "mouse" && words[0] != "touch")) return std::nullopt;
-    InputLine line;
     if (words[0] == "key" && words.size() == 3) {
         std::optional<Engine::KeyCode> key = Engine::EnumParse<Engine::KeyCode>(words[1]);
         std::optional<bool> held = HeldOf(words[2]);
