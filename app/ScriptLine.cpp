@@ -72,20 +72,56 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
     return line;
 }
 
+namespace {
+
+// "press <KeyCode>" and its modifier words, each once.
+std::optional<InputLine> ParsePress(const std::vector<std::string_view>& words, std::string& error) {
+    std::optional<Engine::KeyCode> key = words.size() >= 2 ? Engine::EnumParse<Engine::KeyCode>(words[1]) : std::nullopt;
+    InputLine press;
+    press.device = InputLine::Device::Press;
+    bool good = key.has_value();
+    for (size_t i = 2; good && i < words.size(); ++i) {
+        using Engine::EventModifiers;
+        const EventModifiers flag = words[i] == "shift"  ? EventModifiers::Shift
+                                    : words[i] == "ctrl" ? EventModifiers::Control
+                                    : words[i] == "alt"  ? EventModifiers::Alt
+                                    : words[i] == "cmd"  ? EventModifiers::Command
+                                                         : EventModifiers::None;
+        good = flag != EventModifiers::None && !Engine::HasModifier(press.modifiers, flag);
+        press.modifiers = press.modifiers | flag;
+    }
+    if (!good) {
+        error = "a press line is \"press <KeyCode> [shift] [ctrl] [alt] [cmd]\"";
+        return std::nullopt;
+    }
+    press.key = *key;
+    return press;
+}
+
+}  // namespace
+
 std::optional<InputLine> ParseInputLine(std::string_view message, std::string& error) {
     error.clear();
+    if (message.starts_with("type ") || message.starts_with("type\t")) {
+        InputLine typed;
+        typed.device = InputLine::Device::Type;
+        typed.text = std::string(message.substr(5));
+        return typed;
+    }
     std::vector<std::string_view> words = Words(message);
-    if (words.empty() || (words[0] != "key" && words[0] != "mouse" && words[0] != "touch")) return std::nullopt;
+    if (words.empty() || (words[0] != "key" && words[0] != "mouse" && words[0] != "touch" && words[0] != "press"))
+        return std::nullopt;
+    if (words[0] == "press") return ParsePress(words, error);
     if (words[0] == "key" && words.size() == 3) {
         std::optional<Engine::KeyCode> key = Engine::EnumParse<Engine::KeyCode>(words[1]);
         std::optional<bool> held = HeldOf(words[2]);
-        if (key && held) return InputLine{InputLine::Device::Key, *key, *held, std::nullopt};
+        if (key && held) return InputLine{InputLine::Device::Key, *key, *held, std::nullopt, {}, {}};
     } else if (words[0] == "mouse" && words.size() == 2) {
-        if (std::optional<bool> held = HeldOf(words[1])) return InputLine{InputLine::Device::Mouse, {}, *held, {}};
+        if (std::optional<bool> held = HeldOf(words[1])) return InputLine{InputLine::Device::Mouse, {}, *held, {}, {}, {}};
     } else if (words[0] == "touch" && words.size() == 2) {
-        if (words[1] == "none") return InputLine{InputLine::Device::Touch, {}, false, std::nullopt};
+        if (words[1] == "none") return InputLine{InputLine::Device::Touch, {}, false, std::nullopt, {}, {}};
         if (auto phase = Engine::EnumParse<Engine::TouchPhase>(words[1]))
-            return InputLine{InputLine::Device::Touch, {}, false, *phase};
+            return InputLine{InputLine::Device::Touch, {}, false, *phase, {}, {}};
     }
     error = "an input line is \"key <KeyCode> down|up\", \"mouse down|up\" or \"touch <TouchPhase>|none\"";
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/input/KeyCode.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/input/Touch.h"
 
 namespace NimboHost {
@@ -30,20 +31,24 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
 
 // A message text that is the host's own input for the engine instead of a
 // message of the Android side: "key <KeyCode> down|up", "mouse down|up"
-// (the primary button) or "touch <TouchPhase>|none" (one finger at the
-// centre of the screen, or none).
+// (the primary button), "touch <TouchPhase>|none" (one finger at the
+// centre of the screen, or none), "type TEXT" (each character of TEXT typed
+// into the focused text field) or "press <KeyCode> [shift] [ctrl] [alt]
+// [cmd]" (one key event for the focused text field).
 struct InputLine {
-    enum class Device { Key, Mouse, Touch };
+    enum class Device { Key, Mouse, Touch, Type, Press };
     Device device = Device::Key;
-    Engine::KeyCode key = Engine::KeyCode::None;
+    Engine::KeyCode key = Engine::KeyCode::None;        // key and press
     bool held = false;                                  // key and mouse
     std::optional<Engine::TouchPhase> phase;            // touch; none lifts the finger
+    std::string text;                                   // type
+    Engine::EventModifiers modifiers = Engine::EventModifiers::None;  // press
 
     bool operator==(const InputLine&) const = default;
 };
 
 // Nothing, without `error`, for a text that does not start with "key",
-// "mouse" or "touch" and a blank; nothing with `error` set for such a line
+// "mouse", "touch", "type" or "press" and a blank; nothing with `error` set for such a line
 // that names an unknown key, state or phase.
 std::optional<InputLine> ParseInputLine(std::string_view message, std::string& error);
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyEventQueue.h"
+#include "engine/text/Utf32.h"
 #include "engine/rendering/Screen.h"
 
 namespace NimboHost {
@@ -21,6 +23,13 @@ void Feed(const InputLine& input) {
             Input::SetTouches(input.phase ? std::span<const Engine::Touch>(touch) : std::span<const Engine::Touch>());
             break;
         }
+        case InputLine::Device::Type:
+            for (char32_t c : Engine::ToUtf32(input.text))
+                Engine::KeyEventQueue::Push({Engine::KeyEventType::KeyDown, Engine::KeyCode::None, c, {}, {}});
+            break;
+        case InputLine::Device::Press:
+            Engine::KeyEventQueue::Push({Engine::KeyEventType::KeyDown, input.key, 0, input.modifiers, {}});
+            break;
     }
 }
 

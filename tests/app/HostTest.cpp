@@ -24,6 +24,8 @@
 #include "shell/sdk/SDKConfig.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "ui/input/SystemInputField.h"
+#include "ui/input/TouchInputField.h"
 #include "ui/manager/UIManager.h"
 
 namespace NimboHost {
@@ -262,6 +264,50 @@ TEST_F(HostTest, ASceneRequestReachesTheSceneRequestModel) {
     EXPECT_FALSE(log.Contains("no scene request model is registered"));
     EXPECT_TRUE(log.Contains("Info:OPEN_SCENE_EVENT failed: no command is registered under 4"))
         << "the request was stored and went on to its command";
+}
+
+// Makes a text field typed into through the keyboard handler on its first
+// frame (once start-up has registered the handler) and opens its keyboard.
+class FieldOpener : public Engine::MonoBehaviour {
+public:
+    std::string* text = nullptr;
+    std::string* completed = nullptr;
+
+protected:
+    void Start() override {
+        Engine::Object::DontDestroyOnLoad(gameObject());
+        Engine::GameObject* labelObject = Engine::GameObject::Create<Engine::RectTransform>("Label");
+        labelObject->transform()->SetParent(transform(), false);
+        auto* label = labelObject->AddComponent<Engine::Text>();
+        auto* field = gameObject()->AddComponent<VadevFramework::SystemInputField>();
+        field->SetTextComponent(label);
+        field->onValueChanged().AddListener([this](const std::string& value) { *text = value; });
+        auto* touch = gameObject()->AddComponent<VadevFramework::TouchInputField>();
+        touch->m_InputField = Engine::Ref<VadevFramework::SystemInputField>(field);
+        touch->m_TextComp = Engine::Ref<Engine::Text>(label);
+        touch->SetCompleteAction([this](const std::string& value) { *completed = value; });
+        touch->ShowKeyBoard();
+    }
+};
+
+TEST_F(HostTest, InputStringLinesTypeIntoTheFieldThatOpenedThePhonesKeyboard) {
+    std::string text;
+    std::string completed;
+    auto* opener = Engine::GameObject::Create<Engine::RectTransform>("Field")->AddComponent<FieldOpener>();
+    opener->text = &text;
+    opener->completed = &completed;
+    NimboTest::LogCapture log;
+    std::ostringstream output;
+    const std::string script =
+        "+3 {\"type\":\"INPUT_STRING\",\"data\":{\"mText\":\"say \\\"hi\\\"\",\"mIndex\":8,\"mFlag\":true}}\n"
+        "+1 {\"type\":\"INPUT_STRING\",\"data\":{\"mText\":\"say \\\"hi\\\" \\\\o/\",\"mIndex\":12,\"mFlag\":true}}\n"
+        "+1 {\"type\":\"INPUT_COMPLETE\",\"data\":{\"mText\":\"say \\\"hi\\\" \\\\o/\",\"mIndex\":12,\"mFlag\":false}}\n";
+    EXPECT_EQ(Host(Script(script, 8), output).Run(), 0);
+    EXPECT_EQ(text, "say \"hi\" \\o/");
+    EXPECT_EQ(completed, "say \"hi\" \\o/");
+    const std::string shown = R"({\"type\":\"SHOW_KEYBOARD\",\"data\":{\"mText\":\"\",\"mIndex\":0,\"mFlag\":true}})";
+    EXPECT_NE(output.str().find(shown), std::string::npos) << output.str().substr(0, 2000);
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("o/"), std::string::npos) << line.text;
 }
 
 TEST_F(HostTest, AScriptThatCannotBeReadEndsTheRunAtOnce) {

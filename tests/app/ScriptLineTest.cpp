@@ -45,6 +45,21 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
     }
 }
 
+InputLine Typed(const std::string& text) {
+    InputLine line;
+    line.device = InputLine::Device::Type;
+    line.text = text;
+    return line;
+}
+
+InputLine Pressed(Engine::KeyCode key, Engine::EventModifiers modifiers) {
+    InputLine line;
+    line.device = InputLine::Device::Press;
+    line.key = key;
+    line.modifiers = modifiers;
+    return line;
+}
+
 TEST(ScriptLine, ReadsTheHostsOwnInputLines) {
     using Device = InputLine::Device;
     struct Case {
@@ -53,11 +68,18 @@ TEST(ScriptLine, ReadsTheHostsOwnInputLines) {
         bool error;
     };
     const Case cases[] = {
-        {"key Escape down", InputLine{Device::Key, Engine::KeyCode::Escape, true, std::nullopt}, false},
-        {"key  Escape\tup", InputLine{Device::Key, Engine::KeyCode::Escape, false, std::nullopt}, false},
-        {"mouse down", InputLine{Device::Mouse, Engine::KeyCode::None, true, std::nullopt}, false},
-        {"touch Began", InputLine{Device::Touch, Engine::KeyCode::None, false, Engine::TouchPhase::Began}, false},
-        {"touch none", InputLine{Device::Touch, Engine::KeyCode::None, false, std::nullopt}, false},
+        {"key Escape down", InputLine{Device::Key, Engine::KeyCode::Escape, true, std::nullopt, {}, {}}, false},
+        {"key  Escape\tup", InputLine{Device::Key, Engine::KeyCode::Escape, false, std::nullopt, {}, {}}, false},
+        {"mouse down", InputLine{Device::Mouse, Engine::KeyCode::None, true, std::nullopt, {}, {}}, false},
+        {"touch Began", InputLine{Device::Touch, Engine::KeyCode::None, false, Engine::TouchPhase::Began, {}, {}}, false},
+        {"touch none", InputLine{Device::Touch, Engine::KeyCode::None, false, std::nullopt, {}, {}}, false},
+        {"type hÃ© \"x\" ", Typed("hÃ© \"x\" "), false},
+        {"press Backspace", Pressed(Engine::KeyCode::Backspace, Engine::EventModifiers::None), false},
+        {"press A ctrl shift", Pressed(Engine::KeyCode::A, Engine::EventModifiers::Control | Engine::EventModifiers::Shift),
+         false},
+        {"press A ctrl ctrl", std::nullopt, true},
+        {"press A meta", std::nullopt, true},
+        {"press", std::nullopt, true},
         {R"({"type":"HOME"})", std::nullopt, false},
         {"keyboard up", std::nullopt, false},
         {"key Pause down", std::nullopt, true},

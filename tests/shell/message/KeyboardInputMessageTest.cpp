@@ -28,6 +28,9 @@ TEST_F(KeyboardInputMessageTest, TypingAndCompletionBecomeKeyBoardInput) {
         {R"({"type":"INPUT_STRING","data":{"mText":"","mIndex":0,"mFlag":false}})", "KeyBoardInput(,0,False,False)"},
         {R"({"type":"INPUT_STRING","data":{"mText":"q\"b\\s","mIndex":5,"mFlag":true}})",
          "KeyBoardInput(q\"b\\s,5,True,False)"},
+        // The Android side counts 16-bit units; the event counts code points.
+        {R"({"type":"INPUT_STRING","data":{"mText":"a\ud83d\ude00b","mIndex":3,"mFlag":true}})",
+         "KeyBoardInput(a\xF0\x9F\x98\x80" "b,2,True,False)"},
     };
     for (const Case& c : cases) {
         AndroidEventRecorder recorder;
