@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/Quaternion.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -17,37 +18,6 @@ namespace {
 const glm::vec3 kRight{1.0f, 0.0f, 0.0f};
 const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 const glm::vec3 kForward{0.0f, 0.0f, 1.0f};
-
-// Rotation about z, then x, then y.
-glm::quat FromEuler(glm::vec3 degrees) {
-    glm::vec3 radians = glm::radians(degrees);
-    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
-}
-
-float WrapDegrees(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0) wrapped += 360.0f;
-    return wrapped >= 360.0f ? 0.0f : wrapped;
-}
-
-// The inverse of FromEuler. With R = Ry * Rx * Rz (m[column][row]): row 1 of
-// column 2 is -sin x; column 2 holds sin y cos x and cos y cos x in rows 0
-// and 2; row 1 holds cos x sin z and cos x cos z in columns 0 and 1.
-glm::vec3 ToEuler(glm::quat rotation) {
-    glm::mat3 m = glm::mat3_cast(rotation);
-    float cosX = std::hypot(m[2][0], m[2][2]);
-    float x = std::atan2(-m[2][1], cosX);
-    float y = 0;
-    float z = 0;
-    if (cosX > 1e-5f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        // Straight up or down: only y and z together are defined; z is taken as 0.
-        y = std::atan2(-m[0][2], m[0][0]);
-    }
-    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
-}
 
 }  // namespace
 
@@ -149,13 +119,13 @@ void Transform::SetRotation(glm::quat rotation) {
     m_LocalRotation = m_Parent ? glm::inverse(m_Parent->rotation()) * rotation : rotation;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(m_LocalRotation); }
+glm::vec3 Transform::localEulerAngles() const { return Quaternion::EulerAngles(m_LocalRotation); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { m_LocalRotation = FromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { m_LocalRotation = Quaternion::Euler(degrees); }
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const { return Quaternion::EulerAngles(rotation()); }
 
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
     // The world matrix with the world rotation taken out; its diagonal is the scale.

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/input/CursorLockMode.h"
 #include "engine/input/KeyCode.h"
@@ -13,7 +15,8 @@
 namespace Engine {
 
 // The input the frame reads: the mouse buttons and position, the touches and
-// single keys, and the cursor lock. The host (or a test) feeds it between
+// single keys, the game controller's axes "Horizontal" and "Vertical" (-1..1),
+// the phone's acceleration (in g) and gyroscope switch, and the cursor lock. The host (or a test) feeds it between
 // frames with the Set… calls; FrameLoop::RunFrame latches what was fed at
 // the start of each frame (BeginFrame), so every hook of one frame reads the
 // same state. A button or key that went down and up again between two
@@ -37,6 +40,13 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
 
+    // The raw value of the axis "Horizontal" or "Vertical"; 0 (and an error
+    // line) for another name.
+    static float GetAxisRaw(std::string_view axis);
+    static glm::vec3 acceleration() { return s_Acceleration; }
+    static bool gyroEnabled() { return s_GyroEnabled; }
+    static void SetGyroEnabled(bool enabled) { s_GyroEnabled = enabled; }
+
     static CursorLockMode cursorLockState() { return s_CursorLockState; }
     static void SetCursorLockState(CursorLockMode mode) { s_CursorLockState = mode; }
 
@@ -46,6 +56,9 @@ public:
     // The touches of the next frame, replacing the previous ones.
     static void SetTouches(std::span<const Touch> touches);
     static void SetKey(KeyCode key, bool held);
+    // An unknown axis or a value that is not finite is ignored; values are kept in -1..1.
+    static void SetAxisRaw(std::string_view axis, float value);
+    static void SetAcceleration(glm::vec3 acceleration) { s_FedAcceleration = acceleration; }
 
     // Frame loop only: latches what was fed since the last frame.
     static void BeginFrame();
@@ -72,6 +85,11 @@ private:
     static std::vector<Touch> s_FedTouches;
     static std::vector<Touch> s_Touches;
     static CursorLockMode s_CursorLockState;
+    static std::array<float, 2> s_FedAxes;
+    static std::array<float, 2> s_Axes;
+    static glm::vec3 s_FedAcceleration;
+    static glm::vec3 s_Acceleration;
+    static bool s_GyroEnabled;
 };
 
 }  // namespace Engine

@@ -83,7 +83,7 @@ struct Writer {
         if (removed.load()) callsAfterRemoval.fetch_add(1);
         calls.fetch_add(1);
         glm::vec3 e = glm::degrees(glm::eulerAngles(q));
-        angles.Write({e, {e.x + 25, e.y, e.z}});
+        angles.Write(e);
     }
 };
 
