@@ -2,6 +2,7 @@
 
 #include "framework/tables/TableModule.h"
 #include "platform/threading/MainThreadDispatcher.h"
+#include "shell/android/ShellCalls.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/message/AndroidMessageHandler.h"
 #include "shell/navigation/BackLogic.h"
@@ -14,6 +15,9 @@
 #include "shell/sdk/SDKMgr.h"
 #include "ui/input/KeycodeInputModule.h"
 #include "ui/input/SuperInputModule.h"
+#include "ui/services/ShellCallsHolder.h"
+#include "ui/threedof/ThreeDofManager.h"
+#include "ui/touch/TouchEventController.h"
 
 namespace Nimbo {
 
@@ -31,12 +35,17 @@ void AppEntry::Initialize() {
     VadevFramework::KeycodeInputModule::Instance().Initialized();
     InstallAppController::Instance().Initialized();
     BackLogic::Instance().Initialize();
+    VadevFramework::ShellCallsHolder::Install(std::make_shared<ShellCalls>());
+    // The touch pad's controller, which the scene holds.
+    VadevFramework::TouchEventController::Instance();
 }
 
-// There is no guided tour yet, so the home key is registered at once, as the
-// start entry does when the tour is not to run; the picture-clarity word
-// once the language table, which holds it, has been read.
+// The saved 3DoF mode is applied first. There is no guided tour yet, so the
+// home key is registered at once, as the start entry does when the tour is
+// not to run; the picture-clarity word once the language table, which holds
+// it, has been read.
 void AppEntry::Entry() {
+    VadevFramework::ThreeDofManager::Instance().InitThreeDof();
     ShowHomeViewLogic::RegisterHomeBtn();
     VadevFramework::TableModule::AddReadFinished(&ShowHomeViewLogic::RegisterDefinitionVoice);
 }

@@ -5,6 +5,7 @@
 #include "shell/message/KeyMessages.h"
 #include "shell/message/KeyboardInputMessage.h"
 #include "shell/message/OpenSceneMessage.h"
+#include "shell/message/ThreeDofMessages.h"
 
 namespace Nimbo {
 namespace {
@@ -61,6 +62,11 @@ constexpr Row kTypes[] = {
     {"ADD_APPINFO", &WithData<AddAppInfoMessage>},
     {"PACKAGE_UPDATE", &WithData<InstallMessage>},
     {"APPLIST_INIT_FINISH", &Plain<AppListInitFinishMessage>},
+    {"THREEDOFRAY_RESET", &Plain<ThreeDofResetMessage>},
+    {"THREEFINGER_LEFT", &WithNumber<ThreeFingerMessage, 0>},
+    {"THREEFINGER_RIGHT", &WithNumber<ThreeFingerMessage, 1>},
+    {"THREEFINGER_Down", &WithNumber<ThreeFingerMessage, 2>},
+    {"3DOF_CHANGE_EVENT", &WithData<Change3DofMessage>},
 };
 
 }  // namespace
