@@ -10,6 +10,12 @@
 #include "shell/app/AppEntry.h"
 #include "shell/sdk/SDKConfig.h"
 #include "shell/tmx/CallBridge.h"
+#include "platform/touch/GestureSource.h"
+#include "ui/services/ShellCallsHolder.h"
+#include "ui/settings/HVScreenManager.h"
+#include "ui/settings/RaySettingMgr.h"
+#include "ui/threedof/ThreeDofHelper.h"
+#include "ui/threedof/ThreeDofManager.h"
 
 namespace NimboTest {
 
@@ -41,12 +47,18 @@ void ResetAndroidGateways() {
     VadevFramework::SDKAdapter::SDKConfig::Reset();
     Platform::MainThreadDispatcher::Clear();
     Platform::UsageAnalyticsSdk::Install(nullptr);
+    VadevFramework::ShellCallsHolder::Install(nullptr);
+    VadevFramework::ThreeDofHelper::Forget();
+    VadevFramework::HVScreenManager::Instance().Forget();
+    VadevFramework::RaySettingMgr::Instance().Forget();
+    Platform::GestureSource::Reset();
 }
 
 void AndroidShellTest::SetUp() {
     EngineTest::SetUp();
     ResetAndroidGateways();
     Engine::PlayerPrefs::DeleteAll();
+    VadevFramework::ThreeDofManager::Instance().ReadPreferences();
     auto config = std::make_shared<VadevFramework::SDKAdapter::SDKConfig>();
     config->dataAnalysis.usageAnalyticsConfig.androidAppKey = "  nimbo-test-key ";
     Engine::Resources::Add("SDKConfig", config);
