@@ -7,6 +7,7 @@ void Application::Reset() {
     s_IsFocused = true;
     s_IsPaused = false;
     s_QuitRequested = false;
+    s_Version = "1.0.0";
 }
 
 }  // namespace Engine

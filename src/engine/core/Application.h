@@ -30,6 +30,8 @@ public:
     static RuntimePlatform platform() { return s_Platform; }
     static void SetPlatform(RuntimePlatform platform) { s_Platform = platform; }
     static const std::string& version() { return s_Version; }
+    // The app's version text (the host's build, tests).
+    static void SetVersion(std::string version) { s_Version = std::move(version); }
 
     static int targetFrameRate() { return s_TargetFrameRate; }
     static void SetTargetFrameRate(int rate) { s_TargetFrameRate = rate; }

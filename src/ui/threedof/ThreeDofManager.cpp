@@ -1,5 +1,6 @@
 #include "ui/threedof/ThreeDofManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -111,9 +112,10 @@ int ThreeDofManager::AppVersionNumber(std::string_view version) {
         size_t dot = version.find('.');
         std::string_view part = version.substr(0, dot);
         int value = 0;
-        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || part.size() > 3 || error != std::errc() || end != part.data() + part.size() || ++parts > 3)
-            return -2;
+        bool digits = !part.empty() && part.size() <= 3 &&
+                      std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits || ++parts > 3) return -2;
+        std::from_chars(part.data(), part.data() + part.size(), value);
         number = number * 1000 + value;
         if (dot == std::string_view::npos) break;
         version.remove_prefix(dot + 1);

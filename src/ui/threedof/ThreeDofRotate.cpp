@@ -1,6 +1,10 @@
 #include "ui/threedof/ThreeDofRotate.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/base/Quaternion.h"
+#include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "framework/events/EventSystemManager.h"
@@ -16,6 +20,16 @@
 namespace VadevFramework {
 namespace {
 
+// A motion-sensor bridge call; a failure is logged (the control then gets no samples).
+template <class F>
+void SensorCall(const char* call, F&& bridge) {
+    try {
+        bridge();
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("ThreeDofRotate: ") + call + " failed: " + error.what());
+    }
+}
+
 std::optional<bool> Flag(const Engine::ObjectArray& param) {
     if (param.empty()) return std::nullopt;
     if (const bool* value = param[0].As<bool>()) return *value;
@@ -27,7 +41,7 @@ std::optional<bool> Flag(const Engine::ObjectArray& param) {
 void ThreeDofRotate::Awake() {
     laser = Engine::Ref<LaserBeam>(GetComponent<LaserBeam>());
     m_PhoneTemplate = ResManager::Instance().GetAssetRelative<Engine::Prefab>(ABPATH, Phone);
-    ThreeDofHelper::Init();
+    SensorCall("Init", [] { ThreeDofHelper::Init(); });
     if (!Engine::GameObject::Find(OrrinInputKeyHandler::kObjectName))
         Engine::GameObject::Create(OrrinInputKeyHandler::kObjectName)->AddComponent<OrrinInputKeyHandler>();
     ThreeDofManager::Instance().ApplyPointerControls();
@@ -50,7 +64,7 @@ void ThreeDofRotate::Subscribe(bool subscribe) {
 }
 
 void ThreeDofRotate::OnEnable() {
-    ThreeDofHelper::OnStart();
+    SensorCall("OnStart", [] { ThreeDofHelper::OnStart(); });
     Subscribe(true);
     SetReticle(true);
     if (Engine::GameObject* phone = m_Phone.Get())
@@ -73,7 +87,7 @@ void ThreeDofRotate::OnDisable() {
 }
 
 void ThreeDofRotate::OnDestroy() {
-    ThreeDofHelper::OnStop();
+    SensorCall("OnStop", [] { ThreeDofHelper::OnStop(); });
     Subscribe(false);
 }
 

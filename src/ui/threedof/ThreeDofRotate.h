@@ -23,7 +23,8 @@ namespace VadevFramework {
 // 0.03 or less) hides the beam, and the reticle unless the ray rests on a
 // tappable element (SpaceRayTap); moving it shows both in the next frame.
 // Samples arrive on the sensor's thread (OnData) and are applied every frame
-// on the main thread; the rest is main thread only.
+// on the main thread; a failing sensor bridge is logged and leaves the laser
+// where it is. The rest is main thread only.
 class ThreeDofRotate : public Engine::MonoBehaviour {
 public:
     static constexpr const char* ABPATH = "AssetBundle/desktopview.assetbundle";
