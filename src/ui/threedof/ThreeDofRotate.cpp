@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "framework/events/EventSystemManager.h"
+#include "ui/touch/EventFlag.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
@@ -28,12 +29,6 @@ void SensorCall(const char* call, F&& bridge) {
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("ThreeDofRotate: ") + call + " failed: " + error.what());
     }
-}
-
-std::optional<bool> Flag(const Engine::ObjectArray& param) {
-    if (param.empty()) return std::nullopt;
-    if (const bool* value = param[0].As<bool>()) return *value;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -138,11 +133,11 @@ void ThreeDofRotate::OnResume(int, const Engine::ObjectArray&) {
 }
 
 void ThreeDofRotate::OnSpaceRayTap(int, const Engine::ObjectArray& param) {
-    if (auto hover = Flag(param)) isHover = *hover;
+    if (auto hover = EventFlag(param)) isHover = *hover;
 }
 
 void ThreeDofRotate::OnRayFixedShow(int, const Engine::ObjectArray& param) {
-    auto fixed = Flag(param);
+    auto fixed = EventFlag(param);
     if (!fixed) return;
     if (*fixed) {
         isDisappear = false;

@@ -4,6 +4,7 @@
 #include "engine/rendering/Camera.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
+#include "ui/touch/EventFlag.h"
 
 namespace VadevFramework {
 
@@ -24,7 +25,7 @@ void FollowCamera::OnDisable() {
 }
 
 void FollowCamera::OnFollowCamera(int, const Engine::ObjectArray& param) {
-    const bool* follow = param.empty() ? nullptr : param[0].As<bool>();
+    auto follow = EventFlag(param);
     if (!follow) return;
     m_Follow = *follow;
     if (!m_Follow) {

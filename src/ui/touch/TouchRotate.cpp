@@ -5,6 +5,7 @@
 
 #include "engine/base/Quaternion.h"
 #include "framework/events/EventSystemManager.h"
+#include "ui/touch/EventFlag.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
@@ -23,13 +24,6 @@ constexpr float kPointerHideDelay = 3;
 constexpr float kEdgeSide = 0.3091664f;  // sin 18°: the side edge's slope
 constexpr float kEdgeDepth = 0.95100796f;  // cos 18°
 constexpr float kEdgeMargin = 0.1f;
-
-// The event's one boolean; none for an empty list or another type.
-std::optional<bool> Flag(const Engine::ObjectArray& param) {
-    if (param.empty()) return std::nullopt;
-    if (const bool* value = param[0].As<bool>()) return *value;
-    return std::nullopt;
-}
 
 float Shape(float v, float sign) {
     float divisor = std::abs(v) < 40 ? 60.0f : 10.0f;
@@ -323,14 +317,14 @@ void TouchRotate::ResetRay() {
 // Bus events.
 
 void TouchRotate::OnShowRay(int, const Engine::ObjectArray& param) {
-    auto shown = Flag(param);
+    auto shown = EventFlag(param);
     if (!shown || !Laser()) return;
     Laser()->SetDisplayActive(*shown);
     Laser()->SetDotActive(*shown);
 }
 
 void TouchRotate::OnHidePointer(int, const Engine::ObjectArray& param) {
-    auto hide = Flag(param);
+    auto hide = EventFlag(param);
     if (!hide || ThreeDofManager::Instance().IsSpaceRayEnable()) return;
     m_TouchUpHidePointer = *hide;
     CancelPointerHide();
@@ -338,14 +332,14 @@ void TouchRotate::OnHidePointer(int, const Engine::ObjectArray& param) {
 }
 
 void TouchRotate::OnPointerFixedCenter(int, const Engine::ObjectArray& param) {
-    auto fixed = Flag(param);
+    auto fixed = EventFlag(param);
     if (!fixed) return;
     m_FixedPointer = *fixed;
     if (*fixed) ResetAngle();
 }
 
 void TouchRotate::OnRayFixedShow(int, const Engine::ObjectArray& param) {
-    auto fixed = Flag(param);
+    auto fixed = EventFlag(param);
     if (!fixed) return;
     m_FixedShowRay = *fixed;
     if (Laser()) Laser()->SetRayActive(*fixed);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "platform/java/JavaCallRecord.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "support/LogCapture.h"
 #include "ui/input/SwitchModeLogic.h"

@@ -13,7 +13,7 @@
 namespace VadevFramework {
 namespace {
 
-constexpr float kStep = 0.25f;  // exact in binary
+constexpr float kSensorStep = 0.25f;  // exact in binary
 
 class ThreeDofRotateTest : public NimboTest::LaserScene {
 public:
@@ -24,7 +24,7 @@ public:
         ThreeDofManager::Instance().SetIsThreeDofRayEnable(true);
         ThreeDofManager::Instance().SetIsThreeDofEnable(true);
         Activate();
-        RunFrames(1, kStep);
+        RunFrames(1, kSensorStep);
     }
     void TearDown() override {
         LaserScene::TearDown();
@@ -35,7 +35,7 @@ public:
         glm::quat q = Engine::Quaternion::Euler(phoneDegrees);
         ASSERT_TRUE(side.FeedQuaternion({q.x, q.y, -q.z, q.w}));
         side.WaitSensorIdle();
-        RunFrames(1, kStep);
+        RunFrames(1, kSensorStep);
     }
 
     Platform::AndroidSide side;
@@ -59,20 +59,20 @@ TEST_F(ThreeDofRotateTest, TheLaserTakesThePhonesOrientationTiltedDownAndRecentr
 
 TEST_F(ThreeDofRotateTest, APhoneLyingStillHidesTheBeamAndPickingItUpShowsItInTheNextFrame) {
     Engine::Input::SetAcceleration({0, -1, 0});
-    RunFrames(24, kStep);  // the first check sees the phone put down
+    RunFrames(24, kSensorStep);  // the first check sees the phone put down
     EXPECT_FALSE(rotate->IsDisappear());
-    RunFrames(25, kStep);  // 6 s lying still
+    RunFrames(25, kSensorStep);  // 6 s lying still
     EXPECT_TRUE(rotate->IsDisappear());
     EXPECT_FALSE(BeamShown());
     EXPECT_FALSE(ReticleShown());  // the ray rests on nothing tappable
     Engine::Input::SetAcceleration({0, -1, 0.05f});
-    RunFrames(1, kStep);
+    RunFrames(1, kSensorStep);
     EXPECT_FALSE(rotate->IsDisappear());
     EXPECT_TRUE(BeamShown());
     EXPECT_TRUE(ReticleShown());
 
     Send(static_cast<int>(ViewEventID::SpaceRayTap), {true});
-    RunFrames(25, kStep);
+    RunFrames(25, kSensorStep);
     EXPECT_FALSE(BeamShown());
     EXPECT_TRUE(ReticleShown());  // over a tappable element the reticle stays
 }
