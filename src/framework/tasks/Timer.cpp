@@ -43,6 +43,12 @@ void Timer::OnDestroy() {
     MonoSingleton::OnDestroy();
 }
 
+Timer::~Timer() {
+    // Not through the item pool: at exit it may be gone already.
+    for (auto* heap : {&m_UnScaleTimeHeap, &m_ScaleTimeHeap})
+        while (TimeItem* item = heap->Pop()) delete item;
+}
+
 void Timer::StartMgr() {
     m_CurrentUnScaleTime = Engine::Time::realtimeSinceStartup();
     m_CurrentScaleTime = Engine::Time::time();

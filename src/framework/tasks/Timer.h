@@ -58,6 +58,10 @@ public:
     int Post2Really(Run<int> callback, std::chrono::system_clock::time_point toTime);
     bool Cancel(int id);
 
+    // A timer freed without OnDestroy (the scene torn down at process exit)
+    // frees the items still waiting.
+    ~Timer() override;
+
     // Drops every posted item without calling it.
     void ResetMgr();
     void StartMgr();
