@@ -6,6 +6,7 @@
 #include "shell/message/MessageFields.h"
 #include "shell/message/OrrinActivityLifeManager.h"
 #include "shell/message/ThumbNailMessage.h"
+#include "shell/toast/Toast.h"
 
 namespace Nimbo {
 namespace {
@@ -22,6 +23,8 @@ void VolumeChangeMessage::Execute() {
     GlobalVolumeNotify::Show(kNoticeSeconds);
     VadevFramework::EventSystemManager::Instance().Send(AndroidEventID::VolumeChange);
 }
+
+void ShowToastMessage::Execute() { Toast::Show(MessageFields::ReadString(m_Data, "message"), kToastSeconds); }
 
 void BrightNessChangeMessage::Execute() {
     VadevFramework::EventSystemManager::Instance().Send(AndroidEventID::BrightnessChange);

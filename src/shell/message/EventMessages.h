@@ -14,6 +14,14 @@ public:
     void Execute() override;
 };
 
+// "SHOW_ORRIN_TOAST": a text toast of "message" (string) for 1 second.
+class ShowToastMessage : public DataMessage {
+public:
+    static constexpr float kToastSeconds = 1;
+    using DataMessage::DataMessage;
+    void Execute() override;
+};
+
 // "BRIGHTNESS_CHANGE": BrightnessChange, no parameters.
 class BrightNessChangeMessage : public INativeMessage {
 public:

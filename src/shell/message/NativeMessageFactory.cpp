@@ -58,6 +58,7 @@ constexpr Row kTypes[] = {
     {"LOAD_THUMBNAIL", &WithData<LoadThumbNailMessage>},
     {"INPUT_STRING", &KeyboardInput<false>},
     {"INPUT_COMPLETE", &KeyboardInput<true>},
+    {"SHOW_ORRIN_TOAST", &WithData<ShowToastMessage>},
     {"GET_APPLIST", &WithData<GetAppListMessage>},
     {"ADD_APPINFO", &WithData<AddAppInfoMessage>},
     {"PACKAGE_UPDATE", &WithData<InstallMessage>},

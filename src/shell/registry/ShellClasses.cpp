@@ -11,6 +11,9 @@
 #include "shell/device/MockDeviceModelInfo.h"
 #include "shell/device/MockPowerInfo.h"
 #include "shell/device/MockVolumeInfo.h"
+#include "shell/dialog/DialogModel.h"
+#include "shell/dialog/DialogPresenter.h"
+#include "shell/dialog/DialogView.h"
 #include "shell/message/OpenSceneModel.h"
 #include "shell/registry/RegistryTable.h"
 #include "shell/toast/IconToastPresenter.h"
@@ -35,6 +38,9 @@ void ShellClasses::Provide() {
     RegistryTable::Provide<VadevFramework::IKeyboardHandler, MobileKeyboardHandler>("MobileKeyboardHandler");
     RegistryTable::Provide<VadevFramework::IKeyboardHandler, VadevFramework::PyloKeyboardHandler>(
         "PyloKeyboardHandler");
+    RegistryTable::Provide<IView, DialogView>("DialogView");
+    RegistryTable::Provide<IDialogPresenter, DialogPresenter>("DialogPresenter");
+    RegistryTable::Provide<IDialogModel, DialogModel>("DialogModel");
     RegistryTable::Provide<IView, GlobalVolumeNotifyView>("GlobalVolumeNotifyView");
     RegistryTable::Provide<IGlobalVolumeNotifyPresenter, GlobalVolumeNotifyPresenter>("GlobalVolumeNotifyPresenter");
     RegistryTable::Provide<IBrightnessInfo, GlassBrightnessInfo>("GlassBrightnessInfo");

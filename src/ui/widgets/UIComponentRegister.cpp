@@ -12,6 +12,8 @@
 #include "ui/curved/SuperArculaVertexEffect.h"
 #include "ui/curved/SuperCurvedController.h"
 #include "ui/curved/SuperCurvedGraphicRaycaster.h"
+#include "ui/hover/UIOnHoverEvent.h"
+#include "ui/hover/UIOnHoverTap.h"
 #include "ui/input/InputCursor.h"
 #include "ui/input/MobileGraphicRaycaster.h"
 #include "ui/input/SuperGraphicRaycaster.h"
@@ -110,6 +112,10 @@ void UIComponentRegister::RegistAll() {
 
     // Its sprites are set by code: templates cannot name sprites yet.
     Engine::ComponentTypes::Register<SpriteTable>("SpriteTable");
+
+    // The tap button and the hover actions of every screen; their actions are set by code.
+    Engine::ComponentTypes::Register<UIOnHoverTap>("UIOnHoverTap", "Button");
+    Engine::ComponentTypes::Register<UIOnHoverEvent>("UIOnHoverEvent");
 
     Engine::ComponentTypes::Register<CircleLayoutGroup>("CircleLayoutGroup")
         .Property("radius", &CircleLayoutGroup::Radius, &CircleLayoutGroup::SetRadius);

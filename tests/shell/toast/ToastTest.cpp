@@ -13,7 +13,9 @@
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "framework/tasks/Timer.h"
+#include "shell/message/MessageEnumRule.h"
 #include "shell/registry/ShellClasses.h"
+#include "support/LogCapture.h"
 #include "shell/registry/UIRegister.h"
 #include "ui/manager/UIManager.h"
 #include "ui/views/SampleViews.h"
@@ -157,6 +159,21 @@ TEST_F(ToastTest, AToastsOldTimerIdIsNeverReusedSoItsCancelSparesOtherTimers) {
     Toast::Show("three", 0);  // cancels the stored, dead id again
     Seconds(1);
     EXPECT_EQ(ticks, 50);
+}
+
+TEST_F(ToastTest, TheAndroidSidesToastMessageShowsItsTextForOneSecond) {
+    MessageEnumRule::Match(R"({"type":"SHOW_ORRIN_TOAST","data":{"message":"Connected"}})");
+    RunFrames(1, kStep);
+    EXPECT_TRUE(Shown(Toast::kToastView));
+    EXPECT_EQ(TextOf("ToastView"), "Connected");
+    Seconds(1.2f);
+    EXPECT_FALSE(Shown(Toast::kToastView));
+
+    NimboTest::LogCapture log;
+    MessageEnumRule::Match(R"({"type":"SHOW_ORRIN_TOAST","data":{"message":3}})");
+    RunFrames(1, kStep);
+    EXPECT_FALSE(Shown(Toast::kToastView));
+    EXPECT_TRUE(log.Contains("SHOW_ORRIN_TOAST failed: field \"message\" is not a string"));
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/dialog/IDialogModel.h"
+
+namespace Nimbo {
+
+class DialogModel : public IDialogModel {};
+
+}  // namespace Nimbo
