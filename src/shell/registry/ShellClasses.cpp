@@ -16,6 +16,10 @@
 #include "shell/dialog/DialogView.h"
 #include "shell/message/OpenSceneModel.h"
 #include "shell/registry/RegistryTable.h"
+#include "shell/tips/MaskPresenter.h"
+#include "shell/tips/MaskView.h"
+#include "shell/tips/PromptInfoPresenter.h"
+#include "shell/tips/PromptInfoView.h"
 #include "shell/toast/IconToastPresenter.h"
 #include "shell/toast/IconToastView.h"
 #include "shell/toast/ToastModel.h"
@@ -38,6 +42,10 @@ void ShellClasses::Provide() {
     RegistryTable::Provide<VadevFramework::IKeyboardHandler, MobileKeyboardHandler>("MobileKeyboardHandler");
     RegistryTable::Provide<VadevFramework::IKeyboardHandler, VadevFramework::PyloKeyboardHandler>(
         "PyloKeyboardHandler");
+    RegistryTable::Provide<IView, MaskView>("MaskView");
+    RegistryTable::Provide<IMaskPresenter, MaskPresenter>("MaskPresenter");
+    RegistryTable::Provide<IView, PromptInfoView>("PromptInfoView");
+    RegistryTable::Provide<IPromptInfoPresenter, PromptInfoPresenter>("PromptInfoPresenter");
     RegistryTable::Provide<IView, DialogView>("DialogView");
     RegistryTable::Provide<IDialogPresenter, DialogPresenter>("DialogPresenter");
     RegistryTable::Provide<IDialogModel, DialogModel>("DialogModel");

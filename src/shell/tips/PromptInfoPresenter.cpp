@@ -1,0 +1,71 @@
+#include "shell/tips/PromptInfoPresenter.h"
+
+#include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/AndroidEventID.h"
+#include "framework/events/ids/ViewEventID.h"
+#include "shell/android/AndroidUtils.h"
+#include "shell/navigation/BackLogic.h"
+#include "shell/tips/LanguageEnum.h"
+#include "shell/tips/ThreeDofPromptLink.h"
+#include "ui/manager/UIManager.h"
+#include "ui/widgets/CanvasGroupExtends.h"
+
+namespace Nimbo {
+namespace {
+
+using VadevFramework::AndroidEventID;
+using VadevFramework::EventSystemManager;
+using VadevFramework::OnEvent;
+
+BackLogic::Action BackHandler(PromptInfoPresenter* presenter) {
+    return BackLogic::Action::Bind<&PromptInfoPresenter::OnCancel>(presenter);
+}
+
+}  // namespace
+
+void PromptInfoPresenter::OnShowStart() {
+    PresenterBase::OnShowStart();
+    AndroidUtils::Change3Dof(false);
+    if (m_View) {
+        const int language = LanguageEnum::Value();
+        VadevFramework::CanvasGroupExtends::SetActive(m_View->DocTxt_CN(), language == 0);
+        VadevFramework::CanvasGroupExtends::SetActive(m_View->DocTxt_JP(), language == 2);
+        VadevFramework::CanvasGroupExtends::SetActive(m_View->DocTxt_DE(), language == 3);
+        VadevFramework::CanvasGroupExtends::SetActive(m_View->DocTxt_EN(), language < 0 || language == 1 || language > 3);
+    }
+    BackLogic::Instance().Push(BackHandler(this));
+    EventSystemManager::Instance().Register(AndroidEventID::HomeBtnDown, OnEvent::Bind<&PromptInfoPresenter::OnHomeBtnDown>(this));
+}
+
+void PromptInfoPresenter::OnHideStart() {
+    PresenterBase::OnHideStart();
+    ThreeDofPromptLink::SetIsShow(false);
+    BackLogic::Instance().Pop(BackHandler(this));
+    EventSystemManager::Instance().UnRegister(AndroidEventID::HomeBtnDown,
+                                              OnEvent::Bind<&PromptInfoPresenter::OnHomeBtnDown>(this));
+}
+
+void PromptInfoPresenter::OnFinish() {
+    ThreeDofPromptLink::SetIsThreeDofRayEnable(true);
+    ThreeDofPromptLink::SetIsThreeDofEnable(true);
+    ThreeDofPromptLink::SetIsSpaceRayEnable(true);
+    EventSystemManager::Instance().Send(AndroidEventID::Change3Dof);
+    EventSystemManager::Instance().Send(VadevFramework::ViewEventID::Finish3Dof, {true});
+    ThreeDofPromptLink::FinishThreeDofPromptInfo();
+}
+
+void PromptInfoPresenter::OnCancel() {
+    SwitchOff();
+    VadevFramework::UIManager::Instance().Quit(ThreeDofPromptLink::kPromptViewId, VadevFramework::QuitOptions::LeaveStack);
+}
+
+void PromptInfoPresenter::OnHomeBtnDown(int, const Engine::ObjectArray&) { SwitchOff(); }
+
+void PromptInfoPresenter::SwitchOff() {
+    ThreeDofPromptLink::SetIsThreeDofEnable(false);
+    ThreeDofPromptLink::SetIsThreeDofRayEnable(false);
+    ThreeDofPromptLink::SetIsSpaceRayEnable(false);
+    AndroidUtils::Change3Dof(false);
+}
+
+}  // namespace Nimbo

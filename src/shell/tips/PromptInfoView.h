@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/tips/IPromptInfoView.h"
+#include "ui/hover/UIOnHoverTap.h"
+#include "ui/views/ViewBase.h"
+
+namespace Nimbo {
+
+// The 3DoF prompt: the space mode explained (the localised "PromptInfoDoc",
+// "#" read as a blank) with a start and a cancel button. Created on first use
+// and kept.
+class PromptInfoView : public VadevFramework::ViewBase<IPromptInfoPresenter>, public IPromptInfoView {
+public:
+    Engine::CanvasGroup* DocTxt_CN() const override { return m_DocTxt_CN; }
+    Engine::CanvasGroup* DocTxt_EN() const override { return m_DocTxt_EN; }
+    Engine::CanvasGroup* DocTxt_JP() const override { return m_DocTxt_JP; }
+    Engine::CanvasGroup* DocTxt_DE() const override { return m_DocTxt_DE; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Engine::CanvasGroup* m_DocTxt_CN = nullptr;
+    Engine::CanvasGroup* m_DocTxt_EN = nullptr;
+    Engine::CanvasGroup* m_DocTxt_JP = nullptr;
+    Engine::CanvasGroup* m_DocTxt_DE = nullptr;
+    VadevFramework::UIOnHoverTap* m_UseButton = nullptr;
+    VadevFramework::UIOnHoverTap* m_CancelButton = nullptr;
+};
+
+}  // namespace Nimbo

@@ -1,0 +1,169 @@
+#include "shell/tips/PromptInfoPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/GameObject.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/ids/AndroidEventID.h"
+#include "framework/events/ids/ViewEventID.h"
+#include "framework/resources/ResManager.h"
+#include "framework/tables/TDLanguage.h"
+#include "platform/java/JavaCallRecord.h"
+#include "shell/android/AndroidShellFixture.h"
+#include "shell/navigation/BackLogic.h"
+#include "shell/tips/ThreeDofPromptLink.h"
+#include "ui/hover/UIOnHoverTap.h"
+#include "ui/manager/UIManager.h"
+#include "ui/views/UISetting.h"
+
+namespace Nimbo {
+namespace {
+
+using VadevFramework::UIManager;
+
+// The 3DoF prompt over its shipped template, talking to the simulated phone.
+class PromptInfoTest : public NimboTest::AndroidShellTest {
+protected:
+    void SetUp() override {
+        AndroidShellTest::SetUp();
+        VadevFramework::ResManager::Instance();
+        VadevFramework::UISetting::SetDefaultAssetBundleLoader(nullptr);
+        auto* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
+        canvas->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+        UIManager::Instance().ResetDic();
+        UIManager::Instance().ResetStack();
+        BackLogic::Instance().Clear();
+        ThreeDofPromptLink::Reset();
+        m_Events.Register(VadevFramework::ViewEventID::Finish3Dof, VadevFramework::OnEvent::Bind<&PromptInfoTest::Note>(this));
+        m_Events.Register(VadevFramework::AndroidEventID::Change3Dof, VadevFramework::OnEvent::Bind<&PromptInfoTest::Note>(this));
+    }
+    void TearDown() override {
+        m_Events.UnRegisterAll();
+        UIManager::Instance().ResetDic();
+        UIManager::Instance().ResetStack();
+        BackLogic::Instance().Clear();
+        ThreeDofPromptLink::Reset();
+        VadevFramework::ResManager::Instance().UnloadAll(true);
+        AndroidShellTest::TearDown();
+    }
+    void Note(int key, const Engine::ObjectArray& param) {
+        heard.push_back(std::to_string(key) + (param.empty() ? "" : "(" + param[0].ToString() + ")"));
+    }
+    static void Language(const std::string& languageEnum) {
+        VadevFramework::TDLanguageTable::Parse("key\ttext\nstring\tstring\nId\tKey\nLanguageEnum\t" + languageEnum +
+                                               "\nPromptInfoDoc\tLook#around\nSpaceMode\tSpace mode\n");
+    }
+    // The prompt as the 3DoF manager opens it.
+    void Open() {
+        UIManager::Instance().Enter(ThreeDofPromptLink::kPromptViewId, VadevFramework::EnterOptions::PushStack);
+        ThreeDofPromptLink::SetIsShow(true);
+        RunFrames(1);
+    }
+    static Engine::Transform* Part(const std::string& path) {
+        Engine::GameObject* root = Engine::GameObject::Find("PromptInfoView(Clone)");
+        return root ? root->transform()->Find(path) : nullptr;
+    }
+    static bool Shown() {
+        auto state = UIManager::Instance().State().StateOf(ThreeDofPromptLink::kPromptViewId);
+        return state && state->active;
+    }
+    static bool InStack() {
+        const auto& stack = UIManager::Instance().State().ViewStack();
+        for (int i = 0; i < stack.Count(); ++i)
+            if (stack[i].Contains(ThreeDofPromptLink::kPromptViewId)) return true;
+        return false;
+    }
+    std::string Docs() const {
+        std::string shown;
+        for (const char* language : {"CN", "EN", "JP", "DE"})
+            if (Part(std::string("PnlMain/BG/DocTxt_") + language)->GetComponent<Engine::CanvasGroup>()->alpha() > 0)
+                shown += language;
+        return shown;
+    }
+    static std::string Switches() {
+        return std::string(ThreeDofPromptLink::IsThreeDofEnable() ? "3dof " : "") +
+               (ThreeDofPromptLink::IsThreeDofRayEnable() ? "ray " : "") +
+               (ThreeDofPromptLink::IsSpaceRayEnable() ? "space" : "");
+    }
+    int Change3DofCalls(bool open) const {
+        int count = 0;
+        for (const auto& call : m_Side.Calls())
+            if (call.member == "change3Dof" && call.args == nlohmann::ordered_json::array({open})) ++count;
+        return count;
+    }
+    static void Tap(const char* button) {
+        Part(std::string("PnlMain/BG/") + button)->GetComponent<VadevFramework::UIOnHoverTap>()->m_TapEvent();
+        RunFrames(1);
+    }
+
+    std::vector<std::string> heard;
+    VadevFramework::EventRegisterHelper m_Events{VadevFramework::EventSystemManager::Instance()};
+};
+
+TEST_F(PromptInfoTest, ShowsExactlyOneExplanationByTheLanguage) {
+    struct Case {
+        const char* languageEnum;
+        const char* shown;
+    };
+    for (Case c : {Case{"0", "CN"}, Case{"1", "EN"}, Case{"2", "JP"}, Case{"3", "DE"}, Case{"5", "EN"},
+                   Case{"-1", "EN"}, Case{"zh", "CN"}}) {
+        Language(c.languageEnum);
+        Open();
+        EXPECT_EQ(Docs(), c.shown) << c.languageEnum;
+        UIManager::Instance().Quit(ThreeDofPromptLink::kPromptViewId, VadevFramework::QuitOptions::LeaveStack);
+        RunFrames(1);
+    }
+    EXPECT_EQ(Part("PnlMain/BG/DocTxt_EN")->GetComponent<Engine::Text>()->text(), "Look around");
+    EXPECT_EQ(Part("PnlMain/BG/TitleTxt")->GetComponent<Engine::Text>()->text(), "Space mode");
+    EXPECT_EQ(Change3DofCalls(false), 7) << "each show tells the phone 3DoF is off";
+}
+
+TEST_F(PromptInfoTest, StartingSwitchesSpaceModeOnAndClosesThePrompt) {
+    Language("1");
+    Open();
+    EXPECT_EQ(BackLogic::Instance().Handlers().size(), 1u);
+    Tap("UseButton");
+    EXPECT_EQ(Switches(), "3dof ray space");
+    EXPECT_EQ(heard, (std::vector<std::string>{"2000007", "6000047(True)"}));
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(InStack());
+    EXPECT_FALSE(ThreeDofPromptLink::IsShow());
+    EXPECT_TRUE(BackLogic::Instance().Handlers().empty());
+}
+
+TEST_F(PromptInfoTest, CancelBackAndHomeSwitchEverythingOff) {
+    Language("1");
+    for (const char* way : {"cancel", "back", "home"}) {
+        ThreeDofPromptLink::SetIsThreeDofEnable(true);
+        ThreeDofPromptLink::SetIsThreeDofRayEnable(true);
+        ThreeDofPromptLink::SetIsSpaceRayEnable(true);
+        const int offBefore = Change3DofCalls(false);
+        Open();
+        if (std::string(way) == "cancel") Tap("CancelButton");
+        if (std::string(way) == "back") Deliver(R"({"type":"BACK"})");
+        if (std::string(way) == "home") {
+            Deliver(R"({"type":"HOME"})");
+            EXPECT_TRUE(Shown()) << "closing the screens is the home logic's part";
+            UIManager::Instance().Quit(ThreeDofPromptLink::kPromptViewId, VadevFramework::QuitOptions::LeaveStack);
+            RunFrames(1);
+        }
+        EXPECT_EQ(Switches(), "") << way;
+        EXPECT_EQ(Change3DofCalls(false), offBefore + 2) << way;
+        EXPECT_FALSE(Shown()) << way;
+        EXPECT_FALSE(InStack()) << way;
+        EXPECT_TRUE(BackLogic::Instance().Handlers().empty()) << way;
+    }
+    const int offBefore = Change3DofCalls(false);
+    Deliver(R"({"type":"HOME"})");
+    EXPECT_EQ(Change3DofCalls(false), offBefore) << "no home listener once hidden";
+}
+
+}  // namespace
+}  // namespace Nimbo
