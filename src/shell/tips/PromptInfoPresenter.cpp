@@ -6,8 +6,8 @@
 #include "shell/android/AndroidUtils.h"
 #include "shell/navigation/BackLogic.h"
 #include "shell/tips/LanguageEnum.h"
-#include "shell/tips/ThreeDofPromptLink.h"
 #include "ui/manager/UIManager.h"
+#include "ui/threedof/ThreeDofManager.h"
 #include "ui/widgets/CanvasGroupExtends.h"
 
 namespace Nimbo {
@@ -16,6 +16,7 @@ namespace {
 using VadevFramework::AndroidEventID;
 using VadevFramework::EventSystemManager;
 using VadevFramework::OnEvent;
+using VadevFramework::ThreeDofManager;
 
 BackLogic::Action BackHandler(PromptInfoPresenter* presenter) {
     return BackLogic::Action::Bind<&PromptInfoPresenter::OnCancel>(presenter);
@@ -39,32 +40,34 @@ void PromptInfoPresenter::OnShowStart() {
 
 void PromptInfoPresenter::OnHideStart() {
     PresenterBase::OnHideStart();
-    ThreeDofPromptLink::SetIsShow(false);
+    ThreeDofManager::Instance().isShow = false;
     BackLogic::Instance().Pop(BackHandler(this));
     EventSystemManager::Instance().UnRegister(AndroidEventID::HomeBtnDown,
                                               OnEvent::Bind<&PromptInfoPresenter::OnHomeBtnDown>(this));
 }
 
 void PromptInfoPresenter::OnFinish() {
-    ThreeDofPromptLink::SetIsThreeDofRayEnable(true);
-    ThreeDofPromptLink::SetIsThreeDofEnable(true);
-    ThreeDofPromptLink::SetIsSpaceRayEnable(true);
+    ThreeDofManager& manager = ThreeDofManager::Instance();
+    manager.SetIsThreeDofRayEnable(true);
+    manager.SetIsThreeDofEnable(true);
+    manager.SetIsSpaceRayEnable(true);
     EventSystemManager::Instance().Send(AndroidEventID::Change3Dof);
     EventSystemManager::Instance().Send(VadevFramework::ViewEventID::Finish3Dof, {true});
-    ThreeDofPromptLink::FinishThreeDofPromptInfo();
+    manager.FinishThreeDofPromptInfo();
 }
 
 void PromptInfoPresenter::OnCancel() {
     SwitchOff();
-    VadevFramework::UIManager::Instance().Quit(ThreeDofPromptLink::kPromptViewId, VadevFramework::QuitOptions::LeaveStack);
+    VadevFramework::UIManager::Instance().Quit(ThreeDofManager::kPromptViewId, VadevFramework::QuitOptions::LeaveStack);
 }
 
 void PromptInfoPresenter::OnHomeBtnDown(int, const Engine::ObjectArray&) { SwitchOff(); }
 
 void PromptInfoPresenter::SwitchOff() {
-    ThreeDofPromptLink::SetIsThreeDofEnable(false);
-    ThreeDofPromptLink::SetIsThreeDofRayEnable(false);
-    ThreeDofPromptLink::SetIsSpaceRayEnable(false);
+    ThreeDofManager& manager = ThreeDofManager::Instance();
+    manager.SetIsThreeDofEnable(false);
+    manager.SetIsThreeDofRayEnable(false);
+    manager.SetIsSpaceRayEnable(false);
     AndroidUtils::Change3Dof(false);
 }
 

@@ -50,7 +50,7 @@ TEST_F(ThreeDofMessagesTest, TheFirstSwitchShowsThePromptAndOnceCompletedTheNext
     Deliver(R"({"type":"3DOF_CHANGE_EVENT","data":{"open":true}})");
     EXPECT_TRUE(manager.isShow);
     EXPECT_FALSE(manager.IsThreeDofEnable());
-    EXPECT_TRUE(TakeManagerCalls().empty());
+    EXPECT_EQ(TakeManagerCalls(), std::vector<std::string>{"change3Dof([false])"}) << "the prompt tells the phone";
     EXPECT_EQ(m_Analytics->Records(), (std::vector<Record>{{"event", {"Touch_Pad", "3Dof_Open"}, {}}}));
 
     // Switched on again while the prompt shows: it closes and the phone is told 3DoF is off.

@@ -9,6 +9,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "framework/events/EventRegisterHelper.h"
 #include "framework/events/ids/AndroidEventID.h"
@@ -18,7 +19,7 @@
 #include "platform/java/JavaCallRecord.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/navigation/BackLogic.h"
-#include "shell/tips/ThreeDofPromptLink.h"
+#include "ui/threedof/ThreeDofManager.h"
 #include "ui/hover/UIOnHoverTap.h"
 #include "ui/manager/UIManager.h"
 #include "ui/views/UISetting.h"
@@ -26,6 +27,7 @@
 namespace Nimbo {
 namespace {
 
+using VadevFramework::ThreeDofManager;
 using VadevFramework::UIManager;
 
 // The 3DoF prompt over its shipped template, talking to the simulated phone.
@@ -40,7 +42,8 @@ protected:
         UIManager::Instance().ResetDic();
         UIManager::Instance().ResetStack();
         BackLogic::Instance().Clear();
-        ThreeDofPromptLink::Reset();
+        Manager().ReadPreferences();
+        Manager().isShow = false;
         m_Events.Register(VadevFramework::ViewEventID::Finish3Dof, VadevFramework::OnEvent::Bind<&PromptInfoTest::Note>(this));
         m_Events.Register(VadevFramework::AndroidEventID::Change3Dof, VadevFramework::OnEvent::Bind<&PromptInfoTest::Note>(this));
     }
@@ -49,7 +52,7 @@ protected:
         UIManager::Instance().ResetDic();
         UIManager::Instance().ResetStack();
         BackLogic::Instance().Clear();
-        ThreeDofPromptLink::Reset();
+        Manager().isShow = false;
         VadevFramework::ResManager::Instance().UnloadAll(true);
         AndroidShellTest::TearDown();
     }
@@ -62,8 +65,8 @@ protected:
     }
     // The prompt as the 3DoF manager opens it.
     void Open() {
-        UIManager::Instance().Enter(ThreeDofPromptLink::kPromptViewId, VadevFramework::EnterOptions::PushStack);
-        ThreeDofPromptLink::SetIsShow(true);
+        UIManager::Instance().Enter(ThreeDofManager::kPromptViewId, VadevFramework::EnterOptions::PushStack);
+        Manager().isShow = true;
         RunFrames(1);
     }
     static Engine::Transform* Part(const std::string& path) {
@@ -71,13 +74,13 @@ protected:
         return root ? root->transform()->Find(path) : nullptr;
     }
     static bool Shown() {
-        auto state = UIManager::Instance().State().StateOf(ThreeDofPromptLink::kPromptViewId);
+        auto state = UIManager::Instance().State().StateOf(ThreeDofManager::kPromptViewId);
         return state && state->active;
     }
     static bool InStack() {
         const auto& stack = UIManager::Instance().State().ViewStack();
         for (int i = 0; i < stack.Count(); ++i)
-            if (stack[i].Contains(ThreeDofPromptLink::kPromptViewId)) return true;
+            if (stack[i].Contains(ThreeDofManager::kPromptViewId)) return true;
         return false;
     }
     std::string Docs() const {
@@ -87,10 +90,17 @@ protected:
                 shown += language;
         return shown;
     }
+    static ThreeDofManager& Manager() { return ThreeDofManager::Instance(); }
     static std::string Switches() {
-        return std::string(ThreeDofPromptLink::IsThreeDofEnable() ? "3dof " : "") +
-               (ThreeDofPromptLink::IsThreeDofRayEnable() ? "ray " : "") +
-               (ThreeDofPromptLink::IsSpaceRayEnable() ? "space" : "");
+        return std::string(Manager().IsThreeDofEnable() ? "3dof " : "") +
+               (Manager().IsThreeDofRayEnable() ? "ray " : "") + (Manager().IsSpaceRayEnable() ? "space" : "");
+    }
+    // The last 3DoF switch the phone was told.
+    std::string LastChange3Dof() const {
+        std::string last = "none";
+        for (const auto& call : m_Side.Calls())
+            if (call.member == "change3Dof") last = call.args.dump();
+        return last;
     }
     int Change3DofCalls(bool open) const {
         int count = 0;
@@ -117,7 +127,7 @@ TEST_F(PromptInfoTest, ShowsExactlyOneExplanationByTheLanguage) {
         Language(c.languageEnum);
         Open();
         EXPECT_EQ(Docs(), c.shown) << c.languageEnum;
-        UIManager::Instance().Quit(ThreeDofPromptLink::kPromptViewId, VadevFramework::QuitOptions::LeaveStack);
+        UIManager::Instance().Quit(ThreeDofManager::kPromptViewId, VadevFramework::QuitOptions::LeaveStack);
         RunFrames(1);
     }
     EXPECT_EQ(Part("PnlMain/BG/DocTxt_EN")->GetComponent<Engine::Text>()->text(), "Look around");
@@ -134,35 +144,36 @@ TEST_F(PromptInfoTest, StartingSwitchesSpaceModeOnAndClosesThePrompt) {
     EXPECT_EQ(heard, (std::vector<std::string>{"2000007", "6000047(True)"}));
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(InStack());
-    EXPECT_FALSE(ThreeDofPromptLink::IsShow());
+    EXPECT_FALSE(Manager().isShow);
+    EXPECT_EQ(Manager().AppVersion(), ThreeDofManager::AppVersionNumber(Engine::Application::version()));
     EXPECT_TRUE(BackLogic::Instance().Handlers().empty());
 }
 
 TEST_F(PromptInfoTest, CancelBackAndHomeSwitchEverythingOff) {
     Language("1");
     for (const char* way : {"cancel", "back", "home"}) {
-        ThreeDofPromptLink::SetIsThreeDofEnable(true);
-        ThreeDofPromptLink::SetIsThreeDofRayEnable(true);
-        ThreeDofPromptLink::SetIsSpaceRayEnable(true);
-        const int offBefore = Change3DofCalls(false);
+        Manager().SetIsThreeDofRayEnable(true);
+        Manager().SetIsThreeDofEnable(true);
+        Manager().SetIsSpaceRayEnable(true);
         Open();
+        EXPECT_EQ(LastChange3Dof(), "[false]") << "showing tells the phone 3DoF is off";
         if (std::string(way) == "cancel") Tap("CancelButton");
         if (std::string(way) == "back") Deliver(R"({"type":"BACK"})");
         if (std::string(way) == "home") {
             Deliver(R"({"type":"HOME"})");
             EXPECT_TRUE(Shown()) << "closing the screens is the home logic's part";
-            UIManager::Instance().Quit(ThreeDofPromptLink::kPromptViewId, VadevFramework::QuitOptions::LeaveStack);
+            UIManager::Instance().Quit(ThreeDofManager::kPromptViewId, VadevFramework::QuitOptions::LeaveStack);
             RunFrames(1);
         }
         EXPECT_EQ(Switches(), "") << way;
-        EXPECT_EQ(Change3DofCalls(false), offBefore + 2) << way;
+        EXPECT_EQ(LastChange3Dof(), "[false]") << way;
         EXPECT_FALSE(Shown()) << way;
         EXPECT_FALSE(InStack()) << way;
         EXPECT_TRUE(BackLogic::Instance().Handlers().empty()) << way;
     }
-    const int offBefore = Change3DofCalls(false);
+    Manager().SetIsThreeDofEnable(true);
     Deliver(R"({"type":"HOME"})");
-    EXPECT_EQ(Change3DofCalls(false), offBefore) << "no home listener once hidden";
+    EXPECT_TRUE(Manager().IsThreeDofEnable()) << "no home listener once hidden";
 }
 
 }  // namespace
