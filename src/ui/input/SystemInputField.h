@@ -10,6 +10,7 @@
 #include "engine/canvas/Selectable.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/KeyEvent.h"
+#include "ui/input/InputFieldCaret.h"
 #include "ui/input/InputFieldEnums.h"
 
 namespace VadevFramework {
@@ -111,6 +112,8 @@ public:
     bool caretVisible() const { return m_CaretVisible; }
     int drawStart() const { return m_DrawStart; }
     int drawEnd() const { return m_DrawEnd; }
+    // The caret object's graphic, made on the first late frame that draws.
+    InputFieldCaret* caretRenderer() const;
     // On a mobile platform only when set; elsewhere always.
     bool shouldHideMobileInput() const;
     void SetShouldHideMobileInput(bool value) { m_HideMobileInput = value; }
@@ -195,6 +198,10 @@ private:
     void ShowCaret();
     void UpdateBlink();
     void UpdateDragScroll();
+    void EnsureCaretObject();
+    void UpdateGeometry();
+    std::vector<InputFieldCaret::Quad> CaretQuads() const;
+    std::vector<InputFieldCaret::Quad> SelectionQuads() const;
 
     Engine::Ref<Engine::Text> m_TextComponent;
     Engine::Ref<Engine::Graphic> m_Placeholder;
@@ -219,6 +226,7 @@ private:
     int m_CaretPosition = 0;
     int m_CaretSelectPosition = 0;
     Engine::TextGenerator m_InputTextCache;
+    Engine::Ref<InputFieldCaret> m_CachedInputRenderer;
     bool m_PreventFontCallback = false;
     bool m_AllowInput = false;
     bool m_ShouldActivateNextUpdate = false;

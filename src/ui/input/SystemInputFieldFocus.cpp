@@ -37,6 +37,7 @@ void SystemInputField::OnDisable() {
     DeactivateInputField();
     m_Blinking = false;
     m_CaretVisible = false;
+    if (InputFieldCaret* caret = m_CachedInputRenderer.Get()) caret->SetQuads({});
     Selectable::OnDisable();
 }
 
@@ -112,6 +113,7 @@ void SystemInputField::LateUpdate() {
     UpdateBlink();
     UpdateDragScroll();
     if (Engine::PlatformTraits::Current().systemKeyboard && isFocused()) OnFocusLost();
+    UpdateGeometry();
 }
 
 bool SystemInputField::MayDrag(const Engine::PointerEventData& eventData) const {
@@ -121,7 +123,7 @@ bool SystemInputField::MayDrag(const Engine::PointerEventData& eventData) const 
 int SystemInputField::CharacterIndexAtPress(const Engine::PointerEventData& eventData) const {
     const Engine::Transform* label = m_TextComponent->transform();
     const glm::vec3 local = label->InverseTransformPoint(eventData.pointerCurrentRaycast.worldPosition);
-    return InputFieldLayout::CharacterIndexAt(m_InputTextCache, glm::vec2(local), multiLine(),
+    return InputFieldLayout::CharacterIndexAt(m_TextComponent->cachedTextGenerator(), glm::vec2(local), multiLine(),
                                               m_TextComponent->pixelsPerUnit()) +
            m_DrawStart;
 }
@@ -221,6 +223,9 @@ void SystemInputField::UpdateLabel() {
         ShowCaret();
     }
     m_TextComponent->SetText(Engine::ToUtf8(processed));
+    Engine::RectTransform* rect = m_TextComponent->rectTransform();
+    m_TextComponent->cachedTextGenerator().Populate(
+        m_TextComponent->text(), m_TextComponent->GetGenerationSettings(rect ? rect->rect().size() : glm::vec2(0.0f)));
     m_PreventFontCallback = false;
 }
 

@@ -124,7 +124,6 @@ private:
     int m_CaretPosition = 0;
     glm::vec3 m_StartingScale{1.0f};
     Engine::Ref<Engine::AudioSource> m_AudioSource;
-    bool m_AudioSourceLooked = false;
     glm::vec3 m_InitPos{0.0f};
     glm::quat m_InitRot{1, 0, 0, 0};
 };
