@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,16 +7,16 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/KeyEvent.h"
 #include "engine/input/Touch.h"
-#include "platform/touch/Gesture.h"
 
 namespace NimboHost {
 
 // One line of a host script (docs/HOST_SCRIPT.md), optionally after a delay
 // in frames: a message text of the Android side, a delay alone, "?views"
-// (print where the view manager stands) or "say WORDS" (the wearer speaks
-// to the offline recogniser).
+// (print where the view manager stands), "say WORDS" (the wearer speaks
+// to the offline recogniser) or "player end" (the media that plays comes
+// to its end).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say };
+    enum class Kind { Message, Views, Say, PlayerEnd };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
     std::string message;   // the message, or the words said; empty for a delay alone
@@ -27,8 +26,8 @@ struct ScriptLine {
 };
 
 // Reads one line: "+N " before the rest is the delay. Nothing for a blank
-// line or a comment ("#"); nothing with `error` set for a bad delay or a
-// "say" without words. A message text is taken as it is: the shell judges it.
+// line or a comment ("#"); nothing with `error` set for a bad delay, a
+// "say" without words or a "player" line other than "player end". A message text is taken as it is: the shell judges it.
 std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& error);
 
 // A message text that is the host's own input for the engine instead of a
@@ -36,28 +35,21 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
 // (the primary button), "touch <TouchPhase>|none" (one finger at the
 // centre of the screen, or none), "type TEXT" (each character of TEXT typed
 // into the focused text field) or "press <KeyCode> [shift] [ctrl] [alt]
-// [cmd]" (one key event for the focused text field), "gesture <fingers>
-// <GestureKind> [<SwipeDirection>] [<x> <y> <dx> <dy>]" (the touch pad's
-// gesture of the next frame), "axis Horizontal|Vertical <value>" (the game
-// controller's stick, -1..1) or "sensor <q0> <q1> <q2> <q3>" (one sample of
-// the phone's motion sensor).
+// [cmd]" (one key event for the focused text field).
 struct InputLine {
-    enum class Device { Key, Mouse, Touch, Type, Press, Gesture, Axis, Sensor };
+    enum class Device { Key, Mouse, Touch, Type, Press };
     Device device = Device::Key;
     Engine::KeyCode key = Engine::KeyCode::None;        // key and press
     bool held = false;                                  // key and mouse
     std::optional<Engine::TouchPhase> phase;            // touch; none lifts the finger
     std::string text;                                   // type
     Engine::EventModifiers modifiers = Engine::EventModifiers::None;  // press
-    Platform::Gesture gesture;                          // gesture
-    std::string axis;                                   // axis, with `values[0]`
-    std::array<float, 4> values{};                      // axis and sensor
 
     bool operator==(const InputLine&) const = default;
 };
 
 // Nothing, without `error`, for a text that does not start with "key",
-// "mouse", "touch", "type", "press", "gesture", "axis" or "sensor" and a blank; nothing with `error` set for such a line
+// "mouse", "touch", "type" or "press" and a blank; nothing with `error` set for such a line
 // that names an unknown key, state or phase.
 std::optional<InputLine> ParseInputLine(std::string_view message, std::string& error);
 

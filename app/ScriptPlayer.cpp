@@ -3,11 +3,12 @@
 #include <array>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyEventQueue.h"
-#include "engine/text/Utf32.h"
 #include "engine/rendering/Screen.h"
-#include "platform/touch/GestureSource.h"
+#include "engine/text/Utf32.h"
+#include "engine/video/MediaPlayer.h"
 
 namespace NimboHost {
 namespace {
@@ -31,9 +32,6 @@ void Feed(const InputLine& input) {
         case InputLine::Device::Press:
             Engine::KeyEventQueue::Push({Engine::KeyEventType::KeyDown, input.key, 0, input.modifiers, {}});
             break;
-        case InputLine::Device::Gesture: Platform::GestureSource::Feed(input.gesture); break;
-        case InputLine::Device::Axis: Input::SetAxisRaw(input.axis, input.values[0]); break;
-        case InputLine::Device::Sensor: break;  // the Android side's, below
     }
 }
 
@@ -66,11 +64,8 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
             if (m_ReportViews) m_ReportViews();
         } else if (m_Pending->kind == ScriptLine::Kind::Say) {
             m_Side.Say(m_Pending->message);
-        } else if (input && input->device == InputLine::Device::Sensor) {
-            if (!m_Side.FeedQuaternion(input->values))
-                Engine::Debug::LogWarning("nimbo: script line " + std::to_string(m_LineNumber) +
-                                          ": the motion sensor is not running; the sample is dropped");
-            m_Side.WaitSensorIdle();
+        } else if (m_Pending->kind == ScriptLine::Kind::PlayerEnd) {
+            EndPlayback();
         } else if (input) {
             Feed(*input);
         } else if (!inputError.empty()) {
@@ -82,6 +77,16 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
         m_Pending.reset();
         m_FramesSinceDelivery = 0;
     }
+}
+
+void ScriptPlayer::EndPlayback() const {
+    bool playing = false;
+    for (Engine::MediaPlayer* player : Engine::Object::FindObjectsOfType<Engine::MediaPlayer>()) {
+        playing = playing || player->IsPlaying();
+        player->FinishPlayback();
+    }
+    if (!playing)
+        Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + ": no media player is playing");
 }
 
 void ScriptPlayer::Skip(const std::string& reason) const {

@@ -38,6 +38,8 @@ public:
     bool Failed() const { return m_Failed; }
 
 private:
+    // Every playing media player reaches its end.
+    void EndPlayback() const;
     void Skip(const std::string& reason) const;
     void NoteFailure();
 

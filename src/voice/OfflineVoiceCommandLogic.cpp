@@ -1,6 +1,5 @@
 #include "voice/OfflineVoiceCommandLogic.h"
 
-#include <charconv>
 #include <exception>
 #include <stdexcept>
 
@@ -10,6 +9,7 @@
 #include "framework/tables/TDLanguage.h"
 #include "voice/InstructModels.h"
 #include "voice/OfflineVoiceModule.h"
+#include "voice/RecogniserLanguage.h"
 #include "voice/VoiceMessageReceiver.h"
 
 namespace Nimbo {
@@ -60,15 +60,7 @@ bool IsAsciiLetterOrSpace(char c) {
 
 void OfflineVoiceCommandLogic::Awake() {
     MonoSingleton::Awake();
-    const std::string language = VadevFramework::TDLanguageTable::Get(m_LanguageEnumKey);
-    int value = 0;
-    auto [end, error] = std::from_chars(language.data(), language.data() + language.size(), value);
-    if (error != std::errc() || end != language.data() + language.size()) {
-        Engine::Debug::LogError("OfflineVoiceCommandLogic: the language \"" + language +
-                                "\" is not an integer; the words take the English path");
-        value = static_cast<int>(LANGUAGE::ENGLISH);
-    }
-    m_LanguageEnum = value;
+    m_LanguageEnum = RecogniserLanguage::Read("OfflineVoiceCommandLogic");
     VadevFramework::EventSystemManager::Instance().Register(VadevFramework::AndroidEventID::Voice, Listener(this));
 }
 

@@ -5,6 +5,9 @@
 
 #include "engine/canvas/UIComponentTypes.h"
 #include "engine/core/Debug.h"
+#include "engine/rendering/MeshFilter.h"
+#include "engine/rendering/ReflectionProbe.h"
+#include "engine/video/MediaPlayer.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +23,10 @@ void RegisterEngineTypes() {
         .Property("localRotation", &Transform::localRotation, &Transform::SetLocalRotation)
         .Setter<glm::vec3>("localEulerAngles", &Transform::SetLocalEulerAngles)
         .Property("localScale", &Transform::localScale, &Transform::SetLocalScale);
+    ComponentTypes::Register<MeshFilter>("MeshFilter");
+    ComponentTypes::Register<ReflectionProbe>("ReflectionProbe")
+        .Property("intensity", &ReflectionProbe::intensity, &ReflectionProbe::SetIntensity);
+    ComponentTypes::Register<MediaPlayer>("MediaPlayer");
     RegisterUIComponentTypes();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/message/NativeMessageFactory.h"
 
 #include "shell/message/AppListMessages.h"
+#include "shell/message/AssistantMessages.h"
 #include "shell/message/EventMessages.h"
 #include "shell/message/KeyMessages.h"
 #include "shell/message/KeyboardInputMessage.h"
@@ -56,6 +57,10 @@ constexpr Row kTypes[] = {
     {"LOCK_CHANGE_EVENT", &Ignored},
     {"CLOSEWEB", &WithData<CloseWebMessage>},
     {"LOAD_THUMBNAIL", &WithData<LoadThumbNailMessage>},
+    {"VOICE_ACTIVATION", &WithData<VoiceActivationMessage>},
+    {"VOICE_ONLINE", &WithData<VoiceOnlineMessage>},
+    {"VOICE_SKILL", &WithData<VoiceSkillMessage>},
+    {"SKILL_CONTROL_APP", &WithData<VoiceSkillControlApp>},
     {"INPUT_STRING", &KeyboardInput<false>},
     {"INPUT_COMPLETE", &KeyboardInput<true>},
     {"SHOW_ORRIN_TOAST", &WithData<ShowToastMessage>},

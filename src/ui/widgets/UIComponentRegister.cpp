@@ -17,8 +17,8 @@
 #include "ui/input/InputCursor.h"
 #include "ui/input/MobileGraphicRaycaster.h"
 #include "ui/input/SuperGraphicRaycaster.h"
-
 #include "ui/keyboard/KeyboardComponentRegister.h"
+#include "ui/text/LimitText.h"
 #include "ui/widgets/CircleLayoutGroup.h"
 #include "ui/widgets/ImageAnimation.h"
 #include "ui/widgets/SliderEx.h"
@@ -116,6 +116,8 @@ void UIComponentRegister::RegistAll() {
     // The tap button and the hover actions of every screen; their actions are set by code.
     Engine::ComponentTypes::Register<UIOnHoverTap>("UIOnHoverTap", "Button");
     Engine::ComponentTypes::Register<UIOnHoverEvent>("UIOnHoverEvent");
+    Engine::ComponentTypes::Register<LimitText>("LimitText")
+        .Property("lineCount", &LimitText::LineCount, &LimitText::SetLineCount);
 
     Engine::ComponentTypes::Register<CircleLayoutGroup>("CircleLayoutGroup")
         .Property("radius", &CircleLayoutGroup::Radius, &CircleLayoutGroup::SetRadius);

@@ -13,6 +13,7 @@ namespace VadevFramework {
 // | ToggleEx | Toggle | text (link), normalTextColor, highlightedTextColor, pressedTextColor, disabledTextColor,
 // isOnTextColor | | SliderEx | Slider | none of its own | | CircleLayoutGroup | | radius | | ImageAnimation | | fps,
 // foward, autoPlay, loop |
+// | LimitText | | lineCount |
 //
 // An item of graphicItems is {"graphic": path, "useGeneral": bool, "color":
 // colour block} (SuperToggle's also "isOnColor"), each key optional.

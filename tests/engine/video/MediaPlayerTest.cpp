@@ -1,0 +1,63 @@
+#include "engine/video/MediaPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+namespace Engine {
+namespace {
+
+class MediaPlayerTest : public NimboTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_Player = GameObject::Create("Player")->AddComponent<MediaPlayer>();
+        m_Player->AddListener([this](MediaPlayer* player, MediaPlayerEventType type, MediaPlayerErrorCode code) {
+            EXPECT_EQ(player, m_Player);
+            heard.push_back(EnumToString(type) + (code == MediaPlayerErrorCode::None ? "" : ":" + EnumToString(code)));
+        });
+    }
+
+    MediaPlayer* m_Player = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(MediaPlayerTest, OpensPlaysAndReachesItsEndOnlyWhilePlaying) {
+    EXPECT_TRUE(m_Player->OpenMedia("/music/a.mp3", true));
+    EXPECT_TRUE(m_Player->IsPlaying());
+    m_Player->Pause();
+    m_Player->FinishPlayback();
+    m_Player->Play();
+    m_Player->FinishPlayback();
+    m_Player->FinishPlayback();
+    EXPECT_EQ(heard, (std::vector<std::string>{"MetaDataReady", "ReadyToPlay", "Started", "Started", "FinishedPlaying"}))
+        << "a paused or ended player does not reach its end";
+    heard.clear();
+    m_Player->OpenMedia("/music/b.mp3", false);
+    EXPECT_FALSE(m_Player->IsPlaying());
+    m_Player->Stop();
+    m_Player->FinishPlayback();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Closing", "MetaDataReady", "ReadyToPlay", "Closing"}));
+    EXPECT_EQ(m_Player->MediaPath(), "");
+}
+
+TEST_F(MediaPlayerTest, AnEmptyPathIsRefusedAndAListenerMayRemoveThemAll) {
+    NimboTest::LogCapture log;
+    EXPECT_FALSE(m_Player->OpenMedia("", true));
+    EXPECT_TRUE(log.Contains("MediaPlayer.OpenMedia: no path given"));
+    EXPECT_EQ(heard, std::vector<std::string>{"Error:LoadFailed"});
+    int second = 0;
+    m_Player->AddListener([this](MediaPlayer*, MediaPlayerEventType, MediaPlayerErrorCode) { m_Player->RemoveAllListeners(); });
+    m_Player->AddListener([&second](MediaPlayer*, MediaPlayerEventType, MediaPlayerErrorCode) { ++second; });
+    m_Player->OpenMedia("/music/a.mp3", false);
+    EXPECT_EQ(second, 1) << "the event reaches the listeners as they stood";
+    EXPECT_EQ(m_Player->ListenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,200 @@
+#include "voice/assistant/OnlineVoiceLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/EngineEventID.h"
+#include "framework/events/ids/VoiceEventID.h"
+#include "shell/registry/UIRegister.h"
+#include "support/BundleFiles.h"
+#include "support/LogCapture.h"
+#include "voice/VoiceClasses.h"
+#include "voice/VoiceTest.h"
+
+namespace Nimbo {
+namespace {
+
+using VadevFramework::VoiceEventID;
+using State = OnlineFSMSystem::StateID;
+using Strings = std::vector<std::string>;
+
+// The assistant panel over its shipped template "VoiceHelper".
+class OnlineVoiceLogicTest : public NimboTest::VoiceTest {
+protected:
+    void SetUp() override {
+        VoiceTest::SetUp();
+        VoiceClasses::Provide();
+        UIRegister::RegistAll();
+        m_Logic = &OnlineVoiceLogic::Instance();
+        for (int i = 0; i < 30 && !m_Logic->Root(); ++i) RunFrames(1);
+        ASSERT_NE(m_Logic->Root(), nullptr) << "the template loads";
+        m_SentSeen = m_Side.SentTexts().size();
+    }
+
+    template <class Id>
+    static void Send(Id id, const Engine::ObjectArray& param = {}) {
+        VadevFramework::EventSystemManager::Instance().Send(id, param);
+    }
+    Engine::Transform* Part(const std::string& path) const { return m_Logic->Root()->transform()->Find(path); }
+    bool Active(const std::string& path) const { return Part(path)->gameObject()->activeSelf(); }
+    // The parts shown, of: root, music, question, answer, sphere.
+    std::string Visible() const {
+        std::string shown;
+        auto add = [&shown](bool on, const char* name) {
+            if (on) shown += std::string(shown.empty() ? "" : " ") + name;
+        };
+        add(m_Logic->Root()->activeSelf(), "root");
+        add(Active("BG/Music"), "music");
+        add(Active("BG/QueTxt"), "question");
+        add(Active("BG/AnsTxt"), "answer");
+        add(Active("BG/Item/Sphere"), "sphere");
+        return shown;
+    }
+    std::string Text(const std::string& path) const { return Part(path)->GetComponent<Engine::Text>()->text(); }
+    VadevFramework::UIOnHoverTap* Button(const std::string& name) const {
+        return Part("BG/Music/HoverArea/" + name)->GetComponent<VadevFramework::UIOnHoverTap>();
+    }
+    Engine::MediaPlayer* Player() const { return Part("BG/Music")->GetComponent<Engine::MediaPlayer>(); }
+    Strings TakeSent() {
+        Strings all = m_Side.SentTexts();
+        Strings fresh(all.begin() + static_cast<std::ptrdiff_t>(m_SentSeen), all.end());
+        m_SentSeen = all.size();
+        return fresh;
+    }
+
+    OnlineVoiceLogic* m_Logic = nullptr;
+    size_t m_SentSeen = 0;
+};
+
+TEST_F(OnlineVoiceLogicTest, VoiceEventsShowThePanelsPartsAndDriveTheSphere) {
+    EXPECT_EQ(m_Logic->FSM()->CurrentStateID(), State::Disable) << "the machine starts disabled";
+    struct Step {
+        VoiceEventID event;
+        Engine::ObjectArray param;
+        std::string visible;
+        State state;
+    };
+    const Step steps[] = {
+        {VoiceEventID::VoiceAwake, {}, "root sphere", State::Default},
+        {VoiceEventID::VoiceStart, {}, "root question sphere", State::Default},
+        {VoiceEventID::Asr, {"what time is it", true}, "root question sphere", State::Default},
+        {VoiceEventID::VoiceEnd, {}, "question sphere", State::DefaultOnce},
+        {VoiceEventID::VoiceError, {-1, "lost"}, "question sphere", State::DefaultOnce},
+        {VoiceEventID::TTSStart, {"It is noon"}, "root question answer sphere", State::Speaking},
+        {VoiceEventID::TTSEnd, {}, "", State::Disable},
+        {VoiceEventID::VoiceAwake, {}, "root sphere", State::Default},
+        {VoiceEventID::Disable, {}, "", State::Default},
+        {VoiceEventID::AudioPlay, {"http://music/1.mp3"}, "root music", State::Default},
+        {VoiceEventID::TTSStart, {"Here it is"}, "root question answer sphere", State::Speaking},
+        {VoiceEventID::TTSEnd, {}, "root music", State::Disable},
+        {VoiceEventID::AudioInfo, {"Song", "Singer"}, "root music", State::Disable},
+        {VoiceEventID::AudioPause, {}, "root music", State::Disable},
+        {VoiceEventID::AudioResume, {}, "root music", State::Disable},
+        {VoiceEventID::AudioStop, {}, "root", State::Disable},
+    };
+    for (const Step& step : steps) {
+        Send(step.event, step.param);
+        EXPECT_EQ(Visible(), step.visible) << Engine::EnumToString(step.event);
+        EXPECT_EQ(m_Logic->FSM()->CurrentStateID(), step.state) << Engine::EnumToString(step.event);
+    }
+}
+
+TEST_F(OnlineVoiceLogicTest, TextsFollowTheirEventsAndAShortAsrKeepsTheQuestion) {
+    Send(VoiceEventID::Asr, {"play some music", false});
+    EXPECT_EQ(Text("BG/QueTxt"), "play some music");
+    Send(VoiceEventID::Asr, {"half"});
+    EXPECT_EQ(Text("BG/QueTxt"), "play some music") << "one parameter shows the previous text";
+    EXPECT_TRUE(Active("BG/QueTxt"));
+    Send(VoiceEventID::TTSStart, {"Playing"});
+    EXPECT_EQ(Text("BG/AnsTxt"), "Playing");
+
+    Send(VoiceEventID::AudioPlay, {"http://music/1.mp3"});
+    EXPECT_EQ(Text("BG/Music/TitleText"), "内容播放");
+    EXPECT_EQ(Text("BG/Music/SingerNameText"), "");
+    EXPECT_FALSE(Active("BG/Music/HoverArea/NextBtn"));
+    EXPECT_EQ(Player()->MediaPath(), "http://music/1.mp3");
+    EXPECT_TRUE(Player()->IsPlaying());
+    EXPECT_TRUE(m_Logic->AudioPlaying());
+
+    Send(VoiceEventID::AudioInfo, {"Song", "Singer"});
+    EXPECT_EQ(Text("BG/Music/TitleText"), "内容播放") << "fewer than three parameters change no text";
+    Send(VoiceEventID::AudioInfo, {"Song", "Singer", NimboTest::PackageDir() + "/android/icons/music.png"});
+    EXPECT_EQ(Text("BG/Music/TitleText"), "Song");
+    EXPECT_EQ(Text("BG/Music/SingerNameText"), "Singer");
+    EXPECT_TRUE(Active("BG/Music/HoverArea/NextBtn"));
+    auto* cover = Part("BG/Music/Icon")->GetComponent<Engine::Image>();
+    ASSERT_NE(cover->sprite(), nullptr) << "the cover came from the file";
+    auto loaded = cover->sprite();
+    Send(VoiceEventID::AudioInfo, {"Song", "Singer", NimboTest::PackageDir() + "/no/such/cover.png"});
+    EXPECT_EQ(cover->sprite(), loaded) << "a cover that does not load leaves the current one";
+
+    Send(VoiceEventID::AudioStop);
+    EXPECT_EQ(cover->sprite(), nullptr) << "back to the default cover";
+    EXPECT_EQ(Text("BG/Music/TitleText"), "");
+    EXPECT_EQ(Text("BG/Music/SingerNameText"), "");
+    EXPECT_FALSE(Player()->IsPlaying());
+    EXPECT_FALSE(m_Logic->AudioPlaying());
+}
+
+TEST_F(OnlineVoiceLogicTest, ButtonsAndTheEndOfPlaybackReportToTheAssistant) {
+    Send(VoiceEventID::AudioPlay, {"http://music/1.mp3"});
+    Button("PlayPauseBtn")->m_TapEvent();
+    EXPECT_FALSE(Player()->IsPlaying()) << "the playing form pauses";
+    Button("PlayPauseBtn")->m_TapEvent();
+    EXPECT_TRUE(Player()->IsPlaying()) << "the paused form plays";
+
+    Player()->FinishPlayback();
+    EXPECT_EQ(TakeSent(), Strings{R"({"type":"VOICE_ONLINE","data":{"cmd":"reportAudioPlayOver"}})"});
+
+    Send(VoiceEventID::AudioPlay, {"http://music/2.mp3"});
+    Button("NextBtn")->m_TapEvent();
+    EXPECT_EQ(TakeSent(), Strings{R"({"type":"VOICE_ONLINE","data":{"cmd":"asr2nlp","asr":"下一首"}})"});
+    Player()->FinishPlayback();
+    EXPECT_EQ(TakeSent(), Strings{}) << "the next button took the player's listeners off";
+
+    Send(VoiceEventID::AudioPlay, {"http://music/3.mp3"});
+    Send(VoiceEventID::VoiceAwake);
+    Button("ExitBtn")->m_TapEvent();
+    EXPECT_EQ(TakeSent(), Strings{R"({"type":"VOICE_ONLINE","data":{"cmd":"exitScene"}})"});
+    EXPECT_EQ(Visible(), "");
+    EXPECT_EQ(m_Logic->FSM()->CurrentStateID(), State::Disable);
+}
+
+TEST_F(OnlineVoiceLogicTest, TheDesktopFlagAndTheApplicationPause) {
+    Send(VoiceEventID::VoiceAwake);
+    Send(VoiceEventID::ShowDesktop, {false});
+    auto* group = m_Logic->Root()->GetComponent<Engine::CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    EXPECT_FALSE(Active("BG/Item/Sphere"));
+    Send(VoiceEventID::ShowDesktop, {true});
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+    EXPECT_TRUE(Active("BG/Item/Sphere"));
+    {
+        NimboTest::LogCapture log;
+        Send(VoiceEventID::ShowDesktop, {"maybe"});
+        EXPECT_TRUE(log.Contains("OnlineVoiceLogic.OnShowDeskTop: \"maybe\" is not a flag"));
+        EXPECT_TRUE(m_Logic->DesktopShow()) << "an unreadable flag changes nothing";
+    }
+
+    Send(VoiceEventID::AudioPlay, {"http://music/1.mp3"});
+    Send(VadevFramework::EngineEventID::ON_APPLICATION_PAUSE, {true});
+    EXPECT_FALSE(Player()->IsPlaying());
+    Send(VadevFramework::EngineEventID::ON_APPLICATION_PAUSE, {false});
+    EXPECT_FALSE(Player()->IsPlaying()) << "resuming does not restart playback";
+    Button("PlayPauseBtn")->m_TapEvent();
+    EXPECT_TRUE(Player()->IsPlaying()) << "the button was in its paused form";
+}
+
+TEST_F(OnlineVoiceLogicTest, ADestroyedPanelLogicHearsNothing) {
+    Engine::Object::DestroyImmediate(m_Logic->gameObject());
+    Send(VoiceEventID::VoiceAwake);
+    Send(VoiceEventID::AudioPlay, {"http://music/1.mp3"});
+    SUCCEED() << "its listeners are gone";
+}
+
+}  // namespace
+}  // namespace Nimbo
