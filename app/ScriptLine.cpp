@@ -1,6 +1,7 @@
 #include "ScriptLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "engine/base/EnumReflection.h"
@@ -108,6 +109,65 @@ std::optional<InputLine> ParsePress(const std::vector<std::string_view>& words, 
     return press;
 }
 
+// A finite decimal number, the whole word.
+std::optional<float> NumberOf(std::string_view word) {
+    float value = 0;
+    auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (status != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// "gesture <fingers> <GestureKind> [<SwipeDirection>] [<x> <y> <dx> <dy>]".
+std::optional<InputLine> ParseGesture(const std::vector<std::string_view>& words) {
+    if (words.size() < 3) return std::nullopt;
+    InputLine line;
+    line.device = InputLine::Device::Gesture;
+    auto fingers = NumberOf(words[1]);
+    auto kind = Engine::EnumParse<Platform::GestureKind>(words[2]);
+    if (!fingers || *fingers != std::floor(*fingers) || *fingers < 0 || *fingers > 10 || !kind) return std::nullopt;
+    line.gesture.touchCount = static_cast<int>(*fingers);
+    line.gesture.type = *kind;
+    size_t next = 3;
+    if (next < words.size())
+        if (auto direction = Engine::EnumParse<Platform::SwipeDirection>(words[next])) {
+            line.gesture.swipe = *direction;
+            ++next;
+        }
+    if (words.size() == next) return line;
+    if (words.size() != next + 4) return std::nullopt;
+    std::array<float, 4> numbers{};
+    for (size_t i = 0; i < 4; ++i) {
+        auto number = NumberOf(words[next + i]);
+        if (!number) return std::nullopt;
+        numbers[i] = *number;
+    }
+    line.gesture.position = {numbers[0], numbers[1]};
+    line.gesture.deltaPosition = {numbers[2], numbers[3]};
+    return line;
+}
+
+// "axis Horizontal|Vertical <value>" and "sensor <q0> <q1> <q2> <q3>".
+std::optional<InputLine> ParseNumbers(const std::vector<std::string_view>& words) {
+    InputLine line;
+    size_t first = 1;
+    if (words[0] == "axis") {
+        if (words.size() != 3 || (words[1] != "Horizontal" && words[1] != "Vertical")) return std::nullopt;
+        line.device = InputLine::Device::Axis;
+        line.axis = std::string(words[1]);
+        first = 2;
+    } else {
+        if (words.size() != 5) return std::nullopt;
+        line.device = InputLine::Device::Sensor;
+    }
+    for (size_t i = first; i < words.size(); ++i) {
+        auto number = NumberOf(words[i]);
+        if (!number) return std::nullopt;
+        line.values[i - first] = *number;
+    }
+    if (line.device == InputLine::Device::Axis && std::abs(line.values[0]) > 1) return std::nullopt;
+    return line;
+}
+
 }  // namespace
 
 std::optional<InputLine> ParseInputLine(std::string_view message, std::string& error) {
@@ -119,19 +179,30 @@ std::optional<InputLine> ParseInputLine(std::string_view message, std::string& e
         return typed;
     }
     std::vector<std::string_view> words = Words(message);
-    if (words.empty() || (words[0] != "key" && words[0] != "mouse" && words[0] != "touch" && words[0] != "press"))
+    if (words.empty() || (words[0] != "key" && words[0] != "mouse" && words[0] != "touch" && words[0] != "press" &&
+                          words[0] != "gesture" && words[0] != "axis" && words[0] != "sensor"))
         return std::nullopt;
     if (words[0] == "press") return ParsePress(words, error);
+    if (words[0] == "gesture") {
+        if (auto gesture = ParseGesture(words)) return gesture;
+        error = "a gesture line is \"gesture <fingers> <GestureKind> [<SwipeDirection>] [<x> <y> <dx> <dy>]\"";
+        return std::nullopt;
+    }
+    if (words[0] == "axis" || words[0] == "sensor") {
+        if (auto numbers = ParseNumbers(words)) return numbers;
+        error = "an axis line is \"axis Horizontal|Vertical <-1..1>\", a sensor line \"sensor <q0> <q1> <q2> <q3>\"";
+        return std::nullopt;
+    }
     if (words[0] == "key" && words.size() == 3) {
         std::optional<Engine::KeyCode> key = Engine::EnumParse<Engine::KeyCode>(words[1]);
         std::optional<bool> held = HeldOf(words[2]);
-        if (key && held) return InputLine{InputLine::Device::Key, *key, *held, std::nullopt, {}, {}};
+        if (key && held) return InputLine{InputLine::Device::Key, *key, *held, std::nullopt, {}, {}, {}, {}, {}};
     } else if (words[0] == "mouse" && words.size() == 2) {
-        if (std::optional<bool> held = HeldOf(words[1])) return InputLine{InputLine::Device::Mouse, {}, *held, {}, {}, {}};
+        if (std::optional<bool> held = HeldOf(words[1])) return InputLine{InputLine::Device::Mouse, {}, *held, {}, {}, {}, {}, {}, {}};
     } else if (words[0] == "touch" && words.size() == 2) {
-        if (words[1] == "none") return InputLine{InputLine::Device::Touch, {}, false, std::nullopt, {}, {}};
+        if (words[1] == "none") return InputLine{InputLine::Device::Touch, {}, false, std::nullopt, {}, {}, {}, {}, {}};
         if (auto phase = Engine::EnumParse<Engine::TouchPhase>(words[1]))
-            return InputLine{InputLine::Device::Touch, {}, false, *phase, {}, {}};
+            return InputLine{InputLine::Device::Touch, {}, false, *phase, {}, {}, {}, {}, {}};
     }
     error = "an input line is \"key <KeyCode> down|up\", \"mouse down|up\" or \"touch <TouchPhase>|none\"";
     return std::nullopt;

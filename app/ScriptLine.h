@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/KeyEvent.h"
 #include "engine/input/Touch.h"
+#include "platform/touch/Gesture.h"
 
 namespace NimboHost {
 
@@ -35,21 +37,28 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
 // (the primary button), "touch <TouchPhase>|none" (one finger at the
 // centre of the screen, or none), "type TEXT" (each character of TEXT typed
 // into the focused text field) or "press <KeyCode> [shift] [ctrl] [alt]
-// [cmd]" (one key event for the focused text field).
+// [cmd]" (one key event for the focused text field), "gesture <fingers>
+// <GestureKind> [<SwipeDirection>] [<x> <y> <dx> <dy>]" (the touch pad's
+// gesture of the next frame), "axis Horizontal|Vertical <value>" (the game
+// controller's stick, -1..1) or "sensor <q0> <q1> <q2> <q3>" (one sample of
+// the phone's motion sensor).
 struct InputLine {
-    enum class Device { Key, Mouse, Touch, Type, Press };
+    enum class Device { Key, Mouse, Touch, Type, Press, Gesture, Axis, Sensor };
     Device device = Device::Key;
     Engine::KeyCode key = Engine::KeyCode::None;        // key and press
     bool held = false;                                  // key and mouse
     std::optional<Engine::TouchPhase> phase;            // touch; none lifts the finger
     std::string text;                                   // type
     Engine::EventModifiers modifiers = Engine::EventModifiers::None;  // press
+    Platform::Gesture gesture;                          // gesture
+    std::string axis;                                   // axis, with `values[0]`
+    std::array<float, 4> values{};                      // axis and sensor
 
     bool operator==(const InputLine&) const = default;
 };
 
 // Nothing, without `error`, for a text that does not start with "key",
-// "mouse", "touch", "type" or "press" and a blank; nothing with `error` set for such a line
+// "mouse", "touch", "type", "press", "gesture", "axis" or "sensor" and a blank; nothing with `error` set for such a line
 // that names an unknown key, state or phase.
 std::optional<InputLine> ParseInputLine(std::string_view message, std::string& error);
 

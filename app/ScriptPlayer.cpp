@@ -9,6 +9,7 @@
 #include "engine/rendering/Screen.h"
 #include "engine/text/Utf32.h"
 #include "engine/video/MediaPlayer.h"
+#include "platform/touch/GestureSource.h"
 
 namespace NimboHost {
 namespace {
@@ -32,6 +33,9 @@ void Feed(const InputLine& input) {
         case InputLine::Device::Press:
             Engine::KeyEventQueue::Push({Engine::KeyEventType::KeyDown, input.key, 0, input.modifiers, {}});
             break;
+        case InputLine::Device::Gesture: Platform::GestureSource::Feed(input.gesture); break;
+        case InputLine::Device::Axis: Input::SetAxisRaw(input.axis, input.values[0]); break;
+        case InputLine::Device::Sensor: break;  // the Android side's, below
     }
 }
 
@@ -66,6 +70,11 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
             m_Side.Say(m_Pending->message);
         } else if (m_Pending->kind == ScriptLine::Kind::PlayerEnd) {
             EndPlayback();
+        } else if (input && input->device == InputLine::Device::Sensor) {
+            if (!m_Side.FeedQuaternion(input->values))
+                Engine::Debug::LogWarning("nimbo: script line " + std::to_string(m_LineNumber) +
+                                          ": the motion sensor is not running; the sample is dropped");
+            m_Side.WaitSensorIdle();
         } else if (input) {
             Feed(*input);
         } else if (!inputError.empty()) {

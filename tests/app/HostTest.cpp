@@ -24,6 +24,8 @@
 #include "shell/sdk/SDKConfig.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/StandaloneInputModule.h"
 #include "ui/input/SystemInputField.h"
 #include "ui/input/TouchInputField.h"
 #include "ui/manager/UIManager.h"
@@ -328,6 +330,39 @@ TEST_F(HostTest, InputStringLinesTypeIntoTheFieldThatOpenedThePhonesKeyboard) {
     const std::string shown = R"({\"type\":\"SHOW_KEYBOARD\",\"data\":{\"mText\":\"\",\"mIndex\":0,\"mFlag\":true}})";
     EXPECT_NE(output.str().find(shown), std::string::npos) << output.str().substr(0, 2000);
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("o/"), std::string::npos) << line.text;
+}
+
+// A focused text field under an event system, made on the first frame.
+class FocusedField : public Engine::MonoBehaviour {
+public:
+    std::string* text = nullptr;
+
+protected:
+    void Start() override {
+        Engine::Object::DontDestroyOnLoad(gameObject());
+        gameObject()->AddComponent<Engine::EventSystem>();
+        gameObject()->AddComponent<Engine::StandaloneInputModule>();
+        Engine::GameObject* labelObject = Engine::GameObject::Create<Engine::RectTransform>("Label");
+        labelObject->transform()->SetParent(transform(), false);
+        auto* field = gameObject()->AddComponent<VadevFramework::SystemInputField>();
+        field->SetTextComponent(labelObject->AddComponent<Engine::Text>());
+        field->onValueChanged().AddListener([this](const std::string& value) { *text = value; });
+        field->ActivateInputField();
+    }
+};
+
+TEST_F(HostTest, TypeAndPressLinesEditTheFocusedField) {
+    std::string text;
+    Engine::GameObject::Create<Engine::RectTransform>("Typing")->AddComponent<FocusedField>()->text = &text;
+    NimboTest::LogCapture log;
+    std::ostringstream output;
+    const std::string script = "+3 type h\xC3\xA9llo world\n"
+                               "+1 press Backspace\n"
+                               "+1 press Home\n"
+                               "type >\n";
+    EXPECT_EQ(Host(Script(script, 8), output).Run(), 0);
+    EXPECT_EQ(text, ">h\xC3\xA9llo worl");
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("llo"), std::string::npos) << line.text;
 }
 
 TEST_F(HostTest, AScriptThatCannotBeReadEndsTheRunAtOnce) {

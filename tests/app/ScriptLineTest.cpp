@@ -72,11 +72,11 @@ TEST(ScriptLine, ReadsTheHostsOwnInputLines) {
         bool error;
     };
     const Case cases[] = {
-        {"key Escape down", InputLine{Device::Key, Engine::KeyCode::Escape, true, std::nullopt, {}, {}}, false},
-        {"key  Escape\tup", InputLine{Device::Key, Engine::KeyCode::Escape, false, std::nullopt, {}, {}}, false},
-        {"mouse down", InputLine{Device::Mouse, Engine::KeyCode::None, true, std::nullopt, {}, {}}, false},
-        {"touch Began", InputLine{Device::Touch, Engine::KeyCode::None, false, Engine::TouchPhase::Began, {}, {}}, false},
-        {"touch none", InputLine{Device::Touch, Engine::KeyCode::None, false, std::nullopt, {}, {}}, false},
+        {"key Escape down", InputLine{Device::Key, Engine::KeyCode::Escape, true, std::nullopt, {}, {}, {}, {}, {}}, false},
+        {"key  Escape\tup", InputLine{Device::Key, Engine::KeyCode::Escape, false, std::nullopt, {}, {}, {}, {}, {}}, false},
+        {"mouse down", InputLine{Device::Mouse, Engine::KeyCode::None, true, std::nullopt, {}, {}, {}, {}, {}}, false},
+        {"touch Began", InputLine{Device::Touch, Engine::KeyCode::None, false, Engine::TouchPhase::Began, {}, {}, {}, {}, {}}, false},
+        {"touch none", InputLine{Device::Touch, Engine::KeyCode::None, false, std::nullopt, {}, {}, {}, {}, {}}, false},
         {"type hÃ© \"x\" ", Typed("hÃ© \"x\" "), false},
         {"press Backspace", Pressed(Engine::KeyCode::Backspace, Engine::EventModifiers::None), false},
         {"press A ctrl shift", Pressed(Engine::KeyCode::A, Engine::EventModifiers::Control | Engine::EventModifiers::Shift),
@@ -90,6 +90,54 @@ TEST(ScriptLine, ReadsTheHostsOwnInputLines) {
         {"key Escape", std::nullopt, true},
         {"mouse sideways", std::nullopt, true},
         {"touch Pressed", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(ParseInputLine(c.text, error), c.line) << c.text;
+        EXPECT_EQ(!error.empty(), c.error) << c.text;
+    }
+}
+
+TEST(ScriptLine, ReadsTheTouchPadStickAndSensorLines) {
+    using Device = InputLine::Device;
+    auto gesture = [](Platform::Gesture g) {
+        InputLine line;
+        line.device = Device::Gesture;
+        line.gesture = g;
+        return line;
+    };
+    auto numbers = [](Device device, std::string axis, std::array<float, 4> values) {
+        InputLine line;
+        line.device = device;
+        line.axis = std::move(axis);
+        line.values = values;
+        return line;
+    };
+    using Platform::GestureKind;
+    using Platform::SwipeDirection;
+    struct Case {
+        std::string text;
+        std::optional<InputLine> line;
+        bool error;
+    };
+    const Case cases[] = {
+        {"gesture 1 SimpleTap", gesture({1, GestureKind::SimpleTap, SwipeDirection::None, {0, 0}, {0, 0}}), false},
+        {"gesture 2 Swipe Left 10 20 -3.5 4", gesture({2, GestureKind::Swipe, SwipeDirection::Left, {10, 20}, {-3.5f, 4}}),
+         false},
+        {"gesture 1 TouchDown 0 0 12 -6", gesture({1, GestureKind::TouchDown, SwipeDirection::None, {0, 0}, {12, -6}}),
+         false},
+        {"gesture 1 Poke", std::nullopt, true},
+        {"gesture 1.5 Swipe", std::nullopt, true},
+        {"gesture 1 Swipe 1 2 3", std::nullopt, true},
+        {"gesture 1 Swipe 1 2 3 nan", std::nullopt, true},
+        {"gesture", std::nullopt, true},
+        {"axis Horizontal 0.5", numbers(Device::Axis, "Horizontal", {0.5f, 0, 0, 0}), false},
+        {"axis Vertical -1", numbers(Device::Axis, "Vertical", {-1, 0, 0, 0}), false},
+        {"axis Vertical 2", std::nullopt, true},
+        {"axis Sideways 0", std::nullopt, true},
+        {"sensor 0 0 0.2 0.98", numbers(Device::Sensor, "", {0, 0, 0.2f, 0.98f}), false},
+        {"sensor 0 0 inf 1", std::nullopt, true},
+        {"sensor 0 0 1", std::nullopt, true},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
@@ -156,6 +157,18 @@ TEST_F(DeviceServicesTest, TheVolumeTextAndSliderShowTheDeviceVolume) {
     EXPECT_FLOAT_EQ(m_Slider->value(), 1.0f);
     SystemVolume::SetAudioSliderValue(0.9f, Slider(true));
     EXPECT_EQ(m_Notified, std::vector<float>{0.9f});
+
+    // A screen hands over its touch slider; one the wearer is not dragging is set without notifying.
+    auto* touch = Engine::GameObject::Create<Engine::RectTransform>("Touch")->AddComponent<VadevFramework::TouchSlider>();
+    touch->m_Slider = Engine::Ref<Engine::Slider>(m_Slider);
+    Phone(15, 6);
+    SystemVolume::SetVolume(touch, nullptr);
+    EXPECT_FLOAT_EQ(m_Slider->value(), 0.4f);
+    SystemVolume::SetAudioSliderValue(0.9f, touch);
+    EXPECT_FLOAT_EQ(m_Slider->value(), 0.4f);
+    EXPECT_EQ(m_Notified.size(), 1u);
+    SystemVolume::SetVolume(static_cast<VadevFramework::TouchSlider*>(nullptr), m_Text);
+    EXPECT_EQ(m_Text->text(), "40") << "without a slider only the text";
 }
 
 TEST_F(DeviceServicesTest, AMaximumOfZeroReadsAsSilenceNotADivisionByZero) {

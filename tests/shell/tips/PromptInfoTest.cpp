@@ -176,5 +176,17 @@ TEST_F(PromptInfoTest, CancelBackAndHomeSwitchEverythingOff) {
     EXPECT_TRUE(Manager().IsThreeDofEnable()) << "no home listener once hidden";
 }
 
+TEST_F(PromptInfoTest, TheMaskShowsAndHidesOverItsTemplate) {
+    UIManager::Instance().Enter(5);
+    RunFrames(1);
+    auto state = UIManager::Instance().State().StateOf(5);
+    ASSERT_TRUE(state && state->active);
+    EXPECT_TRUE(Engine::GameObject::Find("MaskView(Clone)"));
+    UIManager::Instance().Quit(5);
+    RunFrames(1);
+    state = UIManager::Instance().State().StateOf(5);
+    EXPECT_FALSE(state && state->active);
+}
+
 }  // namespace
 }  // namespace Nimbo

@@ -52,6 +52,25 @@ TEST_F(SystemInputFieldLayoutTest, APressOnAFocusedFieldPutsTheCaretAtTheNearest
     }
 }
 
+TEST_F(SystemInputFieldLayoutTest, ADragPastTheLabelScrollsTheSelectionOnTheRealClock) {
+    field->SetText(std::string(100, 'a'));
+    Activate();
+    Type({Key(KeyCode::Home)});
+    Engine::PointerEventData drag;
+    drag.pointerCurrentRaycast.worldPosition = {250, 0, 0};  // right of the label
+    field->OnBeginDrag(drag);
+    field->OnDrag(drag);
+    EXPECT_EQ(field->selectionAnchorPosition(), 0);
+    EXPECT_EQ(field->selectionFocusPosition(), 40) << "the end of the shown characters";
+    RunFrames(6, 0.05f);  // one step every 0.05 s
+    const int scrolled = field->selectionFocusPosition();
+    EXPECT_GE(scrolled, 45);
+    EXPECT_EQ(field->selectionAnchorPosition(), 0);
+    field->OnEndDrag(drag);
+    RunFrames(6, 0.05f);
+    EXPECT_EQ(field->selectionFocusPosition(), scrolled);
+}
+
 TEST_F(SystemInputFieldLayoutTest, UpAndDownInAMultiLineFieldKeepTheColumn) {
     static_cast<Engine::RectTransform*>(label->transform())->SetSizeDelta({400, 200});
     field->SetLineType(LineType::MultiLineNewline);
