@@ -4,9 +4,9 @@
 
 namespace VadevFramework {
 
-void InputFieldCaret::SetQuads(std::vector<Quad> quads) {
+void InputFieldCaret::SetQuads(const std::vector<Quad>& quads) {
     if (quads == m_Quads) return;
-    m_Quads = std::move(quads);
+    m_Quads = quads;
     SetVerticesDirty();
 }
 

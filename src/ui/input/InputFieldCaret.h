@@ -21,7 +21,8 @@ public:
     };
 
     const std::vector<Quad>& quads() const { return m_Quads; }
-    void SetQuads(std::vector<Quad> quads);
+    // Rebuilt only when the quads differ from the last ones.
+    void SetQuads(const std::vector<Quad>& quads);
 
 protected:
     void OnPopulateMesh(Engine::VertexHelper& vh) override;

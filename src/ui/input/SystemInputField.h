@@ -200,8 +200,9 @@ private:
     void UpdateDragScroll();
     void EnsureCaretObject();
     void UpdateGeometry();
-    std::vector<InputFieldCaret::Quad> CaretQuads() const;
-    std::vector<InputFieldCaret::Quad> SelectionQuads() const;
+    // Fill `quads` (cleared first) without allocating once it has grown.
+    void CaretQuads(std::vector<InputFieldCaret::Quad>& quads) const;
+    void SelectionQuads(std::vector<InputFieldCaret::Quad>& quads) const;
 
     Engine::Ref<Engine::Text> m_TextComponent;
     Engine::Ref<Engine::Graphic> m_Placeholder;
@@ -227,6 +228,7 @@ private:
     int m_CaretSelectPosition = 0;
     Engine::TextGenerator m_InputTextCache;
     Engine::Ref<InputFieldCaret> m_CachedInputRenderer;
+    std::vector<InputFieldCaret::Quad> m_Quads;  // the quads of the frame, reused
     bool m_PreventFontCallback = false;
     bool m_AllowInput = false;
     bool m_ShouldActivateNextUpdate = false;

@@ -53,13 +53,18 @@ void SystemInputField::EnsureCaretObject() {
 void SystemInputField::UpdateGeometry() {
     if (!shouldHideMobileInput() || !m_TextComponent) return;
     EnsureCaretObject();
-    std::vector<InputFieldCaret::Quad> quads;
-    if (m_AllowInput) quads = hasSelection() ? SelectionQuads() : CaretQuads();
-    m_CachedInputRenderer->SetQuads(std::move(quads));
+    m_Quads.clear();
+    if (m_AllowInput) {
+        if (hasSelection())
+            SelectionQuads(m_Quads);
+        else
+            CaretQuads(m_Quads);
+    }
+    m_CachedInputRenderer->SetQuads(m_Quads);
 }
 
-std::vector<InputFieldCaret::Quad> SystemInputField::CaretQuads() const {
-    if (!m_CaretVisible) return {};
+void SystemInputField::CaretQuads(std::vector<InputFieldCaret::Quad>& quads) const {
+    if (!m_CaretVisible) return;
     const Engine::TextGenerator& gen = m_TextComponent->cachedTextGenerator();
     const float ppu = m_TextComponent->pixelsPerUnit();
     const int adjusted = std::max(0, caretPositionInternal() - m_DrawStart);
@@ -74,19 +79,18 @@ std::vector<InputFieldCaret::Quad> SystemInputField::CaretQuads() const {
         height = line.height / ppu;
     }
     Engine::InputMethod::SetCompositionCursorPos({x, static_cast<float>(Engine::Screen::height()) - top});
-    return {{Engine::Rect::MinMax({x, top - height}, {x + static_cast<float>(m_CaretWidth), top}), caretColor()}};
+    quads.push_back({Engine::Rect::MinMax({x, top - height}, {x + static_cast<float>(m_CaretWidth), top}), caretColor()});
 }
 
-std::vector<InputFieldCaret::Quad> SystemInputField::SelectionQuads() const {
+void SystemInputField::SelectionQuads(std::vector<InputFieldCaret::Quad>& quads) const {
     const Engine::TextGenerator& gen = m_TextComponent->cachedTextGenerator();
-    if (gen.characterCount() == 0 || gen.lineCount() == 0) return {};
+    if (gen.characterCount() == 0 || gen.lineCount() == 0) return;
     const float ppu = m_TextComponent->pixelsPerUnit();
     Engine::RectTransform* rect = m_TextComponent->rectTransform();
     const int start = std::clamp(std::min(caretPositionInternal(), caretSelectPositionInternal()) - m_DrawStart, 0,
                                  gen.characterCount());
     const int end = std::clamp(std::max(caretPositionInternal(), caretSelectPositionInternal()) - m_DrawStart, 0,
                                gen.characterCount());
-    std::vector<InputFieldCaret::Quad> quads;
     for (int line = InputFieldLayout::LineOf(gen, start); start < end && line < gen.lineCount(); ++line) {
         const Engine::UILineInfo& info = gen.lines()[static_cast<size_t>(line)];
         const int first = std::max(start, info.startCharIdx);
@@ -99,7 +103,6 @@ std::vector<InputFieldCaret::Quad> SystemInputField::SelectionQuads() const {
         const float top = info.topY / ppu;
         quads.push_back({Engine::Rect::MinMax({left, top - info.height / ppu}, {right, top}), m_SelectionColor});
     }
-    return quads;
 }
 
 }  // namespace VadevFramework

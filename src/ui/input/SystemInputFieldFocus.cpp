@@ -37,7 +37,7 @@ void SystemInputField::OnDisable() {
     DeactivateInputField();
     m_Blinking = false;
     m_CaretVisible = false;
-    if (InputFieldCaret* caret = m_CachedInputRenderer.Get()) caret->SetQuads({});
+    if (InputFieldCaret* caret = m_CachedInputRenderer.Get()) caret->SetQuads({});  // no quads while disabled
     Selectable::OnDisable();
 }
 
