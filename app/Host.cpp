@@ -20,6 +20,9 @@
 #include "platform/android/AndroidSide.h"
 #include "platform/java/JavaCallRecord.h"
 #include "shell/app/Program.h"
+#include "avatar/AvatarClasses.h"
+#include "home/HomeClasses.h"
+#include "store/StoreClasses.h"
 #include "voice/VoiceClasses.h"
 
 namespace NimboHost {
@@ -61,6 +64,9 @@ int Host::Run() {
                         side, [this] { Print(ViewsReport::JsonLine()); });
 
     Nimbo::VoiceClasses::Provide();
+    Nimbo::HomeClasses::Provide();
+    Nimbo::StoreClasses::Provide();
+    Nimbo::AvatarClasses::Provide();
     Nimbo::Program::Main();
     Engine::FrameLoop::SendApplicationFocus(true);
     if (m_Options.frames)

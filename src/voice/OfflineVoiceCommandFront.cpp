@@ -13,4 +13,15 @@ void OfflineVoiceCommandFront::UnRegisterVoice(const std::string& key, const std
     OfflineVoiceCommandLogic::Instance().UnRegisterVoice(key, combineStr);
 }
 
+void OfflineVoiceCommandFront::RegisterInstructList(const std::vector<std::string>& key,
+                                                    const std::vector<Callback>& callback,
+                                                    const std::vector<std::string>& combineStr) {
+    OfflineVoiceCommandLogic::Instance().RegisterInstructList(key, callback, combineStr);
+}
+
+void OfflineVoiceCommandFront::UnRegisterInstructList(const std::vector<std::string>& key,
+                                                      const std::vector<std::string>& combineStr) {
+    OfflineVoiceCommandLogic::Instance().UnRegisterInstructList(key, combineStr);
+}
+
 }  // namespace Nimbo

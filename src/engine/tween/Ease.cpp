@@ -12,6 +12,11 @@ float EaseValue(Ease ease, float fraction) {
             float rest = 1 - t;
             return 1 - rest * rest * rest * rest;
         }
+        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::OutQuint: {
+            float rest = 1 - t;
+            return 1 - rest * rest * rest * rest * rest;
+        }
     }
     return t;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Nimbo {
 
@@ -18,6 +18,11 @@ public:
     virtual void RegisterVoice(const std::string& key, Callback callback, const std::string& combineStr,
                                bool ignoreSound) = 0;
     virtual void UnRegisterVoice(const std::string& key, const std::string& combineStr) = 0;
+    // The words of several keys, each with its action and combine string (the lists run in step), in one commit.
+    virtual void RegisterInstructList(const std::vector<std::string>& key, const std::vector<Callback>& callback,
+                                      const std::vector<std::string>& combineStr) = 0;
+    virtual void UnRegisterInstructList(const std::vector<std::string>& key,
+                                        const std::vector<std::string>& combineStr) = 0;
 };
 
 }  // namespace Nimbo

@@ -12,7 +12,9 @@
 #include "ui/curved/SuperArculaVertexEffect.h"
 #include "ui/curved/SuperCurvedController.h"
 #include "ui/curved/SuperCurvedGraphicRaycaster.h"
+#include "ui/hover/UIBtnOnHover.h"
 #include "ui/hover/UIOnHoverEvent.h"
+#include "ui/hover/UIOnHoverNameActive.h"
 #include "ui/hover/UIOnHoverTap.h"
 #include "ui/input/InputCursor.h"
 #include "ui/input/MobileGraphicRaycaster.h"
@@ -118,6 +120,9 @@ void UIComponentRegister::RegistAll() {
     Engine::ComponentTypes::Register<UIOnHoverEvent>("UIOnHoverEvent");
     Engine::ComponentTypes::Register<LimitText>("LimitText")
         .Property("lineCount", &LimitText::LineCount, &LimitText::SetLineCount);
+    Engine::ComponentTypes::Register<UIBtnOnHover>("UIBtnOnHover");
+    Engine::ComponentTypes::Register<UIOnHoverNameActive>("UIOnHoverNameActive")
+        .Field("nameKey", &UIOnHoverNameActive::nameKey);
 
     Engine::ComponentTypes::Register<CircleLayoutGroup>("CircleLayoutGroup")
         .Property("radius", &CircleLayoutGroup::Radius, &CircleLayoutGroup::SetRadius);

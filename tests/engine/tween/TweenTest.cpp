@@ -103,6 +103,8 @@ TEST_F(TweenTest, WaitsOutItsDelayBeforeTakingItsStart) {
 
 TEST_F(TweenTest, EasesShapeTheWay) {
     EXPECT_EQ(EaseValue(Ease::OutQuart, 0.5f), 0.9375f);
+    EXPECT_EQ(EaseValue(Ease::InQuint, 0.5f), 0.03125f);
+    EXPECT_EQ(EaseValue(Ease::OutQuint, 0.5f), 0.96875f);
     EXPECT_EQ(EaseValue(Ease::Linear, 0.5f), 0.5f);
     auto tween = Tweens::Fade(group, 0, 1);
     tween->SetEase(Ease::OutQuart);

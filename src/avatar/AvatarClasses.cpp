@@ -1,0 +1,10 @@
+#include "avatar/AvatarClasses.h"
+
+#include "avatar/AvatarModel.h"
+#include "shell/registry/RegistryTable.h"
+
+namespace Nimbo {
+
+void AvatarClasses::Provide() { RegistryTable::Provide<IAvatarModel, AvatarModel>("AvatarModel"); }
+
+}  // namespace Nimbo

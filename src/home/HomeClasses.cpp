@@ -1,0 +1,21 @@
+#include "home/HomeClasses.h"
+
+#include "home/desktop/DeskTopNode.h"
+#include "home/desktop/DeskTopPresenter.h"
+#include "home/desktop/DeskTopView.h"
+#include "home/topbanner/TopBannerPresenter.h"
+#include "home/topbanner/TopBannerView.h"
+#include "shell/registry/RegistryTable.h"
+
+namespace Nimbo {
+
+void HomeClasses::Provide() {
+    using VadevFramework::IView;
+    RegistryTable::Provide<IView, DeskTopView>("DeskTopView");
+    RegistryTable::Provide<IDeskTopPresenter, DeskTopPresenter>("DeskTopPresenter");
+    RegistryTable::Provide<IView, TopBannerView>("TopBannerView");
+    RegistryTable::Provide<ITopBannerPresenter, TopBannerPresenter>("TopBannerPresenter");
+    DeskTopNode::RegistComponentType();
+}
+
+}  // namespace Nimbo

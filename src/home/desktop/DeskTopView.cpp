@@ -1,0 +1,201 @@
+#include "home/desktop/DeskTopView.h"
+
+#include <stdexcept>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "framework/pools/GameObjectPoolMgr.h"
+#include "framework/resources/ResManager.h"
+#include "home/desktop/AppListIconLogic.h"
+#include "home/desktop/DeskTopNode.h"
+#include "home/desktop/LanguageEnum.h"
+
+namespace Nimbo {
+namespace {
+
+constexpr float kAnimSeconds = 0.3f;
+constexpr float kHiddenY = -300;
+
+const char* const kRecommend = "PnlMain/DOCK/BtnList/BtnRecommend";
+const char* const kAppStore = "PnlMain/DOCK/BtnList/BtnAppStore";
+const char* const kWebBrowser = "PnlMain/DOCK/BtnList/BtnWebBrowser";
+const char* const kMirror = "PnlMain/DOCK/BtnList/BtnMirror";
+const char* const kAppList = "PnlMain/DOCK/BtnList/BtnAppList";
+const char* const kIqiyi = "PnlMain/DOCK/BtnList/BtnIqiyiAR";
+const char* const kIqiyiIcon = "PnlMain/DOCK/BtnList/BtnIqiyiAR/Icon";
+const char* const kSetting = "PnlMain/DOCK/Other/SettingButtonRoot";
+const char* const kUser = "PnlMain/DOCK/Other/UserButtonRoot";
+const char* const kContent = "PnlMain/DOCK/BtnList";
+const char* const kDock = "PnlMain/DOCK";
+const char* const kTime = "PnlMain/DOCK/Other/TimeTxt";
+const char* const kPower = "PnlMain/DOCK/Other/PowerBG/PowerFillAmount";
+
+}  // namespace
+
+const std::vector<std::string>& DeskTopView::TemplatePaths() {
+    static const std::vector<std::string> paths{kRecommend, kAppStore, kWebBrowser, kMirror, kAppList, kIqiyi,
+                                                kIqiyiIcon, kSetting,  kUser,       kContent, kDock,    kTime,
+                                                kPower};
+    return paths;
+}
+
+const std::vector<std::string>& DeskTopView::BuiltInIconNames() {
+    static const std::vector<std::string> names{"IconFileManager", "IconPhotoList", "IconVideoList", "IconSetting",
+                                                "IconWebBrowser"};
+    return names;
+}
+
+template <class T>
+Engine::Ref<T> DeskTopView::Member(const std::string& path) const {
+    Engine::Transform* child = Root()->Find(path);
+    T* found = child ? child->GetComponent<T>() : nullptr;
+    if (!found) throw std::runtime_error("DeskTopView.OnCreate: the template has no " + path);
+    return Engine::Ref<T>(found);
+}
+
+void DeskTopView::OnCreate() {
+    m_ABPath = kABPath;
+    isShowIqiyi = LanguageEnum() == 0;
+    using VadevFramework::UIBtnOnHover;
+    using VadevFramework::UIOnHoverTap;
+    m_RecommendBtn = Member<UIOnHoverTap>(kRecommend);
+    m_AppStoreBtn = Member<UIOnHoverTap>(kAppStore);
+    m_WebBrowserBtn = Member<UIOnHoverTap>(kWebBrowser);
+    m_MirrorBtn = Member<UIOnHoverTap>(kMirror);
+    m_AppListBtn = Member<UIOnHoverTap>(kAppList);
+    m_IqiyiBtn = Member<UIOnHoverTap>(kIqiyi);
+    m_IqiyiImage = Member<Engine::Image>(kIqiyiIcon);
+    m_SpriteTable = Member<VadevFramework::SpriteTable>(kIqiyi);
+    m_SettingBtn = Member<UIOnHoverTap>(kSetting);
+    m_SettingHover = Member<UIBtnOnHover>(kSetting);
+    m_UserBtn = Member<UIOnHoverTap>(kUser);
+    m_UserHover = Member<UIBtnOnHover>(kUser);
+    m_Content = Member<Engine::RectTransform>(kContent);
+    m_ContentRoot = Member<Engine::RectTransform>(kDock);
+    m_DOCK = m_ContentRoot;
+    m_TimeText = Member<Engine::Text>(kTime);
+    m_PowerFillImage = Member<Engine::Image>(kPower);
+    BindButtons();
+    m_NodeList.clear();
+    m_IqiyiBtn->gameObject()->SetActive(isShowIqiyi);
+    FillSprites(m_SpriteTable.Get(), {kInstalledSprite, kUninstalledSprite});
+    PreparePools();
+}
+
+void DeskTopView::BindButtons() {
+    auto bind = [this](const Engine::Ref<VadevFramework::UIOnHoverTap>& button, void (IDeskTopPresenter::*handler)()) {
+        button->m_TapEvent = [this, handler, life = LifeToken()] {
+            if (!life.expired() && m_Presenter) (m_Presenter.get()->*handler)();
+        };
+    };
+    bind(m_RecommendBtn, &IDeskTopPresenter::OnRecommendBtnClick);
+    bind(m_AppStoreBtn, &IDeskTopPresenter::OnAppStoreBtnClick);
+    bind(m_WebBrowserBtn, &IDeskTopPresenter::OnWebBrowserBtnClick);
+    bind(m_MirrorBtn, &IDeskTopPresenter::OnMirrorBtnClick);
+    bind(m_AppListBtn, &IDeskTopPresenter::OnAppListBtnClick);
+    bind(m_SettingBtn, &IDeskTopPresenter::OnSettingBtnClick);
+    bind(m_UserBtn, &IDeskTopPresenter::OnUserBtnClick);
+    bind(m_IqiyiBtn, &IDeskTopPresenter::OnChannelBtnClick);
+}
+
+void DeskTopView::FillSprites(VadevFramework::SpriteTable* table, const std::vector<std::string>& names) const {
+    std::vector<VadevFramework::SpriteTable::Item> items;
+    for (const std::string& name : names)
+        if (auto texture = VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Texture2D>(m_ABPath, name))
+            items.push_back({name, AppListIconLogic::ToSprite(texture)});
+    table->SetKeyValueSprites(std::move(items));
+}
+
+void DeskTopView::PreparePools() {
+    auto& resources = VadevFramework::ResManager::Instance();
+    auto tile = resources.GetAssetRelative<Engine::Prefab>(m_ABPath, m_BtnName);
+    interval = resources.GetAssetRelative<Engine::Prefab>(m_ABPath, kIntervalName);
+    if (!tile || !interval) throw std::runtime_error("DeskTopView.OnCreate: the bundle lacks the tile or the separator");
+    // The pool keeps a live template whose sprite table the bundle's icons fill.
+    Engine::GameObject* templateTile = Engine::Object::Instantiate(tile, Root());
+    templateTile->SetActive(false);
+    templateTile->SetName(m_BtnName);
+    FillSprites(templateTile->GetComponent<VadevFramework::SpriteTable>(), BuiltInIconNames());
+    VadevFramework::GameObjectPoolMgr::Instance().AddPool(m_BtnName, templateTile, 2, 1);
+}
+
+DeskTopNode* DeskTopView::AddInsideNode(std::shared_ptr<AppModel> appModel) {
+    Engine::GameObject* tile = VadevFramework::GameObjectPoolMgr::Instance().Allocate(m_BtnName);
+    DeskTopNode* node = tile ? tile->GetComponent<DeskTopNode>() : nullptr;
+    if (!node) return nullptr;
+    tile->SetActive(true);
+    Engine::Transform* place = tile->transform();
+    place->SetParent(m_Content.Get(), false);
+    place->SetLocalScale(glm::vec3(1));
+    place->SetLocalPosition(glm::vec3(0));
+    place->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    node->SetData(std::move(appModel));
+    return node;
+}
+
+void DeskTopView::AddInterval() {
+    if (!m_IntervalGo) {
+        Engine::GameObject* made = Engine::Object::Instantiate(interval, m_Content.Get());
+        made->SetName(kIntervalName);
+        m_IntervalGo = Engine::Ref<Engine::GameObject>(made);
+    }
+    m_IntervalGo->SetActive(true);
+}
+
+// The stand-in canvas lays nothing out, so there is no rebuild after the separator.
+void DeskTopView::SetContentRect() {
+    if (m_NodeList.empty() && m_IntervalGo) m_IntervalGo->SetActive(false);
+}
+
+void DeskTopView::CloseSettingHover() {
+    if (VadevFramework::UIBtnOnHover* hover = m_SettingHover.Get()) {
+        hover->SetSelectState(false);
+        hover->Disable();
+    }
+}
+
+void DeskTopView::SetIqiyiICon(bool isInstalled) {
+    if (Engine::Image* icon = m_IqiyiImage.Get())
+        icon->SetSprite(m_SpriteTable->Get(isInstalled ? kInstalledSprite : kUninstalledSprite));
+}
+
+void DeskTopView::OnShow(VadevFramework::Action callback) {
+    AnimViewBase::OnShow(std::move(callback));
+    if (m_DOCK) m_DOCK->gameObject()->SetActive(true);
+}
+
+void DeskTopView::OnHide(VadevFramework::Action callback) {
+    if (m_DOCK) m_DOCK->gameObject()->SetActive(false);
+    AnimViewBase::OnHide(std::move(callback));
+}
+
+// The pool's template lived under this view's root.
+void DeskTopView::OnDestroy() {
+    AnimViewBase::OnDestroy();
+    VadevFramework::GameObjectPoolMgr::Instance().RemovePool(m_BtnName, false);
+    m_NodeList.clear();
+}
+
+void DeskTopView::ShowEnterAnim() {
+    AnimViewBase::ShowEnterAnim();
+    auto fade = Engine::Tweens::Fade(RootCanvas(), 1, kAnimSeconds);
+    fade->SetEase(Engine::Ease::InQuint);
+    m_ViewSequence->Append(fade).Join(Engine::Tweens::AnchorPosY(Root(), 0, kAnimSeconds));
+}
+
+void DeskTopView::ShowHideAnim() {
+    AnimViewBase::ShowHideAnim();
+    auto fade = Engine::Tweens::Fade(RootCanvas(), 0, kAnimSeconds);
+    fade->SetEase(Engine::Ease::OutQuint);
+    m_ViewSequence->Append(fade).Join(Engine::Tweens::AnchorPosY(Root(), kHiddenY, kAnimSeconds));
+}
+
+void DeskTopView::ResetAnimState() {
+    AnimViewBase::ResetAnimState();
+    if (RootCanvas()) RootCanvas()->SetAlpha(0);
+    if (Root()) Root()->SetAnchoredPosition({0, kHiddenY});
+}
+
+}  // namespace Nimbo

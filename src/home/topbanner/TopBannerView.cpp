@@ -1,0 +1,89 @@
+#include "home/topbanner/TopBannerView.h"
+
+#include <stdexcept>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "framework/resources/ResManager.h"
+#include "home/desktop/AppListIconLogic.h"
+
+namespace Nimbo {
+namespace {
+
+constexpr float kAnimSeconds = 0.3f;
+constexpr float kHiddenScale = 0.25f;
+
+const char* const kPanel = "PnlMain";
+const char* const kPower = "PnlMain/PowerBG/PowerFillAmount";
+const char* const kTime = "PnlMain/TimeTxt";
+const char* const kDate = "PnlMain/DateTxt";
+const char* const kWifi = "PnlMain/WifiState";
+
+template <class T>
+Engine::Ref<T> Member(Engine::Transform* root, const std::string& path) {
+    Engine::Transform* child = root->Find(path);
+    T* found = child ? child->GetComponent<T>() : nullptr;
+    if (!found) throw std::runtime_error("TopBannerView.OnCreate: the template has no " + path);
+    return Engine::Ref<T>(found);
+}
+
+}  // namespace
+
+const std::vector<std::string>& TopBannerView::TemplatePaths() {
+    static const std::vector<std::string> paths{kPanel, kPower, kTime, kDate, kWifi};
+    return paths;
+}
+
+void TopBannerView::OnCreate() {
+    m_SpriteTable = Member<VadevFramework::SpriteTable>(Root(), kPanel);
+    m_PowerFillImage = Member<Engine::Image>(Root(), kPower);
+    m_TimeText = Member<Engine::Text>(Root(), kTime);
+    m_DateText = Member<Engine::Text>(Root(), kDate);
+    m_WifiStateIcon = Member<Engine::Image>(Root(), kWifi);
+    std::vector<VadevFramework::SpriteTable::Item> items;
+    for (const char* key : {m_DisconnectKey, m_MobileKey, m_WifiKey})
+        if (auto texture = VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Texture2D>(kABPath, key))
+            items.push_back({key, AppListIconLogic::ToSprite(texture)});
+    m_SpriteTable->SetKeyValueSprites(std::move(items));
+}
+
+void TopBannerView::UpdatePower(float value) {
+    if (Engine::Image* image = m_PowerFillImage.Get()) image->SetFillAmount(value);
+}
+
+void TopBannerView::UpdateTime(const std::string& time) {
+    if (Engine::Text* text = m_TimeText.Get()) text->SetText(time);
+}
+
+void TopBannerView::UpdateDate(const std::string& date) {
+    if (Engine::Text* text = m_DateText.Get()) text->SetText(date);
+}
+
+void TopBannerView::SetWifiState(int state) {
+    static constexpr const char* keys[] = {m_DisconnectKey, m_MobileKey, m_WifiKey};
+    if (state < 0 || state > 2) return;
+    if (Engine::Image* icon = m_WifiStateIcon.Get()) icon->SetSprite(m_SpriteTable->Get(keys[state]));
+}
+
+void TopBannerView::ShowEnterAnim() {
+    AnimViewBase::ShowEnterAnim();
+    auto fade = Engine::Tweens::Fade(RootCanvas(), 1, kAnimSeconds);
+    fade->SetEase(Engine::Ease::InQuint);
+    m_ViewSequence->Append(fade).Join(Engine::Tweens::Scale(Root(), 1.0f, kAnimSeconds));
+}
+
+void TopBannerView::ShowHideAnim() {
+    AnimViewBase::ShowHideAnim();
+    auto fade = Engine::Tweens::Fade(RootCanvas(), 0, kAnimSeconds);
+    fade->SetEase(Engine::Ease::OutQuint);
+    m_ViewSequence->Append(fade).Join(Engine::Tweens::Scale(Root(), kHiddenScale, kAnimSeconds));
+}
+
+void TopBannerView::ResetAnimState() {
+    AnimViewBase::ResetAnimState();
+    if (RootCanvas()) RootCanvas()->SetAlpha(0);
+    if (Root()) Root()->SetLocalScale(glm::vec3(kHiddenScale));
+}
+
+}  // namespace Nimbo
