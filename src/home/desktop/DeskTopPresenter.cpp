@@ -117,10 +117,19 @@ void DeskTopPresenter::OnCreateCompleted() {
     isInstallChannel = AndroidUtils::isAppInstalled(m_View->IqiyiPackageName());
 }
 
-void DeskTopPresenter::OnDestroy() {
+void DeskTopPresenter::StopListening() {
     SetPermanentListeners(false);
+    EventSystemManager& bus = EventSystemManager::Instance();
+    bus.UnRegister(AndroidEventID::InitJustApp, OnEvent::Bind<&DeskTopPresenter::InitJustApp>(this));
+    bus.UnRegister(AndroidEventID::GetAppListSuccess, OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
     if (m_UserLockTimerId != -1) VadevFramework::Timer::Instance().Cancel(m_UserLockTimerId);
     m_UserLockTimerId = -1;
+}
+
+DeskTopPresenter::~DeskTopPresenter() { StopListening(); }
+
+void DeskTopPresenter::OnDestroy() {
+    StopListening();
     PresenterBase::OnDestroy();
 }
 

@@ -37,6 +37,9 @@ public:
     // The names of the apps that have dock buttons of their own, and get no tile.
     static const std::vector<std::string>& DockAppNames();
 
+    // A presenter dropped without its view's destruction still leaves the bus and the timer.
+    ~DeskTopPresenter() override;
+
     void OnCreateCompleted() override;
     void OnShowStart() override;
     void OnHideStart() override;
@@ -73,6 +76,7 @@ private:
     void UnRegisterVoice();
     void CheckAppEffective(const std::shared_ptr<AppModel>& appModel);
     void SetPermanentListeners(bool on);
+    void StopListening();
 
     std::shared_ptr<IBuiltInAppModel> m_Model;
     std::shared_ptr<IAvatarModel> AvatarModel;

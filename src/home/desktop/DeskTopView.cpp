@@ -80,7 +80,7 @@ void DeskTopView::OnCreate() {
     BindButtons();
     m_NodeList.clear();
     m_IqiyiBtn->gameObject()->SetActive(isShowIqiyi);
-    FillSprites(m_SpriteTable.Get(), {kInstalledSprite, kUninstalledSprite});
+    m_SpriteTable->SetKeyValueSprites(BundleSprites({kInstalledSprite, kUninstalledSprite}));
     PreparePools();
 }
 
@@ -100,12 +100,12 @@ void DeskTopView::BindButtons() {
     bind(m_IqiyiBtn, &IDeskTopPresenter::OnChannelBtnClick);
 }
 
-void DeskTopView::FillSprites(VadevFramework::SpriteTable* table, const std::vector<std::string>& names) const {
+std::vector<VadevFramework::SpriteTable::Item> DeskTopView::BundleSprites(const std::vector<std::string>& names) const {
     std::vector<VadevFramework::SpriteTable::Item> items;
     for (const std::string& name : names)
         if (auto texture = VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Texture2D>(m_ABPath, name))
             items.push_back({name, AppListIconLogic::ToSprite(texture)});
-    table->SetKeyValueSprites(std::move(items));
+    return items;
 }
 
 void DeskTopView::PreparePools() {
@@ -113,12 +113,8 @@ void DeskTopView::PreparePools() {
     auto tile = resources.GetAssetRelative<Engine::Prefab>(m_ABPath, m_BtnName);
     interval = resources.GetAssetRelative<Engine::Prefab>(m_ABPath, kIntervalName);
     if (!tile || !interval) throw std::runtime_error("DeskTopView.OnCreate: the bundle lacks the tile or the separator");
-    // The pool keeps a live template whose sprite table the bundle's icons fill.
-    Engine::GameObject* templateTile = Engine::Object::Instantiate(tile, Root());
-    templateTile->SetActive(false);
-    templateTile->SetName(m_BtnName);
-    FillSprites(templateTile->GetComponent<VadevFramework::SpriteTable>(), BuiltInIconNames());
-    VadevFramework::GameObjectPoolMgr::Instance().AddPool(m_BtnName, templateTile, 2, 1);
+    m_TileSprites = BundleSprites(BuiltInIconNames());
+    VadevFramework::GameObjectPoolMgr::Instance().AddPool(m_BtnName, tile, 2, 1);
 }
 
 DeskTopNode* DeskTopView::AddInsideNode(std::shared_ptr<AppModel> appModel) {
@@ -126,6 +122,8 @@ DeskTopNode* DeskTopView::AddInsideNode(std::shared_ptr<AppModel> appModel) {
     DeskTopNode* node = tile ? tile->GetComponent<DeskTopNode>() : nullptr;
     if (!node) return nullptr;
     tile->SetActive(true);
+    // Sprites are not part of a template: each tile's table takes the bundle's icons.
+    if (auto* table = tile->GetComponent<VadevFramework::SpriteTable>()) table->SetKeyValueSprites(m_TileSprites);
     Engine::Transform* place = tile->transform();
     place->SetParent(m_Content.Get(), false);
     place->SetLocalScale(glm::vec3(1));
@@ -171,7 +169,7 @@ void DeskTopView::OnHide(VadevFramework::Action callback) {
     AnimViewBase::OnHide(std::move(callback));
 }
 
-// The pool's template lived under this view's root.
+// The pool's copies lived under this view's root.
 void DeskTopView::OnDestroy() {
     AnimViewBase::OnDestroy();
     VadevFramework::GameObjectPoolMgr::Instance().RemovePool(m_BtnName, false);

@@ -66,7 +66,7 @@ private:
     Engine::Ref<T> Member(const std::string& path) const;
     void BindButtons();
     void PreparePools();
-    void FillSprites(VadevFramework::SpriteTable* table, const std::vector<std::string>& names) const;
+    std::vector<VadevFramework::SpriteTable::Item> BundleSprites(const std::vector<std::string>& names) const;
 
     Engine::Ref<VadevFramework::UIOnHoverTap> m_RecommendBtn;
     Engine::Ref<VadevFramework::UIOnHoverTap> m_AppStoreBtn;
@@ -87,6 +87,7 @@ private:
     Engine::Ref<Engine::RectTransform> m_ContentRoot;
     std::vector<DeskTopNode*> m_NodeList;
     std::shared_ptr<Engine::Prefab> interval;
+    std::vector<VadevFramework::SpriteTable::Item> m_TileSprites;
     Engine::Ref<Engine::GameObject> m_IntervalGo;
     std::string iqiyiStoreID = "2114587ffaa5439fbe3eb073bc594f80";
     std::string iqiyiPackageName = "com.iqiyi.ivrcinema.quorvel";

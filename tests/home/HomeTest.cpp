@@ -1,0 +1,214 @@
+#include "home/HomeTest.h"
+
+#include "framework/core/Container.h"
+#include "framework/events/ids/AppEventID.h"
+#include "framework/tables/TDLanguage.h"
+#include "home/HomeClasses.h"
+#include "home/desktop/DeskTopNode.h"
+#include "home/desktop/DeskTopPresenter.h"
+#include "home/desktop/DeskTopView.h"
+#include "platform/save/SaveSystem.h"
+#include "platform/threading/MainThreadDispatcher.h"
+#include "shell/android/AndroidUtils.h"
+#include "shell/app/CommandID.h"
+#include "shell/app/ICommand.h"
+#include "shell/apps/InstallAppController.h"
+#include "shell/apps/JustAppLogic.h"
+#include "shell/device/SystemPower.h"
+#include "shell/device/SystemTime.h"
+#include "shell/navigation/ShowHomeViewLogic.h"
+#include "shell/registry/CommandFactory.h"
+#include "shell/registry/ShellClasses.h"
+#include "shell/registry/UIRegister.h"
+#include "shell/services/IAvatarModel.h"
+#include "shell/services/IBuiltInAppModel.h"
+#include "ui/manager/UIManager.h"
+
+namespace NimboTest {
+namespace {
+
+class RecordingCommand : public Nimbo::ICommand {
+public:
+    RecordingCommand() = default;
+    explicit RecordingCommand(std::string name) : m_Name(std::move(name)) {}
+    void Execute() override { HomeTestCommands().push_back(m_Name); }
+    void Undo() override {}
+    static std::vector<std::string>& HomeTestCommands() {
+        static std::vector<std::string> commands;
+        return commands;
+    }
+
+private:
+    std::string m_Name;
+};
+
+// The app library model and the avatar model stood in for (they live in other features).
+class TestBuiltInAppModel : public Nimbo::IBuiltInAppModel {
+public:
+    bool AppListShow() const override { return m_Show; }
+    void SetAppListShow(bool value) override { m_Show = value; }
+    const Nimbo::AppList& VoiceAppList() override { return m_List; }
+    std::vector<std::string>& Installed() override { return m_Installed; }
+
+    Nimbo::AppList m_List{HomeTest::App("FileManager", -1), HomeTest::App("PhotoList", -1)};
+
+private:
+    bool m_Show = false;
+    std::vector<std::string> m_Installed;
+};
+
+class TestAvatarModel : public Nimbo::IAvatarModel {
+public:
+    bool IsFullBody() const override { return m_Full; }
+    void SetIsFullBody(bool value) override { m_Full = value; }
+
+private:
+    bool m_Full = false;
+};
+
+std::string Join(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (const auto& part : parts) joined += (joined.empty() ? "" : "|") + part;
+    return joined;
+}
+
+}  // namespace
+
+void RecordingVoice::RegisterVoice(const std::string& key, Callback callback, const std::string& combineStr, bool) {
+    words.push_back(key + "+" + combineStr);
+    actions.emplace_back(key + "+" + combineStr, std::move(callback));
+}
+
+void RecordingVoice::UnRegisterVoice(const std::string& key, const std::string& combineStr) {
+    std::erase(words, key + "+" + combineStr);
+}
+
+void RecordingVoice::RegisterInstructList(const std::vector<std::string>& key, const std::vector<Callback>& callback,
+                                          const std::vector<std::string>& combineStr) {
+    for (size_t i = 0; i < key.size(); ++i) RegisterVoice(key[i], callback.at(i), combineStr.at(i), false);
+}
+
+void RecordingVoice::UnRegisterInstructList(const std::vector<std::string>& key,
+                                            const std::vector<std::string>& combineStr) {
+    for (size_t i = 0; i < key.size(); ++i) UnRegisterVoice(key[i], combineStr.at(i));
+}
+
+std::shared_ptr<const VadevFramework::NetworkModule::AppInfoData> FakeTips::QueryData(const std::string& package) {
+    auto found = records.find(package);
+    return found == records.end() ? nullptr : found->second;
+}
+
+std::vector<std::string>& HomeTest::Commands() { return RecordingCommand::HomeTestCommands(); }
+
+void HomeTest::SetUp() {
+    SampleBundleTest::SetUp();
+    Platform::MainThreadDispatcher::Clear();
+    Platform::MainThreadDispatcher::Instance();
+    Nimbo::AndroidUtils::Reset();
+    Nimbo::InstallAppController::Instance().Reset();
+    Nimbo::SystemPower::Reset();
+    Nimbo::SystemTime::Reset();
+    Nimbo::ShellClasses::Provide();
+    Nimbo::HomeClasses::Provide();
+    Nimbo::UIRegister::RegistAll();
+    auto& ui = VadevFramework::UIManager::Instance();
+    ui.ResetDic();
+    ui.ResetStack();
+    m_Side.Start();
+    Language(1);
+    m_Voice = std::make_shared<RecordingVoice>();
+    VadevFramework::Container::RegistSingleton<Nimbo::IOfflineVoiceCommandLogic>(m_Voice);
+    VadevFramework::Container::RegistSingleton<Nimbo::IBuiltInAppModel>(std::make_shared<TestBuiltInAppModel>());
+    VadevFramework::Container::RegistSingleton<Nimbo::IAvatarModel>(std::make_shared<TestAvatarModel>());
+    m_Tips = std::make_shared<FakeTips>();
+    VadevFramework::Container::RegistSingleton<Nimbo::IShowTipManager>(m_Tips);
+    for (int id = 0; id <= static_cast<int>(Nimbo::CommandID::Avatar); ++id)
+        VadevFramework::Container::RegistSingleton<Nimbo::ICommand>(
+            std::make_shared<RecordingCommand>(Engine::EnumToString(static_cast<Nimbo::CommandID>(id))), id);
+    Nimbo::CommandFactory::Provide("PhotoList", Nimbo::CommandFactory::FlagBuilder([](bool isbool) {
+                                       return std::make_shared<RecordingCommand>("PhotoList(" +
+                                                                                 std::string(isbool ? "true" : "false") + ")");
+                                   }));
+    Nimbo::CommandFactory::Provide("AppDetails", Nimbo::CommandFactory::TextBuilder([](const std::string& url, Nimbo::UseType) {
+                                       return std::make_shared<RecordingCommand>("AppDetails(" + url + ")");
+                                   }));
+    Commands().clear();
+    auto& save = Platform::SaveSystem::Instance();
+    save.DeleteKey(Nimbo::JustAppLogic::m_AppModelKey_1);
+    save.DeleteKey(Nimbo::JustAppLogic::m_AppModelKey_2);
+    m_Events.Register(VadevFramework::AppEventID::OpenApp, VadevFramework::OnEvent::Bind<&HomeTest::OnOpenApp>(this));
+}
+
+void HomeTest::TearDown() {
+    m_Events.UnRegisterAll();
+    auto& ui = VadevFramework::UIManager::Instance();
+    ui.QuitAll(VadevFramework::QuitOptions::Destroy);
+    RunFrames(1);
+    ui.ResetDic();
+    ui.ResetStack();
+    m_Side.Stop();
+    Nimbo::SystemPower::Reset();
+    Nimbo::SystemTime::Reset();
+    Nimbo::InstallAppController::Instance().Reset();
+    Nimbo::AndroidUtils::Reset();
+    Platform::MainThreadDispatcher::Clear();
+    SampleBundleTest::TearDown();
+}
+
+void HomeTest::OnOpenApp(int, const Engine::ObjectArray& param) {
+    auto model = param.empty() ? nullptr : param[0].AsObject<Nimbo::AppModel>();
+    opened.push_back(model ? model->packageName : "?");
+}
+
+void HomeTest::Language(int language, const std::vector<std::string>& rows) {
+    std::string text = "key\ttext\nstring\tstring\nId\tKey\nLanguageEnum\t" + std::to_string(language) + "\n";
+    for (const std::string& row : rows) text += row + "\n";
+    VadevFramework::TDLanguageTable::Parse(text);
+}
+
+void HomeTest::ShowHome() {
+    Nimbo::ShowHomeViewLogic::ShowHome();
+    RunFrames(30);
+}
+
+Nimbo::DeskTopView& HomeTest::View() {
+    auto view = VadevFramework::UIManager::Instance().State().HeldView(24);
+    return dynamic_cast<Nimbo::DeskTopView&>(*view);
+}
+
+Nimbo::DeskTopPresenter& HomeTest::Presenter() {
+    return dynamic_cast<Nimbo::DeskTopPresenter&>(*View().Presenter());
+}
+
+std::string HomeTest::Tiles() {
+    std::vector<std::string> packages;
+    for (Nimbo::DeskTopNode* node : View().NodeList()) packages.push_back(node->AppModel()->packageName);
+    return Join(packages);
+}
+
+std::string HomeTest::Slot(int slot) {
+    auto saved = slot == 1 ? Nimbo::JustAppLogic::AppModelValue_1() : Nimbo::JustAppLogic::AppModelValue_2();
+    return saved ? saved->packageName : "null";
+}
+
+bool HomeTest::SeparatorShown() {
+    Engine::GameObject* interval = View().Interval();
+    return interval && interval->activeSelf();
+}
+
+std::shared_ptr<Nimbo::AppModel> HomeTest::App(const std::string& package, int family, const std::string& name) {
+    auto model = std::make_shared<Nimbo::AppModel>();
+    model->packageName = package;
+    model->appName = name.empty() ? package : name;
+    model->appFamily = family;
+    return model;
+}
+
+void HomeTest::SetInstalled(const Nimbo::AppList& apps) { Nimbo::InstallAppController::Instance().SetAppModelList(apps); }
+
+bool HomeTest::Shown(int viewId) {
+    auto state = VadevFramework::UIManager::Instance().State().StateOf(viewId);
+    return state && state->active;
+}
+
+}  // namespace NimboTest

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/events/EventRegisterHelper.h"
+#include "platform/android/AndroidSide.h"
+#include "shell/apps/AppModel.h"
+#include "shell/services/IOfflineVoiceCommandLogic.h"
+#include "shell/services/IShowTipManager.h"
+#include "ui/views/SampleViews.h"
+
+namespace Nimbo {
+class DeskTopView;
+class DeskTopPresenter;
+}
+
+namespace NimboTest {
+
+// The voice registry as the desktop reaches it, recording each call and
+// keeping the actions of the words it registered.
+class RecordingVoice : public Nimbo::IOfflineVoiceCommandLogic {
+public:
+    void RegisterVoice(const std::string& key, Callback callback, const std::string& combineStr, bool) override;
+    void UnRegisterVoice(const std::string& key, const std::string& combineStr) override;
+    void RegisterInstructList(const std::vector<std::string>& key, const std::vector<Callback>& callback,
+                              const std::vector<std::string>& combineStr) override;
+    void UnRegisterInstructList(const std::vector<std::string>& key,
+                                const std::vector<std::string>& combineStr) override;
+
+    // "key+combine" of every word registered and not removed, in order.
+    std::vector<std::string> words;
+    std::vector<std::pair<std::string, Callback>> actions;
+};
+
+// The store-record cache stood in for: the records a test sets, and the tips shown.
+class FakeTips : public Nimbo::IShowTipManager {
+public:
+    void GetAppInfo() override { ++appInfoAsked; }
+    std::shared_ptr<const VadevFramework::NetworkModule::AppInfoData> QueryData(const std::string& package) override;
+    void ShowTip() override { ++tipsShown; }
+
+    std::map<std::string, std::shared_ptr<VadevFramework::NetworkModule::AppInfoData>> records;
+    int appInfoAsked = 0;
+    int tipsShown = 0;
+};
+
+// The home over its shipped templates, the simulated Android side, the
+// shell's and the home's registrations, recording commands (every feature
+// command and the factory's "PhotoList" and "AppDetails" note their runs
+// in `commands`), the recording voice registry and the fake tip cache. The
+// recent-app slots start empty; the language is English.
+class HomeTest : public VadevFramework::Samples::SampleBundleTest {
+public:
+    static std::shared_ptr<Nimbo::AppModel> App(const std::string& package, int family,
+                                                const std::string& name = "");
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static void Language(int language, const std::vector<std::string>& rows = {});
+    // Enters the home (desktop and status bar) and runs the frames of its show.
+    void ShowHome();
+    Nimbo::DeskTopView& View();
+    Nimbo::DeskTopPresenter& Presenter();
+    // The recent tiles by package, "A|B"; "" for none.
+    std::string Tiles();
+    // The package in a save slot, "null" for a saved null, "" for an empty record.
+    static std::string Slot(int slot);
+    bool SeparatorShown();
+    void SetInstalled(const Nimbo::AppList& apps);
+    static std::vector<std::string>& Commands();
+    static bool Shown(int viewId);
+
+    Platform::AndroidSide m_Side;
+    std::shared_ptr<RecordingVoice> m_Voice;
+    std::shared_ptr<FakeTips> m_Tips;
+    std::vector<std::string> opened;  // packages of the OpenApp events
+    VadevFramework::EventRegisterHelper m_Events{VadevFramework::EventSystemManager::Instance()};
+
+private:
+    void OnOpenApp(int key, const Engine::ObjectArray& param);
+};
+
+}  // namespace NimboTest
