@@ -20,6 +20,7 @@
 #include "shell/registry/CommandFactory.h"
 #include "shell/registry/ShellClasses.h"
 #include "shell/registry/UIRegister.h"
+#include "shell/tips/ShowTipManager.h"
 #include "shell/services/IAvatarModel.h"
 #include "shell/services/IBuiltInAppModel.h"
 #include "ui/manager/UIManager.h"
@@ -93,11 +94,6 @@ void RecordingVoice::UnRegisterInstructList(const std::vector<std::string>& key,
     for (size_t i = 0; i < key.size(); ++i) UnRegisterVoice(key[i], combineStr.at(i));
 }
 
-std::shared_ptr<const VadevFramework::NetworkModule::AppInfoData> FakeTips::QueryData(const std::string& package) {
-    auto found = records.find(package);
-    return found == records.end() ? nullptr : found->second;
-}
-
 std::vector<std::string>& HomeTest::Commands() { return RecordingCommand::HomeTestCommands(); }
 
 void HomeTest::SetUp() {
@@ -120,8 +116,7 @@ void HomeTest::SetUp() {
     VadevFramework::Container::RegistSingleton<Nimbo::IOfflineVoiceCommandLogic>(m_Voice);
     VadevFramework::Container::RegistSingleton<Nimbo::IBuiltInAppModel>(std::make_shared<TestBuiltInAppModel>());
     VadevFramework::Container::RegistSingleton<Nimbo::IAvatarModel>(std::make_shared<TestAvatarModel>());
-    m_Tips = std::make_shared<FakeTips>();
-    VadevFramework::Container::RegistSingleton<Nimbo::IShowTipManager>(m_Tips);
+    Nimbo::ShowTipManager::Instance().Clear();
     for (int id = 0; id <= static_cast<int>(Nimbo::CommandID::Avatar); ++id)
         VadevFramework::Container::RegistSingleton<Nimbo::ICommand>(
             std::make_shared<RecordingCommand>(Engine::EnumToString(static_cast<Nimbo::CommandID>(id))), id);

@@ -8,7 +8,6 @@
 #include "platform/android/AndroidSide.h"
 #include "shell/apps/AppModel.h"
 #include "shell/services/IOfflineVoiceCommandLogic.h"
-#include "shell/services/IShowTipManager.h"
 #include "ui/views/SampleViews.h"
 
 namespace Nimbo {
@@ -34,22 +33,11 @@ public:
     std::vector<std::pair<std::string, Callback>> actions;
 };
 
-// The store-record cache stood in for: the records a test sets, and the tips shown.
-class FakeTips : public Nimbo::IShowTipManager {
-public:
-    void GetAppInfo() override { ++appInfoAsked; }
-    std::shared_ptr<const VadevFramework::NetworkModule::AppInfoData> QueryData(const std::string& package) override;
-    void ShowTip() override { ++tipsShown; }
-
-    std::map<std::string, std::shared_ptr<VadevFramework::NetworkModule::AppInfoData>> records;
-    int appInfoAsked = 0;
-    int tipsShown = 0;
-};
-
 // The home over its shipped templates, the simulated Android side, the
 // shell's and the home's registrations, recording commands (every feature
 // command and the factory's "PhotoList" and "AppDetails" note their runs
-// in `commands`), the recording voice registry and the fake tip cache. The
+// in `commands`) and the recording voice registry; the tip manager's cache
+// starts empty. The
 // recent-app slots start empty; the language is English.
 class HomeTest : public VadevFramework::Samples::SampleBundleTest {
 public:
@@ -76,7 +64,6 @@ protected:
 
     Platform::AndroidSide m_Side;
     std::shared_ptr<RecordingVoice> m_Voice;
-    std::shared_ptr<FakeTips> m_Tips;
     std::vector<std::string> opened;  // packages of the OpenApp events
     VadevFramework::EventRegisterHelper m_Events{VadevFramework::EventSystemManager::Instance()};
 

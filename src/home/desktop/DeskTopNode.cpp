@@ -6,7 +6,6 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
-#include "framework/core/Container.h"
 #include "framework/tables/TDLanguage.h"
 #include "home/desktop/AppListIconLogic.h"
 #include "shell/app/CommandRunner.h"
@@ -17,7 +16,7 @@
 #include "shell/registry/CommandFactory.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
-#include "shell/services/IShowTipManager.h"
+#include "shell/tips/ShowTipManager.h"
 
 namespace Nimbo {
 namespace {
@@ -87,8 +86,8 @@ void DeskTopNode::OnBtnClick() {
 
 void DeskTopNode::OpenXRApp() {
     const std::shared_ptr<Nimbo::AppModel> model = appModel;  // the OpenApp listeners may rebind this tile
-    auto tips = VadevFramework::Container::Resolve<IShowTipManager>();
-    std::shared_ptr<const VadevFramework::NetworkModule::AppInfoData> record = tips ? tips->QueryData(model->packageName) : nullptr;
+    ShowTipManager& tips = ShowTipManager::Instance();
+    std::shared_ptr<const VadevFramework::NetworkModule::AppInfoData> record = tips.QueryData(model->packageName);
     DataAnalysisMgr& analytics = DataAnalysisMgr::Instance();
     if (!record) {
         auto saved = StoreAppKeyInfo::Load(model->packageName);
@@ -105,7 +104,7 @@ void DeskTopNode::OpenXRApp() {
     const VadevFramework::NetworkModule::AppData& data = *record->data;
     if (data.useMinVersion && data.minimumVersionCode &&
         InstallAppController::Instance().GetAppVersionCode(model->packageName) < *data.minimumVersionCode) {
-        tips->ShowTip();
+        tips.ShowTip();
         return;
     }
     if (data.appPackageList.empty()) {

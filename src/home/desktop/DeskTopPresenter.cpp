@@ -15,7 +15,6 @@
 #include "framework/tasks/Timer.h"
 #include "home/desktop/AppListIconLogic.h"
 #include "home/desktop/DeskTopNode.h"
-#include "home/desktop/LanguageEnum.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/app/CommandRunner.h"
 #include "shell/apps/InstallAppController.h"
@@ -29,9 +28,11 @@
 #include "shell/registry/ViewId.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
+#include "shell/tips/LanguageEnum.h"
+#include "shell/tips/ShowTipManager.h"
 #include "shell/services/IOfflineVoiceCommandLogic.h"
-#include "shell/services/IShowTipManager.h"
 #include "ui/manager/UIManager.h"
+#include "ui/threedof/ThreeDofManager.h"
 
 namespace Nimbo {
 namespace {
@@ -141,6 +142,8 @@ void DeskTopPresenter::OnShowStart() {
     RegisterVoice();
     EventSystemManager::Instance().Register(AndroidEventID::InitJustApp,
                                             OnEvent::Bind<&DeskTopPresenter::InitJustApp>(this));
+    VadevFramework::ThreeDofManager& threeDof = VadevFramework::ThreeDofManager::Instance();
+    if (!threeDof.IsPromptDoneForThisVersion() && threeDof.IsThreeDofEnable()) threeDof.ThreeDofPromptInfoActive();
 }
 
 void DeskTopPresenter::OnHideStart() {
@@ -280,7 +283,7 @@ void DeskTopPresenter::InstallComplete(int, const Engine::ObjectArray& param) {
 
 void DeskTopPresenter::SetJustUseApp(const std::shared_ptr<AppModel>& appModel) {
     if (!appModel) return;
-    if (LanguageEnum() == 0 && appModel->appName == TDLanguageTable::Get("iQIYIAR")) return;
+    if (LanguageEnum::Value() == 0 && appModel->appName == TDLanguageTable::Get("iQIYIAR")) return;
     const auto& dockNames = DockAppNames();
     if (std::find(dockNames.begin(), dockNames.end(), appModel->appName) != dockNames.end()) return;
     m_View->AddInterval();
@@ -373,7 +376,7 @@ void DeskTopPresenter::RegisterVoice() {
 void DeskTopPresenter::OnGetAppListSuccess(int, const Engine::ObjectArray&) {
     EventSystemManager::Instance().UnRegister(AndroidEventID::GetAppListSuccess,
                                               OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
-    if (auto tips = VadevFramework::Container::Resolve<IShowTipManager>()) tips->GetAppInfo();
+    ShowTipManager::Instance().GetAppInfo();
     auto voice = Voice();
     const AppList* xrApps = InstallAppController::Instance().TMXAppList();
     if (!voice || !xrApps) return;

@@ -10,7 +10,7 @@
 #include "framework/resources/ResManager.h"
 #include "home/desktop/AppListIconLogic.h"
 #include "home/desktop/DeskTopNode.h"
-#include "home/desktop/LanguageEnum.h"
+#include "shell/tips/LanguageEnum.h"
 
 namespace Nimbo {
 namespace {
@@ -57,7 +57,7 @@ Engine::Ref<T> DeskTopView::Member(const std::string& path) const {
 
 void DeskTopView::OnCreate() {
     m_ABPath = kABPath;
-    isShowIqiyi = LanguageEnum() == 0;
+    isShowIqiyi = LanguageEnum::Value() == 0;
     using VadevFramework::UIBtnOnHover;
     using VadevFramework::UIOnHoverTap;
     m_RecommendBtn = Member<UIOnHoverTap>(kRecommend);

@@ -8,6 +8,7 @@
 #include "home/desktop/DeskTopView.h"
 #include "platform/save/SaveSystem.h"
 #include "shell/apps/StoreAppKeyInfo.h"
+#include "shell/tips/ShowTipManager.h"
 #include "support/LogCapture.h"
 
 namespace NimboTest {
@@ -39,6 +40,8 @@ protected:
         }
         return record;
     }
+    static constexpr int kDialogView = 49;
+    static Nimbo::ShowTipManager& Tips() { return Nimbo::ShowTipManager::Instance(); }
     std::vector<std::pair<std::string, Platform::JavaString>> Opened() { return m_Side.Device().openedApps; }
 };
 
@@ -58,10 +61,10 @@ TEST_F(DeskTopNodeTest, AnXRTileOpensWithTheStoreRecordsPackageAndBusinessId) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m_Tips->records.clear();
-        if (c.record) m_Tips->records["xr.a"] = c.record;
+        Tips().Clear();
         auto& save = Platform::SaveSystem::Instance();
         save.DeleteKey("xr.a", Nimbo::StoreAppKeyInfo::kSaveFile);
+        if (c.record) Tips().AddData("xr.a", *c.record);
         if (c.saved) save.Save("xr.a", *c.saved, Nimbo::StoreAppKeyInfo::kSaveFile);
         opened.clear();
         const size_t before = Opened().size();
@@ -80,25 +83,27 @@ TEST_F(DeskTopNodeTest, TheStoresMinimumVersionHoldsTheAppBackWithTheUpdateTip) 
     auto record = Record(0, {"xr.a"});
     record->data->useMinVersion = true;
     record->data->minimumVersionCode = 6;
-    m_Tips->records["xr.a"] = record;
+    Tips().AddData("xr.a", *record);
     DeskTopNode* tile = Tile(App("xr.a", 1));
     const size_t before = Opened().size();
     tile->OnBtnClick();
-    EXPECT_EQ(m_Tips->tipsShown, 1);
+    RunFrames(1);
+    EXPECT_TRUE(Shown(kDialogView)) << "the forced-update tip";
     EXPECT_EQ(Opened().size(), before);
     EXPECT_TRUE(opened.empty());
 
-    record->data->minimumVersionCode = 5;
+    auto cached = Tips().QueryData("xr.a");
+    cached->data->minimumVersionCode = 5;
     tile->OnBtnClick();
-    record->data->minimumVersionCode = 9;
-    record->data->useMinVersion = false;
+    cached->data->minimumVersionCode = 9;
+    cached->data->useMinVersion = false;
     tile->OnBtnClick();
     EXPECT_EQ(Opened().size(), before + 2) << "at the minimum, or without the check, it opens";
-    EXPECT_EQ(m_Tips->tipsShown, 1);
 }
 
 TEST_F(DeskTopNodeTest, ACachedRecordWithoutPackagesOpensNothing) {
-    m_Tips->records["xr.a"] = Record(2, {});
+    Tips().AddData("xr.a", *Record(2, {"xr.a"}));
+    Tips().QueryData("xr.a")->data->appPackageList.clear();  // the cache refuses such records; one changed later
     LogCapture log;
     const size_t before = Opened().size();
     Tile(App("xr.a", 1))->OnBtnClick();

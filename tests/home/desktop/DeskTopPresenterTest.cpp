@@ -261,10 +261,10 @@ TEST_F(DeskTopPresenterTest, TheXRWordsWaitForTheAppListAndABuiltInWordWithoutCo
     EXPECT_EQ(std::find(m_Voice->words.begin(), m_Voice->words.end(), "OpenVoice+Chess"), m_Voice->words.end());
     SetInstalled({App("xr.chess", 1, "Chess")});
     EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::GetAppListSuccess);
-    EXPECT_EQ(m_Tips->appInfoAsked, 1);
     EXPECT_EQ(m_Voice->words.back(), "OpenVoice+Chess");
+    const size_t words = m_Voice->words.size();
     EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::GetAppListSuccess);
-    EXPECT_EQ(m_Tips->appInfoAsked, 1) << "heard once";
+    EXPECT_EQ(m_Voice->words.size(), words) << "heard once";
 
     LogCapture log;
     Presenter().OpenInsideARApp(App("NoSuchCommand", -1));
