@@ -133,8 +133,8 @@ TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
                                R"("method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})";
     auto found = std::find(lines.begin(), lines.end(), answer);
     ASSERT_NE(found, lines.end());
-    ASSERT_NE(found + 1, lines.end());
-    EXPECT_EQ(*(found + 1), R"({"analytics":"event","args":["Touch_Pad","HOME"]})");
+    // The home's own calls (the dock's start) come between the answer and the usage event.
+    EXPECT_NE(std::find(found + 1, lines.end(), R"({"analytics":"event","args":["Touch_Pad","HOME"]})"), lines.end());
     for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }
 
@@ -227,11 +227,14 @@ TEST_F(HostTest, ViewsLinesShowTheStackAndSaidWordsReachTheRecogniser) {
     std::vector<std::string> views;
     for (const std::string& line : Lines(output.str()))
         if (line.starts_with(R"({"views")")) views.push_back(line);
-    EXPECT_EQ(views, (std::vector<std::string>{R"({"views":{"stack":[],"active":[]}})",
-                                               R"({"views":{"stack":[[24,0]],"active":[]}})"}))
-        << "the desktop and the banner have no views yet";
-    EXPECT_TRUE(log.Contains("Type:VadevFramework.IView Name:24 Info:Unregistered"));
-    EXPECT_TRUE(log.Contains("Type:VadevFramework.IView Name:0 Info:Unregistered"));
+    EXPECT_EQ(views, (std::vector<std::string>{
+                         R"({"views":{"stack":[],"active":[]}})",
+                         R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})"}))
+        << "the desktop and the status bar";
+    const std::string partnerCheck =
+        R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.util.AppUtils","method":"isAppInstalled",)"
+        R"("args":[{"object":"android.app.Activity"},"com.iqiyi.ivrcinema.quorvel"],"result":false})";
+    EXPECT_TRUE(output.str().find(partnerCheck) != std::string::npos) << "the dock asks for the partner app";
     EXPECT_TRUE(log.Contains("the recogniser knows no word \"nothing known\""));
 }
 

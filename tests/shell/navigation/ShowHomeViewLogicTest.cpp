@@ -36,6 +36,13 @@ public:
     void UnRegisterVoice(const std::string& key, const std::string& combine) override {
         Calls().push_back("UnRegisterVoice(" + key + ",'" + combine + "')");
     }
+    void RegisterInstructList(const std::vector<std::string>&, const std::vector<Callback>&,
+                              const std::vector<std::string>&) override {
+        Calls().push_back("RegisterInstructList");
+    }
+    void UnRegisterInstructList(const std::vector<std::string>&, const std::vector<std::string>&) override {
+        Calls().push_back("UnRegisterInstructList");
+    }
     static std::vector<std::string>& Calls() {
         static std::vector<std::string> calls;
         return calls;
