@@ -39,6 +39,9 @@ public:
     void SetFloat(const std::string& name, float value) { m_Floats[name] = value; }
     glm::vec4 GetColor(const std::string& name) const;
     void SetColor(const std::string& name, glm::vec4 value) { m_Colors[name] = value; }
+    // A vector property is four numbers, kept as a colour is.
+    glm::vec4 GetVector(const std::string& name) const { return GetColor(name); }
+    void SetVector(const std::string& name, glm::vec4 value) { SetColor(name, value); }
     std::shared_ptr<Asset> GetTexture(const std::string& name) const;
     void SetTexture(const std::string& name, std::shared_ptr<Asset> texture) { m_Textures[name] = std::move(texture); }
 

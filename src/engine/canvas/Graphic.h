@@ -14,6 +14,7 @@ namespace Engine {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 class Tween;
 class VertexHelper;
@@ -62,6 +63,12 @@ public:
 
     void SetVerticesDirty();
     void SetMaterialDirty();
+    // The material it is drawn with; null for the UI's default.
+    const std::shared_ptr<Material>& material() const { return m_Material; }
+    void SetMaterial(std::shared_ptr<Material> material) {
+        m_Material = std::move(material);
+        SetMaterialDirty();
+    }
     bool verticesDirty() const { return m_VerticesDirty; }
     // Each callback once; removing an unknown one does nothing.
     void RegisterDirtyVerticesCallback(DirtyCallback callback);
@@ -96,6 +103,7 @@ private:
     Color m_RendererColor = Color::white();
     bool m_RaycastTarget = true;
     std::shared_ptr<Tween> m_CrossFade;
+    std::shared_ptr<Material> m_Material;
     Canvas* m_Canvas = nullptr;
     bool m_Registered = false;
     int m_Depth = -1;

@@ -58,15 +58,15 @@ TEST_F(RayManagerTest, SourcesOfEqualPriorityKeepTheOrderTheyWereAddedIn) {
 }
 
 TEST(CustomRayComparer, IsAStrictWeakOrderingWithMissingSourcesFirst) {
-    struct Fixed final : ICustomRay {
+    struct FixedRay final : ICustomRay {
         int p;
-        explicit Fixed(int priority) : p(priority) {}
+        explicit FixedRay(int priority) : p(priority) {}
         int Priority() const override { return p; }
         Engine::Ray Ray() override { return {}; }
     };
-    Fixed one(1);
-    Fixed alsoOne(1);
-    Fixed two(2);
+    FixedRay one(1);
+    FixedRay alsoOne(1);
+    FixedRay two(2);
     EXPECT_EQ(CustomRayComparer::Compare(&one, &alsoOne), 0);
     EXPECT_EQ(CustomRayComparer::Compare(&one, &two), -1);
     EXPECT_EQ(CustomRayComparer::Compare(&two, &one), 1);

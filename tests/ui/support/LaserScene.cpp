@@ -9,6 +9,7 @@
 #include "platform/touch/GestureSource.h"
 #include "ui/settings/HVScreenManager.h"
 #include "ui/settings/RaySettingMgr.h"
+#include "ui/input/LaserCtrl.h"
 #include "ui/input/SwitchModeLogic.h"
 #include "ui/threedof/ThreeDofHelper.h"
 #include "ui/threedof/ThreeDofManager.h"
@@ -63,6 +64,14 @@ void LaserScene::TearDown() {
 void LaserScene::Activate() {
     laserObject->transform()->SetPosition(laserAt);
     laserObject->SetActive(true);
+}
+
+void LaserScene::DriveFromCamera() {
+    camera->gameObject()->SetActive(false);
+    auto* ctrl = camera->gameObject()->AddComponent<VadevFramework::LaserCtrl>();
+    ctrl->SetLaserBeam(laserObject->transform());
+    ctrl->SetOriOffset({0, 0, 0});
+    camera->gameObject()->SetActive(true);
 }
 
 bool LaserScene::BeamShown() const {

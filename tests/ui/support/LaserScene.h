@@ -30,6 +30,9 @@ protected:
 
     // Activates the laser object (its components wake).
     void Activate();
+    // Puts a laser control on the main camera that drives the laser object
+    // from the origin, so that the pointer's dot is the laser's (SwitchModeLogic::DotPos).
+    void DriveFromCamera();
     bool BeamShown() const;
     bool ReticleShown() const;
     // One frame with the gesture of that frame.

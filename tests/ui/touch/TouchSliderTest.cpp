@@ -4,7 +4,6 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
-#include "ui/input/LaserCtrl.h"
 #include "ui/support/LaserScene.h"
 #include "ui/threedof/ThreeDofManager.h"
 
@@ -19,11 +18,7 @@ class TouchSliderTest : public NimboTest::LaserScene {
 public:
     void SetUp() override {
         LaserScene::SetUp();
-        camera->gameObject()->SetActive(false);
-        auto* ctrl = camera->gameObject()->AddComponent<LaserCtrl>();
-        ctrl->SetLaserBeam(laserObject->transform());
-        ctrl->SetOriOffset({0, 0, 0});
-        camera->gameObject()->SetActive(true);
+        DriveFromCamera();
         Activate();
         auto* object = Engine::GameObject::Create<Engine::RectTransform>("Brightness");
         auto* rect = static_cast<Engine::RectTransform*>(object->transform());
