@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
+#include "platform/touch/Gesture.h"
 #include "ui/support/LaserScene.h"
 #include "ui/touch/TouchEventController.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
+#include "platform/touch/Gesture.h"
 #include "ui/support/LaserScene.h"
 #include "ui/threedof/ThreeDofManager.h"
 
