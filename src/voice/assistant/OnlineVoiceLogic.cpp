@@ -62,10 +62,14 @@ void OnlineVoiceLogic::OnSingletonInit() {
     Engine::Object::DontDestroyOnLoad(gameObject());
 }
 
+// The panel's objects outlive this one: nothing of theirs may call it back.
 void OnlineVoiceLogic::OnDestroy() {
     MonoSingleton::OnDestroy();
     m_Lifetime.End();
     UnRegisterEvent();
+    if (Engine::MediaPlayer* player = m_MediaPlayer.Get()) player->RemoveAllListeners();
+    for (const Engine::Ref<VadevFramework::UIOnHoverTap>& button : {m_PlayPauseBtn, m_NextBtn, m_ExitBtn})
+        if (VadevFramework::UIOnHoverTap* tap = button.Get()) tap->SetTapEvent({});
 }
 
 void OnlineVoiceLogic::LoadPanel() {

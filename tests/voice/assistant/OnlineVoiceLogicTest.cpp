@@ -189,11 +189,22 @@ TEST_F(OnlineVoiceLogicTest, TheDesktopFlagAndTheApplicationPause) {
     EXPECT_TRUE(Player()->IsPlaying()) << "the button was in its paused form";
 }
 
-TEST_F(OnlineVoiceLogicTest, ADestroyedPanelLogicHearsNothing) {
+TEST_F(OnlineVoiceLogicTest, ADestroyedPanelLogicIsCalledBackByNothing) {
+    Send(VoiceEventID::AudioPlay, {"http://music/1.mp3"});
+    Engine::GameObject* panel = m_Logic->Root();
     Engine::Object::DestroyImmediate(m_Logic->gameObject());
     Send(VoiceEventID::VoiceAwake);
-    Send(VoiceEventID::AudioPlay, {"http://music/1.mp3"});
-    SUCCEED() << "its listeners are gone";
+    Send(VoiceEventID::AudioStop);
+    auto* player = panel->transform()->Find("BG/Music")->GetComponent<Engine::MediaPlayer>();
+    EXPECT_TRUE(player->IsPlaying()) << "the stop went unheard";
+    EXPECT_EQ(player->ListenerCount(), 0u);
+    for (const char* name : {"PlayPauseBtn", "NextBtn", "ExitBtn"}) {
+        auto* button = panel->transform()->Find(std::string("BG/Music/HoverArea/") + name)
+                           ->GetComponent<VadevFramework::UIOnHoverTap>();
+        EXPECT_FALSE(button->m_TapEvent) << name;
+    }
+    player->FinishPlayback();
+    EXPECT_EQ(TakeSent(), Strings{});
 }
 
 }  // namespace
