@@ -129,7 +129,7 @@ TEST_F(OnlineVoiceLogicTest, TextsFollowTheirEventsAndAShortAsrKeepsTheQuestion)
     auto* cover = Part("BG/Music/Icon")->GetComponent<Engine::Image>();
     ASSERT_NE(cover->sprite(), nullptr) << "the cover came from the file";
     auto loaded = cover->sprite();
-    Send(VoiceEventID::AudioInfo, {"Song", "Singer", NimboTest::PackageDir() + "/no/such/cover.png"});
+    Send(VoiceEventID::AudioInfo, {"Song", "Singer", ""});
     EXPECT_EQ(cover->sprite(), loaded) << "a cover that does not load leaves the current one";
 
     Send(VoiceEventID::AudioStop);
