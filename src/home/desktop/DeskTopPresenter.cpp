@@ -120,6 +120,8 @@ void DeskTopPresenter::OnCreateCompleted() {
 
 void DeskTopPresenter::StopListening() {
     SetPermanentListeners(false);
+    // The words' actions reach this presenter: none may outlive it.
+    if (m_VoiceRegistered) UnRegisterVoice();
     EventSystemManager& bus = EventSystemManager::Instance();
     bus.UnRegister(AndroidEventID::InitJustApp, OnEvent::Bind<&DeskTopPresenter::InitJustApp>(this));
     bus.UnRegister(AndroidEventID::GetAppListSuccess, OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
@@ -371,6 +373,7 @@ void DeskTopPresenter::RegisterVoice() {
     }
     voice->RegisterInstructList(keys, actions, combines);
     voice->RegisterVoice(m_OpenKey, [this] { OnMirrorBtnClick(); }, TDLanguageTable::Get(kPhoneAppKey), false);
+    m_VoiceRegistered = true;
 }
 
 void DeskTopPresenter::OnGetAppListSuccess(int, const Engine::ObjectArray&) {
@@ -392,6 +395,7 @@ void DeskTopPresenter::OnGetAppListSuccess(int, const Engine::ObjectArray&) {
 }
 
 void DeskTopPresenter::UnRegisterVoice() {
+    m_VoiceRegistered = false;
     std::vector<std::string> keys;
     std::vector<std::string> combines;
     if (m_Model)

@@ -85,6 +85,7 @@ private:
     std::optional<std::string> oldAppPackageName;
     bool isShortcut = false;
     int m_UserLockTimerId = -1;
+    bool m_VoiceRegistered = false;  // the open words are registered (between a show and its hide)
 };
 
 }  // namespace Nimbo

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/canvas/LayoutRebuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -142,9 +143,10 @@ void DeskTopView::AddInterval() {
     m_IntervalGo->SetActive(true);
 }
 
-// The stand-in canvas lays nothing out, so there is no rebuild after the separator.
 void DeskTopView::SetContentRect() {
     if (m_NodeList.empty() && m_IntervalGo) m_IntervalGo->SetActive(false);
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(m_Content.Get());
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(m_ContentRoot.Get());
 }
 
 void DeskTopView::CloseSettingHover() {

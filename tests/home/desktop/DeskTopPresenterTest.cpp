@@ -16,6 +16,7 @@
 #include "shell/services/IAvatarModel.h"
 #include "shell/services/IBuiltInAppModel.h"
 #include "support/LogCapture.h"
+#include "ui/manager/UIManager.h"
 
 namespace NimboTest {
 namespace {
@@ -271,6 +272,20 @@ TEST_F(DeskTopPresenterTest, TheXRWordsWaitForTheAppListAndABuiltInWordWithoutCo
     EXPECT_TRUE(log.Contains("DeskTopPresenter.OpenInsideARApp: no command is named \"NoSuchCommand\""));
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(Commands().empty());
+}
+
+}  // namespace
+}  // namespace NimboTest
+
+namespace NimboTest {
+namespace {
+
+TEST_F(DeskTopPresenterTest, APresenterDroppedWhileShownTakesItsWordsAlong) {
+    ShowHome();
+    ASSERT_FALSE(m_Voice->words.empty());
+    VadevFramework::UIManager::Instance().ResetDic();  // the views go without hiding
+    EXPECT_EQ(m_Voice->words, std::vector<std::string>{});
+    VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AvatarEventID::ResetRecord);  // heard by nobody
 }
 
 }  // namespace
