@@ -448,5 +448,30 @@ TEST_F(HostTest, RunsTheAskedFramesThenQuitsCleanly) {
     bus.UnRegister(VadevFramework::EngineEventID::ON_APPLICATION_QUIT, listener);
 }
 
+// The home key shows the desktop and the status bar; once the installed
+// apps are known, the spoken "open" word of an XR app starts it through the
+// Android side (its icon read from the package's folder).
+TEST_F(HostTest, TheDesktopOpensAnXRAppByItsSpokenName) {
+    const std::string icon = std::string(kBuiltPackageFolder) + "/android/icons/starfield.png";
+    const std::string list = R"([{\"packageName\":\"com.quorvel.xr.starfield\",\"appName\":\"Starfield\",)"
+                             R"(\"iconUri\":\")" + icon + R"(\",\"appFamily\":1,\"versionCode\":112}])";
+    const std::string script = "{\"type\":\"HOME\"}\n"
+                               "+5 {\"type\":\"GET_APPLIST\",\"data\":\"" + list + "\"}\n"
+                               "+5 {\"type\":\"HOME\"}\n"
+                               "+3 say open Starfield\n"
+                               "+10 ?views\n";
+    VadevFramework::UIManager::Instance().ResetDic();
+    VadevFramework::UIManager::Instance().ResetStack();
+    std::ostringstream output;
+    EXPECT_EQ(Host(Script(script, 40), output).Run(), 0);
+    const auto lines = Lines(output.str());
+    const std::string opened = R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
+                               R"("method":"openTmxApp","args":["com.quorvel.xr.starfield",null]})";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), opened), lines.end()) << output.str();
+    EXPECT_NE(output.str().find(R"({"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"})"),
+              std::string::npos);
+}
+
+
 }  // namespace
 }  // namespace NimboHost
