@@ -472,6 +472,5 @@ TEST_F(HostTest, TheDesktopOpensAnXRAppByItsSpokenName) {
               std::string::npos);
 }
 
-
 }  // namespace
 }  // namespace NimboHost
