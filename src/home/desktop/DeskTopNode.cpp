@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "framework/tables/TDLanguage.h"
 #include "home/desktop/AppListIconLogic.h"
+#include "ui/hover/UIOnHoverNameActive.h"
 #include "shell/app/CommandRunner.h"
 #include "shell/apps/OpenAppEvent.h"
 #include "shell/apps/InstallAppController.h"
@@ -41,6 +42,11 @@ void DeskTopNode::SetData(std::shared_ptr<Nimbo::AppModel> model) {
             if (life) OnBtnClick();
         };
     spriteTable = Engine::Ref<VadevFramework::SpriteTable>(GetComponent<VadevFramework::SpriteTable>());
+    if (auto* label = GetComponent<VadevFramework::UIOnHoverNameActive>())
+        label->SetNameSource([self = Engine::Ref<DeskTopNode>(this)]() -> std::optional<std::string> {
+            if (DeskTopNode* node = self.Get()) return node->SetName();
+            return std::nullopt;
+        });
     appModel = std::move(model);
     RefreshUIForAppModel();
 }

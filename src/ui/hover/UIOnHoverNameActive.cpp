@@ -28,7 +28,13 @@ void UIOnHoverNameActive::Show(const std::string& text, float alpha) const {
     if (Engine::CanvasGroup* group = m_NameCanvasGroup.Get()) group->SetAlpha(alpha);
 }
 
-void UIOnHoverNameActive::OnPointerEnter(Engine::PointerEventData&) { Show(TDLanguageTable::Get(nameKey), 1); }
+void UIOnHoverNameActive::OnPointerEnter(Engine::PointerEventData&) {
+    if (!m_NameSource) {
+        Show(TDLanguageTable::Get(nameKey), 1);
+        return;
+    }
+    if (std::optional<std::string> name = m_NameSource()) Show(*name, 1);
+}
 
 void UIOnHoverNameActive::OnPointerExit(Engine::PointerEventData&) { Show("", 0); }
 

@@ -9,6 +9,7 @@
 #include "platform/save/SaveSystem.h"
 #include "shell/apps/StoreAppKeyInfo.h"
 #include "shell/tips/ShowTipManager.h"
+#include "ui/hover/UIOnHoverNameActive.h"
 #include "support/LogCapture.h"
 
 namespace NimboTest {
@@ -162,6 +163,26 @@ TEST_F(DeskTopNodeTest, TheShippedTemplatesCarryEveryPathAndSprite) {
     for (const std::string& name : Nimbo::DeskTopView::BuiltInIconNames()) EXPECT_NE(table->Get(name), nullptr) << name;
     View().AddInterval();
     EXPECT_EQ(View().Interval()->name(), "Interval");
+}
+
+}  // namespace
+}  // namespace NimboTest
+
+namespace NimboTest {
+namespace {
+
+TEST_F(DeskTopNodeTest, TheHoverLabelShowsTheNameTheTileGives) {
+    SetInstalled({App("xr.a", 1, "Chess")});
+    DeskTopNode* tile = Tile(App("xr.a", 1, "Old Name"));
+    auto* label = tile->GetComponent<VadevFramework::UIOnHoverNameActive>();
+    ASSERT_NE(label, nullptr);
+    Engine::PointerEventData data;
+    label->OnPointerEnter(data);
+    EXPECT_EQ(tile->transform()->Find("Text")->GetComponent<Engine::Text>()->text(), "Chess");
+    label->OnPointerExit(data);
+    SetInstalled({});
+    label->OnPointerEnter(data);
+    EXPECT_EQ(tile->transform()->Find("Text")->GetComponent<Engine::CanvasGroup>()->alpha(), 0) << "no name, no label";
 }
 
 }  // namespace
