@@ -19,10 +19,13 @@
 #include "platform/analytics/UsageAnalyticsSdkRecorder.h"
 #include "platform/android/AndroidSide.h"
 #include "platform/java/JavaCallRecord.h"
+#include "framework/core/Container.h"
+#include "shell/app/LauncherEntry.h"
 #include "shell/app/Program.h"
 #include "avatar/AvatarClasses.h"
 #include "home/HomeClasses.h"
 #include "store/StoreClasses.h"
+#include "settings/SettingsClasses.h"
 #include "voice/VoiceClasses.h"
 
 namespace NimboHost {
@@ -67,7 +70,11 @@ int Host::Run() {
     Nimbo::HomeClasses::Provide();
     Nimbo::StoreClasses::Provide();
     Nimbo::AvatarClasses::Provide();
+    Nimbo::SettingsClasses::Provide();
     Nimbo::Program::Main();
+    // The Java side here is the phone's (its package stays a folder), so
+    // the phone's start entry runs: it asks that side for a start scene.
+    VadevFramework::Container::Regist<Nimbo::IEntry, Nimbo::LauncherEntry>();
     Engine::FrameLoop::SendApplicationFocus(true);
     if (m_Options.frames)
         RunFrames(*m_Options.frames, player);

@@ -13,6 +13,7 @@
 #include "voice/help/VoiceWordView.h"
 #include "voice/sphere/MicSampling.h"
 #include "voice/sphere/VoiceMeshSequence.h"
+#include "voice/VoiceModulesFront.h"
 
 namespace Nimbo {
 namespace {
@@ -34,6 +35,7 @@ void RegisterComponentTypes() {
 void VoiceClasses::Provide() {
     using VadevFramework::IView;
     VadevFramework::Container::Regist<IOfflineVoiceCommandLogic, OfflineVoiceCommandFront>();
+    VadevFramework::Container::Regist<IVoiceModules, VoiceModulesFront>();
     VadevFramework::TableModule::AddReadFinished([] { OfflineVoiceCommandLogic::Instance().Initialized(); });
     RegistryTable::Provide<IView, OnlineVoiceToastView>("OnlineVoiceToastView");
     RegistryTable::Provide<IOnlineVoiceToastPresenter, OnlineVoiceToastPresenter>("OnlineVoiceToastPresenter");

@@ -17,6 +17,7 @@ public:
     static AppConfig Load();
 
     bool IsGuideActive() const { return m_IsGuideActive; }
+    void SetIsGuideActive(bool value) { m_IsGuideActive = value; }
     bool IsNetWorkDebug() const { return m_IsNetWorkDebug; }
     void SetIsNetWorkDebug(bool value) { m_IsNetWorkDebug = value; }
 

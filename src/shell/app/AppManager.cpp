@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/EngineEventID.h"
+#include "framework/tasks/Task.h"
 #include "shell/app/AppEntry.h"
 
 namespace Nimbo {
@@ -26,6 +27,7 @@ void AppManager::Awake() {
 void AppManager::Start() {
     AppEntry::Entry();
     Engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    VadevFramework::Task::CreateTask(AppEntry::LaterEntry());
 }
 
 void AppManager::Update() { Bus().Send(EngineEventID::ON_UPDATE); }

@@ -57,42 +57,44 @@ std::string LoggedType(const std::string& type) {
 
 }  // namespace
 
-void MessageEnumRule::Match(const std::string& json) {
+void MessageEnumRule::Match(const std::string& json) { TryMatch(json); }
+
+bool MessageEnumRule::TryMatch(const std::string& json) {
     if (json.size() > kMaxMessageBytes) {
         Drop("a message of " + std::to_string(json.size()) + " bytes is over the limit of " +
              std::to_string(kMaxMessageBytes));
-        return;
+        return false;
     }
     if (!NestsWithin(json, kMaxNesting)) {
         Drop("a message nests deeper than " + std::to_string(kMaxNesting) + " levels");
-        return;
+        return false;
     }
     // The parser takes a NUL for the end of the text, which would let what
     // follows one pass unread; no JSON text holds one.
     if (const size_t nul = json.find('\0'); nul != std::string::npos) {
         Drop("a message is not JSON (error at byte " + std::to_string(nul + 1) + ")");
-        return;
+        return false;
     }
     const MessageEnvelope message = MessageEnvelope::Read(json);
     if (message.verdict() == MessageEnvelope::Verdict::Malformed) {
         Drop("a message is not JSON (error at byte " + std::to_string(message.errorByte()) + ")");
-        return;
+        return false;
     }
     if (message.verdict() == MessageEnvelope::Verdict::NumberOutOfRange) {
         Drop("a message is not JSON (a number out of range)");
-        return;
+        return false;
     }
     if (!message.isObject()) {
         Drop("a message is not a JSON object");
-        return;
+        return false;
     }
     if (!message.hasEntries()) {
         Drop("an empty message");
-        return;
+        return false;
     }
     if (!message.type()) {
         Drop("a message has no \"type\" string");
-        return;
+        return false;
     }
     const std::string& typeText = *message.type();
     if (IsPlainType(typeText))
@@ -103,15 +105,19 @@ void MessageEnumRule::Match(const std::string& json) {
     const MessageJson* data = message.data();
     if (message.hasEntriesBesidesType() && !data) {
         Drop(LoggedType(typeText) + " has entries besides \"type\" but no \"data\"");
-        return;
+        return false;
     }
     try {
-        if (std::unique_ptr<INativeMessage> native = NativeMessageFactory::Create(typeText, data)) native->Execute();
+        std::unique_ptr<INativeMessage> native = NativeMessageFactory::Create(typeText, data);
+        if (!native) return false;
+        native->Execute();
+        return true;
     } catch (const std::exception& error) {
         Drop(LoggedType(typeText) + " failed: " + error.what());
     } catch (...) {
         Drop(LoggedType(typeText) + " failed");
     }
+    return false;
 }
 
 }  // namespace Nimbo

@@ -23,6 +23,8 @@ public:
     MessageEnumRule() = delete;
 
     static void Match(const std::string& json);
+    // Match, telling whether the text made a message that ran to its end.
+    static bool TryMatch(const std::string& json);
 };
 
 }  // namespace Nimbo

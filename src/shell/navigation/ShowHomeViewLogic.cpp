@@ -4,6 +4,7 @@
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
+#include "framework/tables/TableModule.h"
 #include "framework/util/IntGroup.h"
 #include "shell/app/CommandID.h"
 #include "shell/app/ICommand.h"
@@ -39,6 +40,11 @@ void ShowHomeViewLogic::ShowHome() {
 void ShowHomeViewLogic::RegisterSetting() {
     RegisterHomeBtn();
     RegisterDefinitionVoice();
+}
+
+void ShowHomeViewLogic::RegisterSettingOnceRead() {
+    RegisterHomeBtn();
+    VadevFramework::TableModule::AddReadFinished(&ShowHomeViewLogic::RegisterDefinitionVoice);
 }
 
 void ShowHomeViewLogic::UnResigetSetting() {

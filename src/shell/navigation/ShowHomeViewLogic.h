@@ -22,6 +22,9 @@ public:
 
     static void ShowHome();
     static void RegisterSetting();
+    // RegisterSetting for start-up: the voice word waits for the start-up
+    // table read, since the language table holds its words.
+    static void RegisterSettingOnceRead();
     static void UnResigetSetting();
     static void RegisterHomeBtn();
     static void UnRegisterHomeBtn();

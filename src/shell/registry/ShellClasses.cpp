@@ -1,6 +1,9 @@
 #include "shell/registry/ShellClasses.h"
 
 #include "shell/android/MobileKeyboardHandler.h"
+#include "shell/app/IEntry.h"
+#include "shell/app/LauncherEntry.h"
+#include "shell/app/MockEntry.h"
 #include "shell/device/AndroidMobVolumeInfo.h"
 #include "shell/device/AndroidPowerInfo.h"
 #include "shell/device/DeviceModelInfo.h"
@@ -39,6 +42,8 @@ void ShellClasses::Provide() {
     RegistryTable::Provide<IToastModel, ToastModel>("ToastModel");
     RegistryTable::Provide<IOpenSceneModel, OpenSceneModel>("OpenSceneModel");
     RegistryTable::Provide<IRefreshModel, RefreshModel>("RefreshModel");
+    RegistryTable::Provide<IEntry, LauncherEntry>("LauncherEntry");
+    RegistryTable::Provide<IEntry, MockEntry>("MockEntry");
     RegistryTable::Provide<VadevFramework::IKeyboardHandler, MobileKeyboardHandler>("MobileKeyboardHandler");
     RegistryTable::Provide<VadevFramework::IKeyboardHandler, VadevFramework::PyloKeyboardHandler>(
         "PyloKeyboardHandler");

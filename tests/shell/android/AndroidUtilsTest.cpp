@@ -36,11 +36,14 @@ TEST_F(AndroidUtilsTest, InitHandsTheListenerAndTheActivityOverOnce) {
     for (const auto& call : m_Side.Calls()) lines.push_back(call.ToJsonLine());
     const std::string proxy =
         R"({"proxy":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager$OrrinSendMessageListener"})";
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        R"({"java":"static","class":")" + kManager + R"(","method":"init","args":[)" + proxy + "]}"),
-              lines.end());
-    EXPECT_EQ(lines.back(), R"({"java":"static","class":")" + kDeviceInfo +
-                                R"(","method":"init","args":[{"object":"android.app.Activity"}]})");
+    auto listener = std::find(lines.begin(), lines.end(),
+                              R"({"java":"static","class":")" + kManager + R"(","method":"init","args":[)" + proxy + "]}");
+    EXPECT_NE(listener, lines.end());
+    EXPECT_NE(std::find(listener, lines.end(),
+                        R"({"java":"static","class":")" + kDeviceInfo +
+                            R"(","method":"init","args":[{"object":"android.app.Activity"}]})"),
+              lines.end())
+        << "the activity follows the listener";
 
     size_t before = m_Side.Calls().size();
     std::vector<std::string> second;

@@ -58,9 +58,10 @@ TEST_F(AppManagerTest, MainCreatesOnePersistentHost) {
     Program::Main();
     // The table worker started by the entry logs on its own thread, so only the first lines are fixed.
     const std::vector<std::string> lines = log.Texts(Engine::LogType::Log);
-    ASSERT_GE(lines.size(), 2u);
+    ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Program Main");
-    EXPECT_EQ(lines[1], "Init[SDKMgr]");
+    EXPECT_EQ(lines[1], "AppEntry.Initialize: SDKMgr.Init");
+    EXPECT_EQ(lines[2], "Init[SDKMgr]");
     auto hosts = Engine::Object::FindObjectsOfType<AppManager>();
     ASSERT_EQ(hosts.size(), 1u);
     EXPECT_EQ(hosts.front()->gameObject()->name(), "AppManager");

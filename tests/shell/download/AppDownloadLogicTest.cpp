@@ -36,9 +36,10 @@ AppInfoData Record(const std::string& appId, const std::string& package, int ver
 class AppDownloadLogicTest : public NimboTest::AndroidShellTest {
 protected:
     void SetUp() override {
-        NimboTest::AndroidShellTest::SetUp();
+        // Start-up reads the pending downloads: from this test's folder.
         Engine::Application::SetPersistentDataPath((m_Data.path() / "Android" / "data" / "x" / "files").string());
         fs::create_directories(Engine::Application::persistentDataPath());
+        NimboTest::AndroidShellTest::SetUp();
         m_Cloud = std::make_unique<Platform::LocalCloud>(m_CloudData.path().string());
         ASSERT_TRUE(m_Cloud->Start());
         UseCloud(m_Cloud->BaseUrl());

@@ -8,6 +8,8 @@
 #include "engine/core/Application.h"
 #include "shell/registry/CommandRegister.h"
 #include "shell/registry/CrossPlatformRegister.h"
+#include "shell/app/LauncherEntry.h"
+#include "shell/app/MockEntry.h"
 #include "shell/registry/ShellClasses.h"
 #include "shell/registry/TerminalRegister.h"
 #include "shell/registry/UIRegister.h"
@@ -39,7 +41,7 @@ class StandInEntry : public IEntryLike {};
 class RegistryTableTest : public NimboTest::EngineTest {
 protected:
     void TearDown() override {
-        for (const char* name : {"MockEntry", "LauncherEntry", "SubWebGroupView", "DeskTopView"})
+        for (const char* name : {"SettingPresenterMode", "SubWebGroupView", "DeskTopView"})
             RegistryTable::Withdraw(name);
         Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
         EngineTest::TearDown();
@@ -114,22 +116,14 @@ TEST_F(RegistryTableTest, AnEntryWhoseClassIsNotProvidedStaysUnregistered) {
 }
 
 TEST_F(RegistryTableTest, AProviderOfAnotherInterfaceIsRefused) {
-    RegistryTable::Provide<IEntryLike, StandInEntry>("LauncherEntry");
+    RegistryTable::Provide<IEntryLike, StandInEntry>("SettingPresenterMode");
     NimboTest::LogCapture log;
     RegistAll();
-    EXPECT_TRUE(log.Contains("LauncherEntry was provided as Nimbo.(anonymous namespace).IEntryLike, not as IEntry"));
+    EXPECT_TRUE(log.Contains(
+        "SettingPresenterMode was provided as Nimbo.(anonymous namespace).IEntryLike, not as ISettingPresenterMode"));
 }
 
-class IEntry {
-public:
-    virtual ~IEntry() = default;
-};
-class LauncherEntry : public IEntry {};
-class MockEntry : public IEntry {};
-
 TEST_F(RegistryTableTest, TheEngineSPlatformChoosesTheStartEntry) {
-    RegistryTable::Provide<IEntry, LauncherEntry>("LauncherEntry");
-    RegistryTable::Provide<IEntry, MockEntry>("MockEntry");
     RegistAll();
     EXPECT_TRUE(std::dynamic_pointer_cast<MockEntry>(Container::Resolve<IEntry>()));
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);

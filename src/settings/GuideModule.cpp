@@ -1,0 +1,61 @@
+#include "settings/GuideModule.h"
+
+#include "engine/core/Debug.h"
+#include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/AndroidEventID.h"
+#include "framework/events/ids/PointerRayEventID.h"
+#include "framework/files/DataRecord.h"
+#include "platform/save/SaveSystem.h"
+#include "shell/navigation/ShowHomeViewLogic.h"
+
+namespace Nimbo {
+namespace {
+
+using VadevFramework::AndroidEventID;
+using VadevFramework::EventSystemManager;
+using VadevFramework::OnEvent;
+using VadevFramework::PointerRayEventID;
+
+constexpr int kNotFinished = -1;
+
+OnEvent HomeListener() { return OnEvent::Bind<&GuideModule::OnHomeBtnDown>(&GuideModule::Instance()); }
+
+void SetRay(bool show) {
+    EventSystemManager& bus = EventSystemManager::Instance();
+    bus.Send(PointerRayEventID::OnShowRay, Engine::ObjectArray{show});
+    bus.Send(PointerRayEventID::OnPointerFixedCenter, Engine::ObjectArray{!show});
+}
+
+}  // namespace
+
+bool GuideModule::IsFinishGuide() {
+    return Platform::SaveSystem::Instance().Load<int>(kFinishGuideKey, kNotFinished) != kNotFinished;
+}
+
+void GuideModule::ClearGuide() {
+    VadevFramework::IDataRecord& record = VadevFramework::DataRecord::Instance();
+    record.Reset();
+    record.Save();
+}
+
+void GuideModule::StartGuide() {
+    Engine::Debug::Log("GuideModule.StartGuide: the tour has no guide track yet; the home key leaves it");
+    EventSystemManager::Instance().Register(AndroidEventID::HomeBtnDown, HomeListener());
+    SetRay(false);
+}
+
+void GuideModule::OnHomeBtnDown(int, const Engine::ObjectArray&) {
+    try {
+        Platform::SaveSystem::Instance().Save(kFinishGuideKey, 1);
+        EventSystemManager::Instance().UnRegister(AndroidEventID::HomeBtnDown, HomeListener());
+        SetRay(true);
+        ShowHomeViewLogic::UnResigetSetting();
+        // Added during this home key's send, the shell's home listener runs
+        // in the same send, after this one, and shows the home.
+        ShowHomeViewLogic::RegisterSettingOnceRead();
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("GuideModule.OnHomeBtnDown: ") + error.what());
+    }
+}
+
+}  // namespace Nimbo

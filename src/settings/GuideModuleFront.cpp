@@ -1,0 +1,12 @@
+#include "settings/GuideModuleFront.h"
+
+#include "settings/GuideModule.h"
+
+namespace Nimbo {
+
+void GuideModuleFront::Initialized() { GuideModule::Instance().Initialized(); }
+bool GuideModuleFront::IsFinishGuide() { return GuideModule::Instance().IsFinishGuide(); }
+void GuideModuleFront::ClearGuide() { GuideModule::Instance().ClearGuide(); }
+void GuideModuleFront::StartGuide() { GuideModule::Instance().StartGuide(); }
+
+}  // namespace Nimbo

@@ -1,0 +1,11 @@
+#include "settings/SettingLogicFront.h"
+
+#include "settings/SettingLogic.h"
+
+namespace Nimbo {
+
+void SettingLogicFront::RestoreEyeProtection() { SettingLogic::RestoreEyeProtection(); }
+void SettingLogicFront::RestoreThreeDof() { SettingLogic::RestoreThreeDof(); }
+void SettingLogicFront::RestoreSetting() { SettingLogic::RestoreSetting(); }
+
+}  // namespace Nimbo

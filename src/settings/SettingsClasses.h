@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Nimbo {
+
+// Joins the settings feature to the shell, once, before the program
+// starts: the guide module goes into the container under IGuideModule and
+// the saved settings' front under ISettingLogic.
+class SettingsClasses {
+public:
+    SettingsClasses() = delete;
+    static void Provide();
+};
+
+}  // namespace Nimbo
