@@ -44,12 +44,13 @@ void GuideModule::StartGuide() {
     SetRay(false);
 }
 
+void GuideModule::Reset() { EventSystemManager::Instance().UnRegister(AndroidEventID::HomeBtnDown, HomeListener()); }
+
 void GuideModule::OnHomeBtnDown(int, const Engine::ObjectArray&) {
     try {
         Platform::SaveSystem::Instance().Save(kFinishGuideKey, 1);
         EventSystemManager::Instance().UnRegister(AndroidEventID::HomeBtnDown, HomeListener());
         SetRay(true);
-        ShowHomeViewLogic::UnResigetSetting();
         // Added during this home key's send, the shell's home listener runs
         // in the same send, after this one, and shows the home.
         ShowHomeViewLogic::RegisterSettingOnceRead();

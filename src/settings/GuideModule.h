@@ -25,6 +25,8 @@ public:
     void ClearGuide();
     void StartGuide();
     void OnHomeBtnDown(int key, const Engine::ObjectArray& param);
+    // Stops listening for the home key (tests: a new process).
+    void Reset();
 
 private:
     friend class VadevFramework::Singleton<GuideModule>;

@@ -22,10 +22,14 @@
 #include "shell/android/AndroidUtils.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/sdk/SDKConfig.h"
+#include "platform/save/SaveSystem.h"
+#include "settings/GuideModule.h"
+#include "shell/navigation/ShowHomeViewLogic.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/StandaloneInputModule.h"
+#include "support/TempFolder.h"
 #include "ui/input/SystemInputField.h"
 #include "ui/input/TouchInputField.h"
 #include "ui/manager/UIManager.h"
@@ -100,6 +104,10 @@ protected:
     static void Reset() {
         Nimbo::AndroidUtils::Reset();
         Nimbo::InstallAppController::Instance().Reset();
+        Nimbo::GuideModule::Instance().Reset();
+        Nimbo::ShowHomeViewLogic::UnRegisterHomeBtn();
+        VadevFramework::UIManager::Instance().ResetDic();
+        VadevFramework::UIManager::Instance().ResetStack();
         VadevFramework::SDKAdapter::SDKConfig::Reset();
         Platform::MainThreadDispatcher::Clear();
     }
@@ -116,6 +124,15 @@ protected:
         return options;
     }
 
+    // The guided tour counts as finished in the run's data folder.
+    static void FinishTour(const HostOptions& options) {
+        const std::string previous = Engine::Application::persistentDataPath();
+        std::filesystem::create_directories(options.dataFolder);
+        Engine::Application::SetPersistentDataPath(options.dataFolder);
+        Platform::SaveSystem::Instance().Save(Nimbo::GuideModule::kFinishGuideKey, 1);
+        Engine::Application::SetPersistentDataPath(previous);
+    }
+
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream stream(text);
@@ -126,7 +143,9 @@ protected:
 
 TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
     std::ostringstream output;
-    EXPECT_EQ(Host(Script("{\"type\":\"HOME\"}\n", 30), output).Run(), 0);
+    HostOptions options = Script("{\"type\":\"HOME\"}\n", 30);
+    FinishTour(options);
+    EXPECT_EQ(Host(options, output).Run(), 0);
     auto lines = Lines(output.str());
     // The start-up's later calls (the voice words once the tables are read) may follow.
     const std::string answer = R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
@@ -136,6 +155,42 @@ TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
     // The home's own calls (the dock's start) come between the answer and the usage event.
     EXPECT_NE(std::find(found + 1, lines.end(), R"({"analytics":"event","args":["Touch_Pad","HOME"]})"), lines.end());
     for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+}
+
+// A fresh data folder takes the tour's road, as the shipped configuration
+// switches the tour on; the home key leaves it, and the next start asks the
+// Android side for its start scene and shows the home.
+TEST_F(HostTest, RunsTheWholeStartUpOnTheToursRoadAndThenTheHomes) {
+    auto views = [](const std::string& text) {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines(text))
+            if (line.starts_with(R"({"views")")) found.push_back(line);
+        return found;
+    };
+    auto asksForTheScene = [](const std::string& text) { return text.find(R"("method":"getSceneJson")") != std::string::npos; };
+    const std::string previous = Engine::Application::persistentDataPath();
+    HostOptions first = Script("?views\n{\"type\":\"HOME\"}\n?views\n", 30);
+    NimboTest::TempFolder fresh;
+    first.dataFolder = fresh.File("data");
+    std::ostringstream output;
+    {
+        NimboTest::LogCapture log;
+        EXPECT_EQ(Host(first, output).Run(), 0);
+        EXPECT_TRUE(log.Contains("GuideModule.StartGuide: the tour has no guide track yet; the home key leaves it"));
+        EXPECT_TRUE(log.Contains("AppEntry.LaterEntry: OnlineVoiceLogic.Initialized"));
+    }
+    EXPECT_FALSE(asksForTheScene(output.str()));
+    EXPECT_EQ(views(output.str()), (std::vector<std::string>{R"({"views":{"stack":[],"active":[]}})",
+                                                             R"({"views":{"stack":[[24,0]],"active":[]}})"}));
+
+    Engine::Application::SetPersistentDataPath(previous);
+    HostOptions second = first;
+    second.script = Script("?views\n", 10).script;
+    std::ostringstream again;
+    EXPECT_EQ(Host(second, again).Run(), 0);
+    EXPECT_TRUE(asksForTheScene(again.str()));
+    EXPECT_EQ(views(again.str()), std::vector<std::string>{R"({"views":{"stack":[[24,0]],"active":[]}})"});
+    Engine::Application::SetPersistentDataPath(previous);
 }
 
 // The host as on the phone (the Java side is the phone's; the package stays

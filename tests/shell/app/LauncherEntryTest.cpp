@@ -10,7 +10,7 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/files/AppConfig.h"
-#include "shell/android/AndroidShellFixture.h"
+#include "shell/app/StartEntryFixture.h"
 #include "shell/app/CommandID.h"
 #include "shell/app/ICommand.h"
 #include "shell/app/StartUpRecorders.h"
@@ -32,24 +32,12 @@ public:
 
 // The phone's entry over a started shell and Android side, the guide module
 // and the home's views recorded.
-class LauncherEntryTest : public NimboTest::AndroidShellTest {
+class LauncherEntryTest : public NimboTest::StartEntryTest {
 protected:
     void SetUp() override {
-        NimboTest::RegisterStartUpRecorders();
-        AndroidShellTest::SetUp();
-        StartUpJournal::Calls().clear();
-        RecordingViewBase::Reset();
-        VadevFramework::RegisterRecordingViews<0, 24>();
+        StartEntryTest::SetUp();
         VadevFramework::Container::Regist<ICommand, SettingSceneCommand>(static_cast<int>(CommandID::Setting));
-        m_Side.ClearJournal();
-        VadevFramework::AppConfig::Instance().SetIsGuideActive(false);
     }
-    void TearDown() override {
-        VadevFramework::AppConfig::Instance().SetIsGuideActive(false);
-        ShowHomeViewLogicReset();
-        AndroidShellTest::TearDown();
-    }
-    static void ShowHomeViewLogicReset();
     void Answer(const std::string& scene) {
         m_Side.ChangeDevice([&](Platform::AndroidDevice& device) { device.sceneJson = scene; });
     }
@@ -63,21 +51,6 @@ protected:
     }
     static constexpr const char* kHome = "24.Create 24.Show 24.Focus 0.Create 0.Show 0.Focus";
 };
-
-}  // namespace
-}  // namespace Nimbo
-
-#include "shell/navigation/ShowHomeViewLogic.h"
-#include "ui/manager/UIManager.h"
-
-namespace Nimbo {
-namespace {
-
-void LauncherEntryTest::ShowHomeViewLogicReset() {
-    ShowHomeViewLogic::UnRegisterHomeBtn();
-    VadevFramework::UIManager::Instance().ResetDic();
-    VadevFramework::UIManager::Instance().ResetStack();
-}
 
 TEST_F(LauncherEntryTest, AnUnfinishedTourStartsInsteadOfTheHome) {
     VadevFramework::AppConfig::Instance().SetIsGuideActive(true);
@@ -102,7 +75,7 @@ TEST_F(LauncherEntryTest, AFinishedOrSwitchedOffTourTakesTheHomeRoad) {
         EXPECT_TRUE(StartUpJournal::Calls().empty());
         HomeKey();
         EXPECT_NE(RecordingViewBase::Take(), "") << "the home key is listened to";
-        ShowHomeViewLogicReset();
+        ForgetTheHome();
         RecordingViewBase::Reset();
         m_Side.ClearJournal();
     }
@@ -127,7 +100,7 @@ TEST_F(LauncherEntryTest, AStartSceneThatDispatchesNothingFallsBackToTheHome) {
         LauncherEntry().Entry();
         EXPECT_EQ(RecordingViewBase::Take(), kHome) << scene;
         EXPECT_TRUE(log.Contains("LauncherEntry.Entry: the start scene dispatched nothing; showing the home")) << scene;
-        ShowHomeViewLogicReset();
+        ForgetTheHome();
         RecordingViewBase::Reset();
     }
 }
