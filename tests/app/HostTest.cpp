@@ -180,8 +180,8 @@ TEST_F(HostTest, RunsTheWholeStartUpOnTheToursRoadAndThenTheHomes) {
         EXPECT_TRUE(log.Contains("AppEntry.LaterEntry: OnlineVoiceLogic.Initialized"));
     }
     EXPECT_FALSE(asksForTheScene(output.str()));
-    EXPECT_EQ(views(output.str()), (std::vector<std::string>{R"({"views":{"stack":[],"active":[]}})",
-                                                             R"({"views":{"stack":[[24,0]],"active":[]}})"}));
+    const std::string home = R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})";
+    EXPECT_EQ(views(output.str()), (std::vector<std::string>{R"({"views":{"stack":[],"active":[]}})", home}));
 
     Engine::Application::SetPersistentDataPath(previous);
     HostOptions second = first;
@@ -189,7 +189,7 @@ TEST_F(HostTest, RunsTheWholeStartUpOnTheToursRoadAndThenTheHomes) {
     std::ostringstream again;
     EXPECT_EQ(Host(second, again).Run(), 0);
     EXPECT_TRUE(asksForTheScene(again.str()));
-    EXPECT_EQ(views(again.str()), std::vector<std::string>{R"({"views":{"stack":[[24,0]],"active":[]}})"});
+    EXPECT_EQ(views(again.str()), std::vector<std::string>{home});
     Engine::Application::SetPersistentDataPath(previous);
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
-#include "voice/OnlineVoiceLogic.h"
+#include "voice/assistant/OnlineVoiceLogic.h"
 
 namespace Nimbo {
 namespace {
