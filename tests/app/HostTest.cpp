@@ -1,5 +1,8 @@
 #include "Host.h"
 #include "ScriptReader.h"
+#include "engine/core/PlayerPrefs.h"
+#include "platform/touch/GestureSource.h"
+#include "ui/threedof/ThreeDofManager.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,9 @@ protected:
         VadevFramework::UIManager::Instance().ResetStack();
         VadevFramework::SDKAdapter::SDKConfig::Reset();
         Platform::MainThreadDispatcher::Clear();
+        Engine::PlayerPrefs::DeleteAll();
+        VadevFramework::ThreeDofManager::Instance().ReadPreferences();
+        Platform::GestureSource::Reset();
     }
 
     // Options for a run of `frames` frames over a script with these lines.
@@ -311,6 +317,33 @@ TEST_F(HostTest, TheAssistantsMessagesReachTheAndroidSideClampedAndABadOneIsSkip
                                                R"("method":"openTmxApp","args":["com.x",null]})"}));
     EXPECT_TRUE(log.Contains(R"(Info:VOICE_ONLINE failed: field "value" is not an integer)"));
     EXPECT_TRUE(log.Contains("no media player is playing"));
+}
+
+TEST_F(HostTest, ThePhones3DofSwitchShowsThePromptThenClosesItAndTheTouchPadLinesAreTaken) {
+    std::ostringstream output;
+    const std::string script = R"({"type":"3DOF_CHANGE_EVENT","data":{"open":true}})" "\n"
+                               "+1 gesture 1 TouchStart\n"
+                               "+1 gesture 1 TouchDown 0 0 30 10\n"
+                               "+1 gesture 1 SimpleTap\n"
+                               "key JoystickButton0 down\n"
+                               "+1 key JoystickButton0 up\n"
+                               "axis Horizontal 0.5\n"
+                               "+1 axis Horizontal 0\n"
+                               "sensor 0 0 0.2 0.98\n"
+                               R"(+1 {"type":"3DOF_CHANGE_EVENT","data":{"open":true}})" "\n";
+    NimboTest::LogCapture log;
+    EXPECT_EQ(Host(Script(script, 12), output).Run(), 0);
+    std::vector<std::string> seen;
+    for (const std::string& line : Lines(output.str())) {
+        if (line.find("3Dof_Open") != std::string::npos) seen.push_back("usage 3Dof_Open");
+        if (line.find("\"change3Dof\"") != std::string::npos) seen.push_back(line.substr(line.find("\"method\"")));
+    }
+    // The saved mode at start-up (off); the prompt, which tells the phone 3DoF is off while it
+    // asks; then the prompt closed, 3DoF still off.
+    const std::string off = R"("method":"change3Dof","args":[false]})";
+    EXPECT_EQ(seen, (std::vector<std::string>{off, off, "usage 3Dof_Open", off, "usage 3Dof_Open"}));
+    EXPECT_FALSE(log.Contains("skipped"));
+    EXPECT_TRUE(log.Contains("the motion sensor is not running"));
 }
 
 TEST_F(HostTest, EscapeHeldOverFramesIsOneBackKeyWhenItIsLetGo) {
