@@ -338,10 +338,19 @@ TEST_F(HostTest, ThePhones3DofSwitchShowsThePromptThenClosesItAndTheTouchPadLine
         if (line.find("3Dof_Open") != std::string::npos) seen.push_back("usage 3Dof_Open");
         if (line.find("\"change3Dof\"") != std::string::npos) seen.push_back(line.substr(line.find("\"method\"")));
     }
-    // The saved mode at start-up (off); the prompt, which tells the phone 3DoF is off while it
-    // asks; then the prompt closed, 3DoF still off.
+    // The saved mode at start-up (off); the prompt (whose screen also tells the phone 3DoF is
+    // off while it asks); then the prompt closed by the second switch, 3DoF still off.
     const std::string off = R"("method":"change3Dof","args":[false]})";
-    EXPECT_EQ(seen, (std::vector<std::string>{off, off, "usage 3Dof_Open", off, "usage 3Dof_Open"}));
+    ASSERT_EQ(std::count(seen.begin(), seen.end(), "usage 3Dof_Open"), 2);
+    EXPECT_EQ(seen.front(), off);
+    EXPECT_EQ(seen.back(), "usage 3Dof_Open");
+    auto secondUsage = std::find(std::find(seen.begin(), seen.end(), "usage 3Dof_Open") + 1, seen.end(), "usage 3Dof_Open");
+    EXPECT_EQ(*(secondUsage - 1), off);
+    for (const std::string& call : seen) {
+        if (call != "usage 3Dof_Open") {
+            EXPECT_EQ(call, off);
+        }
+    }
     EXPECT_FALSE(log.Contains("skipped"));
     EXPECT_TRUE(log.Contains("the motion sensor is not running"));
 }

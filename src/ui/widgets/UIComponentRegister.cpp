@@ -21,6 +21,7 @@
 #include "ui/input/SuperGraphicRaycaster.h"
 #include "ui/keyboard/KeyboardComponentRegister.h"
 #include "ui/text/LimitText.h"
+#include "ui/touch/TouchComponentRegister.h"
 #include "ui/widgets/CircleLayoutGroup.h"
 #include "ui/widgets/ImageAnimation.h"
 #include "ui/widgets/SliderEx.h"
@@ -158,6 +159,7 @@ void UIComponentRegister::RegistAll() {
         .Field("newColor", &InputCursor::newColor);
 
     KeyboardModule::KeyboardComponentRegister::RegistAll();
+    TouchComponentRegister::RegistAll();
 }
 
 }  // namespace VadevFramework
