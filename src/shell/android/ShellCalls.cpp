@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/android/ShockLogic.h"
+#include "shell/toast/Toast.h"
 
 namespace Nimbo {
 namespace {
@@ -43,8 +44,12 @@ void ShellCalls::StartOneShock(int milliseconds, int amplitude) {
     Guarded("StartOneShock", [&] { ShockLogic::StartOneShock(milliseconds, amplitude); });
 }
 
-void ShellCalls::ShowIconToast(int type, const std::string& text, float) {
-    Engine::Debug::Log("Toast:" + std::to_string(type) + " " + text);
+void ShellCalls::ShowIconToast(int type, const std::string& text, float seconds) {
+    if (type < static_cast<int>(ToastType::error) || type > static_cast<int>(ToastType::finish)) {
+        Engine::Debug::LogError("ShellCalls.ShowIconToast: no toast of type " + std::to_string(type));
+        return;
+    }
+    Toast::ShowIconToast(static_cast<ToastType>(type), text, seconds);
 }
 
 }  // namespace Nimbo

@@ -13,10 +13,11 @@
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "framework/tasks/Timer.h"
+#include "shell/android/ShellCalls.h"
 #include "shell/message/MessageEnumRule.h"
 #include "shell/registry/ShellClasses.h"
-#include "support/LogCapture.h"
 #include "shell/registry/UIRegister.h"
+#include "support/LogCapture.h"
 #include "ui/manager/UIManager.h"
 #include "ui/views/SampleViews.h"
 #include "ui/widgets/SpriteTable.h"
@@ -106,6 +107,19 @@ TEST_F(ToastTest, AnIconToastReplacesATextToastAndCancelsItsTimer) {
     EXPECT_FALSE(Shown(Toast::kIconToastView));
 }
 
+TEST_F(ToastTest, TheUiLayersIconToastsComeHereThroughTheShellCalls) {
+    ShellCalls calls;
+    NimboTest::LogCapture log;
+    calls.ShowIconToast(7, "no such type", 1);
+    RunFrames(1, kStep);
+    EXPECT_FALSE(Shown(Toast::kIconToastView));
+    EXPECT_TRUE(log.Contains("ShellCalls.ShowIconToast: no toast of type 7"));
+    calls.ShowIconToast(static_cast<int>(ToastType::finish), "Recentred", 1);
+    RunFrames(1, kStep);
+    EXPECT_TRUE(Shown(Toast::kIconToastView));
+    EXPECT_EQ(TextOf("IconToastView"), "Recentred");
+}
+
 TEST_F(ToastTest, AToastWithoutTimeStaysUntilHidden) {
     Toast::ShowIconToast(ToastType::error, "stays", 0);
     Seconds(10);
@@ -130,8 +144,7 @@ TEST_F(ToastTest, TheIconIsTheSpriteNamedAfterTheType) {
     auto tables = Engine::Object::FindObjectsOfType<VadevFramework::SpriteTable>();
     ASSERT_EQ(tables.size(), 1u);
     std::vector<VadevFramework::SpriteTable::Item> items;
-    for (const char* name : {"error", "warning", "finish"})
-        items.push_back({name, std::make_shared<Engine::Sprite>()});
+    for (const char* name : {"error", "warning", "finish"}) items.push_back({name, std::make_shared<Engine::Sprite>()});
     tables[0]->SetKeyValueSprites(items);
     Toast::ShowIconToast(ToastType::finish, "done", 0);
     RunFrames(1, kStep);
