@@ -25,8 +25,9 @@ class DeskTopNode : public Engine::MonoBehaviour {
 public:
     void SetData(std::shared_ptr<Nimbo::AppModel> model);
     const std::shared_ptr<Nimbo::AppModel>& AppModel() const { return appModel; }
-    // The hover label's text, or nothing to show.
+    // The hover label's text, or nothing to show (the object's own SetName stays).
     std::optional<std::string> SetName() const;
+    using Engine::MonoBehaviour::SetName;
     void OnBtnClick();
 
     static void RegistComponentType();
