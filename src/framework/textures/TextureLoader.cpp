@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "framework/util/MD5.h"
+#include "platform/http/HttpClient.h"
 
 namespace VadevFramework {
 namespace {
@@ -42,7 +43,11 @@ struct TextureLoader::State {
 };
 
 TextureLoader::State& TextureLoader::TheState() {
+    // The HTTP client is made first, so that it outlives the loaders, which
+    // cancel their downloads through it when they go at process exit.
+    static const bool clientFirst = (Platform::HttpClient::Instance(), true);
     static State state;
+    (void)clientFirst;
     return state;
 }
 
