@@ -104,6 +104,8 @@ protected:
         Reset();
         EngineTest::TearDown();
     }
+    // The process-wide state a run leaves behind (the view manager among it):
+    // every test starts from none.
     static void Reset() {
         Nimbo::AndroidUtils::Reset();
         Nimbo::InstallAppController::Instance().Reset();
@@ -280,9 +282,6 @@ TEST_F(HostTest, ViewsLinesShowTheStackAndSaidWordsReachTheRecogniser) {
                                "{\"type\":\"HOME\"}\n"
                                "?views\n"
                                "+3 say nothing known\n";
-    // The view manager outlives a run (as a process-wide singleton); start from an empty one.
-    VadevFramework::UIManager::Instance().ResetDic();
-    VadevFramework::UIManager::Instance().ResetStack();
     NimboTest::LogCapture log;
     EXPECT_EQ(Host(Script(script, 10), output).Run(), 0);
     std::vector<std::string> views;
@@ -557,8 +556,6 @@ TEST_F(HostTest, TheDesktopOpensAnXRAppByItsSpokenName) {
                                "+5 {\"type\":\"HOME\"}\n"
                                "+3 say open Starfield\n"
                                "+10 ?views\n";
-    VadevFramework::UIManager::Instance().ResetDic();
-    VadevFramework::UIManager::Instance().ResetStack();
     std::ostringstream output;
     EXPECT_EQ(Host(Script(script, 40), output).Run(), 0);
     const auto lines = Lines(output.str());
