@@ -24,8 +24,7 @@ public:
     HostCloud& operator=(const HostCloud&) = delete;
 
     // False, with a log line, when the configuration is broken or the local cloud cannot start.
-    bool Start(const std::optional<std::string>& cloudUrl, const std::string& dataFolder,
-               const std::string& localData);
+    bool Start(const std::optional<std::string>& cloudUrl, const std::string& dataFolder, const std::string& localData);
 
 private:
     std::unique_ptr<Platform::LocalCloud> m_Local;

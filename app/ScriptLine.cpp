@@ -87,7 +87,8 @@ namespace {
 
 // "press <KeyCode>" and its modifier words, each once.
 std::optional<InputLine> ParsePress(const std::vector<std::string_view>& words, std::string& error) {
-    std::optional<Engine::KeyCode> key = words.size() >= 2 ? Engine::EnumParse<Engine::KeyCode>(words[1]) : std::nullopt;
+    std::optional<Engine::KeyCode> key =
+        words.size() >= 2 ? Engine::EnumParse<Engine::KeyCode>(words[1]) : std::nullopt;
     InputLine press;
     press.device = InputLine::Device::Press;
     bool good = key.has_value();
@@ -198,7 +199,8 @@ std::optional<InputLine> ParseInputLine(std::string_view message, std::string& e
         std::optional<bool> held = HeldOf(words[2]);
         if (key && held) return InputLine{InputLine::Device::Key, *key, *held, std::nullopt, {}, {}, {}, {}, {}};
     } else if (words[0] == "mouse" && words.size() == 2) {
-        if (std::optional<bool> held = HeldOf(words[1])) return InputLine{InputLine::Device::Mouse, {}, *held, {}, {}, {}, {}, {}, {}};
+        if (std::optional<bool> held = HeldOf(words[1]))
+            return InputLine{InputLine::Device::Mouse, {}, *held, {}, {}, {}, {}, {}, {}};
     } else if (words[0] == "touch" && words.size() == 2) {
         if (words[1] == "none") return InputLine{InputLine::Device::Touch, {}, false, std::nullopt, {}, {}, {}, {}, {}};
         if (auto phase = Engine::EnumParse<Engine::TouchPhase>(words[1]))

@@ -45,14 +45,14 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
 struct InputLine {
     enum class Device { Key, Mouse, Touch, Type, Press, Gesture, Axis, Sensor };
     Device device = Device::Key;
-    Engine::KeyCode key = Engine::KeyCode::None;        // key and press
-    bool held = false;                                  // key and mouse
-    std::optional<Engine::TouchPhase> phase;            // touch; none lifts the finger
-    std::string text;                                   // type
+    Engine::KeyCode key = Engine::KeyCode::None;                      // key and press
+    bool held = false;                                                // key and mouse
+    std::optional<Engine::TouchPhase> phase;                          // touch; none lifts the finger
+    std::string text;                                                 // type
     Engine::EventModifiers modifiers = Engine::EventModifiers::None;  // press
-    Platform::Gesture gesture;                          // gesture
-    std::string axis;                                   // axis, with `values[0]`
-    std::array<float, 4> values{};                      // axis and sensor
+    Platform::Gesture gesture;                                        // gesture
+    std::string axis;                                                 // axis, with `values[0]`
+    std::array<float, 4> values{};                                    // axis and sensor
 
     bool operator==(const InputLine&) const = default;
 };

@@ -22,7 +22,8 @@ void Feed(const InputLine& input) {
         case InputLine::Device::Mouse: Input::SetMouseButton(0, input.held); break;
         case InputLine::Device::Touch: {
             const glm::vec2 centre{Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.5f};
-            const std::array<Engine::Touch, 1> touch{Engine::Touch{0, centre, input.phase.value_or(Engine::TouchPhase::Ended)}};
+            const std::array<Engine::Touch, 1> touch{
+                Engine::Touch{0, centre, input.phase.value_or(Engine::TouchPhase::Ended)}};
             Input::SetTouches(input.phase ? std::span<const Engine::Touch>(touch) : std::span<const Engine::Touch>());
             break;
         }

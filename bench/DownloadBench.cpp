@@ -122,6 +122,6 @@ BENCHMARK(BM_PlainCurlDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 // The ratio printed is the plain transfer's time over the downloader's: the
 // downloader's share of the plain transfer's speed.
 int main(int argc, char** argv) {
-    return NimboBench::RunWithRatios(argc, argv, {{"BM_PlainCurlDownload/iterations:2/real_time",
-                                                   "BM_ResumableDownload/iterations:2/real_time"}});
+    return NimboBench::RunWithRatios(
+        argc, argv, {{"BM_PlainCurlDownload/iterations:2/real_time", "BM_ResumableDownload/iterations:2/real_time"}});
 }

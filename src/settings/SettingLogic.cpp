@@ -10,9 +10,13 @@
 
 namespace Nimbo {
 
-bool SettingLogic::EyeProtectionValue() { return Platform::SaveSystem::Instance().Load<bool>(kEyeProtectionKey, false); }
+bool SettingLogic::EyeProtectionValue() {
+    return Platform::SaveSystem::Instance().Load<bool>(kEyeProtectionKey, false);
+}
 
-void SettingLogic::SetEyeProtectionValue(bool value) { Platform::SaveSystem::Instance().Save(kEyeProtectionKey, value); }
+void SettingLogic::SetEyeProtectionValue(bool value) {
+    Platform::SaveSystem::Instance().Save(kEyeProtectionKey, value);
+}
 
 void SettingLogic::RestoreEyeProtection() {
     Engine::Camera* camera = Engine::Camera::main();

@@ -124,7 +124,8 @@ void OfflineVoiceCommandLogic::ForEachWord(const std::string& key, const std::st
         }
         const std::vector<std::string>& combine = GetSplit(combineStr, m_SplitKey2);
         if (combine.size() >= 2) {
-            visit({Combine(text[0], combine[0]), withPinyin ? CombineSpaceKey(At(text, 1), combine[1]) : std::string()});
+            visit(
+                {Combine(text[0], combine[0]), withPinyin ? CombineSpaceKey(At(text, 1), combine[1]) : std::string()});
             return;
         }
         visit({Combine(text[0], combineStr), {}});
@@ -144,7 +145,8 @@ void OfflineVoiceCommandLogic::ForEachWord(const std::string& key, const std::st
             continue;
         }
         const std::vector<std::string>& combine = GetSplit(At(combines, j), m_SplitKey2);
-        std::string pinyin = withPinyin && combine.size() >= 2 ? CombineSpaceKey(At(text, 1), combine[1]) : std::string();
+        std::string pinyin =
+            withPinyin && combine.size() >= 2 ? CombineSpaceKey(At(text, 1), combine[1]) : std::string();
         visit({Combine(text[0], combine[0]), std::move(pinyin)});
     }
 }
@@ -208,7 +210,8 @@ void OfflineVoiceCommandLogic::RegisterInstructList(const std::vector<std::strin
     const std::string receiver = ReceiverName();
     for (const auto& add : chinese)
         module.AddInstruct(LANGUAGE::CHINESE, add.name, add.pinyin, false, receiver, m_FuncCallBackName);
-    for (const auto& add : english) module.AddInstruct(LANGUAGE::ENGLISH, add.name, {}, false, receiver, m_FuncCallBackName);
+    for (const auto& add : english)
+        module.AddInstruct(LANGUAGE::ENGLISH, add.name, {}, false, receiver, m_FuncCallBackName);
     module.Commit();
 }
 

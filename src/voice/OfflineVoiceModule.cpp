@@ -5,7 +5,9 @@
 namespace Quorvel::TMX {
 namespace {
 
-Request Named(const char* method) { return Request::Build().Name(std::string(OfflineVoiceModule::QV_VOICE_SERVICE) + method); }
+Request Named(const char* method) {
+    return Request::Build().Name(std::string(OfflineVoiceModule::QV_VOICE_SERVICE) + method);
+}
 
 void Send(Request& request) { CallBridge::callAndroid(request); }
 

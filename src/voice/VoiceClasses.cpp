@@ -6,6 +6,7 @@
 #include "shell/registry/RegistryTable.h"
 #include "voice/OfflineVoiceCommandFront.h"
 #include "voice/OfflineVoiceCommandLogic.h"
+#include "voice/VoiceModulesFront.h"
 #include "voice/assistant/OnlineVoiceToastPresenter.h"
 #include "voice/assistant/OnlineVoiceToastView.h"
 #include "voice/assistant/VoiceToastModel.h"
@@ -13,7 +14,6 @@
 #include "voice/help/VoiceWordView.h"
 #include "voice/sphere/MicSampling.h"
 #include "voice/sphere/VoiceMeshSequence.h"
-#include "voice/VoiceModulesFront.h"
 
 namespace Nimbo {
 namespace {

@@ -20,7 +20,8 @@ void VoiceMessageReceiver::Awake() {
 }
 
 void VoiceMessageReceiver::VoiceCallBack(const std::string& msg) {
-    VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::Voice, Engine::ObjectArray{msg});
+    VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::Voice,
+                                                        Engine::ObjectArray{msg});
     Toast::Show(msg, kToastSeconds);
 }
 

@@ -14,8 +14,7 @@ namespace Nimbo {
 // (the toast first, then guide event GetVoiceMsg). Every word this system
 // adds names this object as its callback object. Lives, kept across scene
 // loads, from its first use to the end of the process. Main thread only.
-class VoiceMessageReceiver : public VadevFramework::MonoSingleton<VoiceMessageReceiver>,
-                             public Engine::IMessageTarget {
+class VoiceMessageReceiver : public VadevFramework::MonoSingleton<VoiceMessageReceiver>, public Engine::IMessageTarget {
 public:
     static constexpr const char* kObjName = "VoiceMessageReceiver";
 

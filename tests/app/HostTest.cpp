@@ -16,22 +16,22 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/StandaloneInputModule.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/EngineEventID.h"
-#include "framework/tables/TableModule.h"
-#include "platform/threading/MainThreadDispatcher.h"
 #include "framework/files/FileManager.h"
+#include "framework/tables/TableModule.h"
+#include "platform/save/SaveSystem.h"
+#include "platform/threading/MainThreadDispatcher.h"
+#include "settings/GuideModule.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/apps/InstallAppController.h"
-#include "shell/sdk/SDKConfig.h"
-#include "platform/save/SaveSystem.h"
-#include "settings/GuideModule.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
+#include "shell/sdk/SDKConfig.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
-#include "engine/events/EventSystem.h"
-#include "engine/events/StandaloneInputModule.h"
 #include "support/TempFolder.h"
 #include "ui/input/SystemInputField.h"
 #include "ui/input/TouchInputField.h"
@@ -156,8 +156,9 @@ TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
     EXPECT_EQ(Host(options, output).Run(), 0);
     auto lines = Lines(output.str());
     // The start-up's later calls (the voice words once the tables are read) may follow.
-    const std::string answer = R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
-                               R"("method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})";
+    const std::string answer =
+        R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
+        R"("method":"onOrrinMessageReceive","args":["{\"type\":\"HOME_RECEIVE\"}"]})";
     auto found = std::find(lines.begin(), lines.end(), answer);
     ASSERT_NE(found, lines.end());
     // The home's own calls (the dock's start) come between the answer and the usage event.
@@ -175,7 +176,9 @@ TEST_F(HostTest, RunsTheWholeStartUpOnTheToursRoadAndThenTheHomes) {
             if (line.starts_with(R"({"views")")) found.push_back(line);
         return found;
     };
-    auto asksForTheScene = [](const std::string& text) { return text.find(R"("method":"getSceneJson")") != std::string::npos; };
+    auto asksForTheScene = [](const std::string& text) {
+        return text.find(R"("method":"getSceneJson")") != std::string::npos;
+    };
     const std::string previous = Engine::Application::persistentDataPath();
     HostOptions first = Script("?views\n{\"type\":\"HOME\"}\n?views\n", 30);
     NimboTest::TempFolder fresh;
@@ -188,7 +191,8 @@ TEST_F(HostTest, RunsTheWholeStartUpOnTheToursRoadAndThenTheHomes) {
         EXPECT_TRUE(log.Contains("AppEntry.LaterEntry: OnlineVoiceLogic.Initialized"));
     }
     EXPECT_FALSE(asksForTheScene(output.str()));
-    const std::string home = R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})";
+    const std::string home =
+        R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})";
     EXPECT_EQ(views(output.str()), (std::vector<std::string>{R"({"views":{"stack":[],"active":[]}})", home}));
 
     Engine::Application::SetPersistentDataPath(previous);
@@ -287,9 +291,11 @@ TEST_F(HostTest, ViewsLinesShowTheStackAndSaidWordsReachTheRecogniser) {
     std::vector<std::string> views;
     for (const std::string& line : Lines(output.str()))
         if (line.starts_with(R"({"views")")) views.push_back(line);
-    EXPECT_EQ(views, (std::vector<std::string>{
-                         R"({"views":{"stack":[],"active":[]}})",
-                         R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})"}))
+    EXPECT_EQ(
+        views,
+        (std::vector<std::string>{
+            R"({"views":{"stack":[],"active":[]}})",
+            R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})"}))
         << "the desktop and the status bar";
     const std::string partnerCheck =
         R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.util.AppUtils","method":"isAppInstalled",)"
@@ -300,10 +306,14 @@ TEST_F(HostTest, ViewsLinesShowTheStackAndSaidWordsReachTheRecogniser) {
 
 TEST_F(HostTest, TheAssistantsMessagesReachTheAndroidSideClampedAndABadOneIsSkipped) {
     std::ostringstream output;
-    const std::string script = R"({"type":"VOICE_ONLINE","data":{"event":"setVolume","value":150}})" "\n"
-                               R"({"type":"VOICE_ONLINE","data":{"event":"setVolume","value":"loud"}})" "\n"
-                               R"({"type":"VOICE_ONLINE","data":{"event":"kugouLogin","url":"https://k/a"}})" "\n"
-                               R"({"type":"SKILL_CONTROL_APP","data":{"controlType":"open_app","controlKey":"com.x"}})" "\n"
+    const std::string script = R"({"type":"VOICE_ONLINE","data":{"event":"setVolume","value":150}})"
+                               "\n"
+                               R"({"type":"VOICE_ONLINE","data":{"event":"setVolume","value":"loud"}})"
+                               "\n"
+                               R"({"type":"VOICE_ONLINE","data":{"event":"kugouLogin","url":"https://k/a"}})"
+                               "\n"
+                               R"({"type":"SKILL_CONTROL_APP","data":{"controlType":"open_app","controlKey":"com.x"}})"
+                               "\n"
                                "player end\n";
     NimboTest::LogCapture log;
     EXPECT_EQ(Host(Script(script, 10), output).Run(), 0);
@@ -320,7 +330,8 @@ TEST_F(HostTest, TheAssistantsMessagesReachTheAndroidSideClampedAndABadOneIsSkip
 
 TEST_F(HostTest, ThePhones3DofSwitchShowsThePromptThenClosesItAndTheTouchPadLinesAreTaken) {
     std::ostringstream output;
-    const std::string script = R"({"type":"3DOF_CHANGE_EVENT","data":{"open":true}})" "\n"
+    const std::string script = R"({"type":"3DOF_CHANGE_EVENT","data":{"open":true}})"
+                               "\n"
                                "+1 gesture 1 TouchStart\n"
                                "+1 gesture 1 TouchDown 0 0 30 10\n"
                                "+1 gesture 1 SimpleTap\n"
@@ -329,7 +340,8 @@ TEST_F(HostTest, ThePhones3DofSwitchShowsThePromptThenClosesItAndTheTouchPadLine
                                "axis Horizontal 0.5\n"
                                "+1 axis Horizontal 0\n"
                                "sensor 0 0 0.2 0.98\n"
-                               R"(+1 {"type":"3DOF_CHANGE_EVENT","data":{"open":true}})" "\n";
+                               R"(+1 {"type":"3DOF_CHANGE_EVENT","data":{"open":true}})"
+                               "\n";
     NimboTest::LogCapture log;
     EXPECT_EQ(Host(Script(script, 12), output).Run(), 0);
     std::vector<std::string> seen;
@@ -343,7 +355,8 @@ TEST_F(HostTest, ThePhones3DofSwitchShowsThePromptThenClosesItAndTheTouchPadLine
     ASSERT_EQ(std::count(seen.begin(), seen.end(), "usage 3Dof_Open"), 2);
     EXPECT_EQ(seen.front(), off);
     EXPECT_EQ(seen.back(), "usage 3Dof_Open");
-    auto secondUsage = std::find(std::find(seen.begin(), seen.end(), "usage 3Dof_Open") + 1, seen.end(), "usage 3Dof_Open");
+    auto secondUsage =
+        std::find(std::find(seen.begin(), seen.end(), "usage 3Dof_Open") + 1, seen.end(), "usage 3Dof_Open");
     EXPECT_EQ(*(secondUsage - 1), off);
     for (const std::string& call : seen) {
         if (call != "usage 3Dof_Open") {
@@ -550,17 +563,21 @@ TEST_F(HostTest, RunsTheAskedFramesThenQuitsCleanly) {
 TEST_F(HostTest, TheDesktopOpensAnXRAppByItsSpokenName) {
     const std::string icon = std::string(kBuiltPackageFolder) + "/android/icons/starfield.png";
     const std::string list = R"([{\"packageName\":\"com.quorvel.xr.starfield\",\"appName\":\"Starfield\",)"
-                             R"(\"iconUri\":\")" + icon + R"(\",\"appFamily\":1,\"versionCode\":112}])";
+                             R"(\"iconUri\":\")" +
+                             icon + R"(\",\"appFamily\":1,\"versionCode\":112}])";
     const std::string script = "{\"type\":\"HOME\"}\n"
-                               "+5 {\"type\":\"GET_APPLIST\",\"data\":\"" + list + "\"}\n"
+                               "+5 {\"type\":\"GET_APPLIST\",\"data\":\"" +
+                               list +
+                               "\"}\n"
                                "+5 {\"type\":\"HOME\"}\n"
                                "+3 say open Starfield\n"
                                "+10 ?views\n";
     std::ostringstream output;
     EXPECT_EQ(Host(Script(script, 40), output).Run(), 0);
     const auto lines = Lines(output.str());
-    const std::string opened = R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
-                               R"("method":"openTmxApp","args":["com.quorvel.xr.starfield",null]})";
+    const std::string opened =
+        R"({"java":"static","class":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager",)"
+        R"("method":"openTmxApp","args":["com.quorvel.xr.starfield",null]})";
     EXPECT_NE(std::find(lines.begin(), lines.end(), opened), lines.end()) << output.str();
     EXPECT_NE(output.str().find(R"({"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"})"),
               std::string::npos);

@@ -72,15 +72,18 @@ TEST(ScriptLine, ReadsTheHostsOwnInputLines) {
         bool error;
     };
     const Case cases[] = {
-        {"key Escape down", InputLine{Device::Key, Engine::KeyCode::Escape, true, std::nullopt, {}, {}, {}, {}, {}}, false},
-        {"key  Escape\tup", InputLine{Device::Key, Engine::KeyCode::Escape, false, std::nullopt, {}, {}, {}, {}, {}}, false},
+        {"key Escape down", InputLine{Device::Key, Engine::KeyCode::Escape, true, std::nullopt, {}, {}, {}, {}, {}},
+         false},
+        {"key  Escape\tup", InputLine{Device::Key, Engine::KeyCode::Escape, false, std::nullopt, {}, {}, {}, {}, {}},
+         false},
         {"mouse down", InputLine{Device::Mouse, Engine::KeyCode::None, true, std::nullopt, {}, {}, {}, {}, {}}, false},
-        {"touch Began", InputLine{Device::Touch, Engine::KeyCode::None, false, Engine::TouchPhase::Began, {}, {}, {}, {}, {}}, false},
+        {"touch Began",
+         InputLine{Device::Touch, Engine::KeyCode::None, false, Engine::TouchPhase::Began, {}, {}, {}, {}, {}}, false},
         {"touch none", InputLine{Device::Touch, Engine::KeyCode::None, false, std::nullopt, {}, {}, {}, {}, {}}, false},
         {"type hÃ© \"x\" ", Typed("hÃ© \"x\" "), false},
         {"press Backspace", Pressed(Engine::KeyCode::Backspace, Engine::EventModifiers::None), false},
-        {"press A ctrl shift", Pressed(Engine::KeyCode::A, Engine::EventModifiers::Control | Engine::EventModifiers::Shift),
-         false},
+        {"press A ctrl shift",
+         Pressed(Engine::KeyCode::A, Engine::EventModifiers::Control | Engine::EventModifiers::Shift), false},
         {"press A ctrl ctrl", std::nullopt, true},
         {"press A meta", std::nullopt, true},
         {"press", std::nullopt, true},
@@ -122,8 +125,8 @@ TEST(ScriptLine, ReadsTheTouchPadStickAndSensorLines) {
     };
     const Case cases[] = {
         {"gesture 1 SimpleTap", gesture({1, GestureKind::SimpleTap, SwipeDirection::None, {0, 0}, {0, 0}}), false},
-        {"gesture 2 Swipe Left 10 20 -3.5 4", gesture({2, GestureKind::Swipe, SwipeDirection::Left, {10, 20}, {-3.5f, 4}}),
-         false},
+        {"gesture 2 Swipe Left 10 20 -3.5 4",
+         gesture({2, GestureKind::Swipe, SwipeDirection::Left, {10, 20}, {-3.5f, 4}}), false},
         {"gesture 1 TouchDown 0 0 12 -6", gesture({1, GestureKind::TouchDown, SwipeDirection::None, {0, 0}, {12, -6}}),
          false},
         {"gesture 1 Poke", std::nullopt, true},

@@ -20,9 +20,9 @@
 #include "shell/registry/CommandFactory.h"
 #include "shell/registry/ShellClasses.h"
 #include "shell/registry/UIRegister.h"
-#include "shell/tips/ShowTipManager.h"
 #include "shell/services/IAvatarModel.h"
 #include "shell/services/IBuiltInAppModel.h"
+#include "shell/tips/ShowTipManager.h"
 #include "ui/manager/UIManager.h"
 
 namespace NimboTest {
@@ -120,11 +120,12 @@ void HomeTest::SetUp() {
     for (int id = 0; id <= static_cast<int>(Nimbo::CommandID::Avatar); ++id)
         VadevFramework::Container::RegistSingleton<Nimbo::ICommand>(
             std::make_shared<RecordingCommand>(Engine::EnumToString(static_cast<Nimbo::CommandID>(id))), id);
-    Nimbo::CommandFactory::Provide("PhotoList", Nimbo::CommandFactory::FlagBuilder([](bool isbool) {
-                                       return std::make_shared<RecordingCommand>("PhotoList(" +
-                                                                                 std::string(isbool ? "true" : "false") + ")");
-                                   }));
-    Nimbo::CommandFactory::Provide("AppDetails", Nimbo::CommandFactory::TextBuilder([](const std::string& url, Nimbo::UseType) {
+    Nimbo::CommandFactory::Provide(
+        "PhotoList", Nimbo::CommandFactory::FlagBuilder([](bool isbool) {
+            return std::make_shared<RecordingCommand>("PhotoList(" + std::string(isbool ? "true" : "false") + ")");
+        }));
+    Nimbo::CommandFactory::Provide("AppDetails",
+                                   Nimbo::CommandFactory::TextBuilder([](const std::string& url, Nimbo::UseType) {
                                        return std::make_shared<RecordingCommand>("AppDetails(" + url + ")");
                                    }));
     Commands().clear();
@@ -171,9 +172,7 @@ Nimbo::DeskTopView& HomeTest::View() {
     return dynamic_cast<Nimbo::DeskTopView&>(*view);
 }
 
-Nimbo::DeskTopPresenter& HomeTest::Presenter() {
-    return dynamic_cast<Nimbo::DeskTopPresenter&>(*View().Presenter());
-}
+Nimbo::DeskTopPresenter& HomeTest::Presenter() { return dynamic_cast<Nimbo::DeskTopPresenter&>(*View().Presenter()); }
 
 std::string HomeTest::Tiles() {
     std::vector<std::string> packages;
@@ -199,7 +198,9 @@ std::shared_ptr<Nimbo::AppModel> HomeTest::App(const std::string& package, int f
     return model;
 }
 
-void HomeTest::SetInstalled(const Nimbo::AppList& apps) { Nimbo::InstallAppController::Instance().SetAppModelList(apps); }
+void HomeTest::SetInstalled(const Nimbo::AppList& apps) {
+    Nimbo::InstallAppController::Instance().SetAppModelList(apps);
+}
 
 bool HomeTest::Shown(int viewId) {
     auto state = VadevFramework::UIManager::Instance().State().StateOf(viewId);

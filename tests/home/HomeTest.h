@@ -41,8 +41,7 @@ public:
 // recent-app slots start empty; the language is English.
 class HomeTest : public VadevFramework::Samples::SampleBundleTest {
 public:
-    static std::shared_ptr<Nimbo::AppModel> App(const std::string& package, int family,
-                                                const std::string& name = "");
+    static std::shared_ptr<Nimbo::AppModel> App(const std::string& package, int family, const std::string& name = "");
 
 protected:
     void SetUp() override;

@@ -40,7 +40,8 @@ protected:
         EngineTest::TearDown();
     }
     void OnRay(int key, const Engine::ObjectArray& param) {
-        m_Ray.push_back(Engine::EnumToString(static_cast<PointerRayEventID>(key)) + "(" + param.front().ToString() + ")");
+        m_Ray.push_back(Engine::EnumToString(static_cast<PointerRayEventID>(key)) + "(" + param.front().ToString() +
+                        ")");
     }
     static void HomeKey() {
         VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::HomeBtnDown);

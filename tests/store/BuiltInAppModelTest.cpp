@@ -18,8 +18,9 @@ TEST_F(BuiltInAppModelTest, TheVoiceListIsReadAgainWhileItIsEmpty) {
     EXPECT_FALSE(model.AppListShow());
     Engine::Resources::Add("VoiceApplist", std::make_shared<Engine::TextAsset>("[]"));
     EXPECT_TRUE(model.VoiceAppList().empty());
-    Engine::Resources::Add("VoiceApplist", std::make_shared<Engine::TextAsset>(
-                                               R"([{"packageName":"FileManager","appName":"FileManager","appFamily":-1}])"));
+    Engine::Resources::Add("VoiceApplist",
+                           std::make_shared<Engine::TextAsset>(
+                               R"([{"packageName":"FileManager","appName":"FileManager","appFamily":-1}])"));
     ASSERT_EQ(model.VoiceAppList().size(), 1u);
     EXPECT_EQ(model.VoiceAppList()[0]->packageName, "FileManager");
     Engine::Resources::Add("VoiceApplist", std::make_shared<Engine::TextAsset>("[]"));

@@ -36,8 +36,7 @@ X509* NewCertificate(const char* commonName, EVP_PKEY* key, X509* issuer, EVP_PK
     X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 60 * 60);
     X509_set_pubkey(certificate, key);
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
     X509_set_issuer_name(certificate, issuer ? X509_get_subject_name(issuer) : name);
     X509* signer = issuer ? issuer : certificate;
     if (!issuer) {

@@ -136,7 +136,8 @@ void FlipBitInPngImageData(std::vector<std::uint8_t>& png, bool reseal) {
     png[typeAt + 4 + length / 2] ^= 0x10;
     if (!reseal) return;
     const std::uint32_t crc = Crc(png.data() + typeAt, 4 + length);
-    for (int i = 0; i < 4; ++i) png[typeAt + 4 + length + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        png[typeAt + 4 + length + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
 }
 
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {

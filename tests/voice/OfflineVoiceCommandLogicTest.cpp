@@ -59,8 +59,8 @@ TEST_F(OfflineVoiceCommandLogicTest, ChineseWordsCarryTheirPinyin) {
     Logic().RegisterVoice("Open", Note("open"), "地图", false);
     Logic().RegisterVoice("Up", Note("up"), "", false);
     EXPECT_EQ(TakeCalls(), (Calls{AddZh("静音", "jing yin"), "commit()", AddZh("打开地图", "da kai di tu"), "commit()",
-                                  AddZh("打开地图", ""), "commit()", AddZh("调高", "tiao gao"), AddZh("增大", "zeng da"),
-                                  "commit()"}));
+                                  AddZh("打开地图", ""), "commit()", AddZh("调高", "tiao gao"),
+                                  AddZh("增大", "zeng da"), "commit()"}));
     EXPECT_EQ(Logic().LanguageEnum(), 0);
 }
 
@@ -73,7 +73,7 @@ TEST_F(OfflineVoiceCommandLogicTest, AFailureEndsTheOperationWithALogLineAndNoCo
     EXPECT_EQ(TakeCalls(), Calls{AddZh("调高", "tiao gao")}) << "words sent stay sent; no commit";
     EXPECT_EQ(log.Count("Index was outside the bounds of the array."), 2u);
     Language(1, {"Open\topen;launch"});
-    Engine::Object::DestroyImmediate(Logic().gameObject());  // the language is read when the instance is made
+    Engine::Object::DestroyImmediate(Logic().gameObject());   // the language is read when the instance is made
     Logic().RegisterVoice("Open", Note("x"), "maps", false);  // the combine list is shorter than the alternatives
     EXPECT_EQ(TakeCalls(), Calls{AddEn("open maps")});
 }
@@ -107,14 +107,16 @@ TEST_F(OfflineVoiceCommandLogicTest, RemovingAKeyNeverRegisteredSendsItsRemovals
 // one error line and nothing else.
 TEST_F(OfflineVoiceCommandLogicTest, ARecognisedWordWithoutActionOrAFailingActionGivesOneErrorLine) {
     Language(1, {"Bad\tbreak it"});
-    Logic().RegisterVoice("Bad", [] { throw std::runtime_error("the action failed"); }, "", false);
+    Logic().RegisterVoice(
+        "Bad", [] { throw std::runtime_error("the action failed"); }, "", false);
     NimboTest::LogCapture log;
     Recognise("nobody said this");
     Recognise("break it ");
     Recognise("");
     EXPECT_EQ(log.Texts(Engine::LogType::Error),
-              (std::vector<std::string>{"OfflineVoiceCommandLogic.OnReceiveMsg: no action for the word \"nobody said this\"",
-                                        "the action failed", "OfflineVoiceCommandLogic.OnReceiveMsg: no action for the word \"\""}));
+              (std::vector<std::string>{
+                  "OfflineVoiceCommandLogic.OnReceiveMsg: no action for the word \"nobody said this\"",
+                  "the action failed", "OfflineVoiceCommandLogic.OnReceiveMsg: no action for the word \"\""}));
 }
 
 TEST_F(OfflineVoiceCommandLogicTest, TheListsKeepOnlyWordsOfTheLanguageAndCommitOnce) {
@@ -161,8 +163,8 @@ TEST_F(OfflineVoiceCommandLogicTest, MatchMsgAsATable) {
         bool match;
     };
     const std::vector<Case> cases = {
-        {1, "next song", true}, {1, "Next Song ", true}, {1, "song 2", false}, {1, "stop!", false},
-        {1, "", false},         {1, "中文", false},      {0, "播放", true},    {0, "play 播", true},
+        {1, "next song", true}, {1, "Next Song ", true}, {1, "song 2", false},   {1, "stop!", false},
+        {1, "", false},         {1, "中文", false},      {0, "播放", true},      {0, "play 播", true},
         {0, "play", false},     {0, "", false},          {0, "\xE4\xB8", false},
     };
     for (const Case& test : cases) {

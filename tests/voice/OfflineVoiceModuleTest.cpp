@@ -14,11 +14,12 @@ protected:
 
 TEST_F(OfflineVoiceModuleTest, AnEnglishAddSendsItsParametersInOrderAndNoPinyin) {
     Module().AddInstruct(LANGUAGE::ENGLISH, "volume up", "ignored", true, "VoiceMessageReceiver", "VoiceCallBack");
-    EXPECT_EQ(TakeTexts(), std::vector<std::string>{
-                               R"({"name":"QVVoice.addNormalInstruct","args":["{\"name\": \"languageEnum\",\"value\": \"1\"}",)"
-                               R"("{\"name\": \"name\",\"value\": \"volume up\"}",)"
-                               R"("{\"name\": \"ignoreSoundEffect\",\"value\": \"True\"}"],)"
-                               R"("callback":{"name":"VoiceMessageReceiver","method":"VoiceCallBack","param":""}})"});
+    EXPECT_EQ(TakeTexts(),
+              std::vector<std::string>{
+                  R"({"name":"QVVoice.addNormalInstruct","args":["{\"name\": \"languageEnum\",\"value\": \"1\"}",)"
+                  R"("{\"name\": \"name\",\"value\": \"volume up\"}",)"
+                  R"("{\"name\": \"ignoreSoundEffect\",\"value\": \"True\"}"],)"
+                  R"("callback":{"name":"VoiceMessageReceiver","method":"VoiceCallBack","param":""}})"});
 }
 
 TEST_F(OfflineVoiceModuleTest, EveryOperationIsOneCallOfItsMethod) {

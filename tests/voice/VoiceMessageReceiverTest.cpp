@@ -32,7 +32,9 @@ bool ToastShown() {
 
 class DefinitionCommand : public ICommand {
 public:
-    void Execute() override { Journal().push_back(std::string("Definition, toast shown: ") + (ToastShown() ? "yes" : "no")); }
+    void Execute() override {
+        Journal().push_back(std::string("Definition, toast shown: ") + (ToastShown() ? "yes" : "no"));
+    }
     void Undo() override {}
 };
 

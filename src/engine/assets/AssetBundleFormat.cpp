@@ -82,7 +82,7 @@ ErrorOr<std::vector<std::uint8_t>> AssetBundleFormat::Write(const std::vector<En
 }
 
 ErrorOr<AssetBundleFormat::Header> AssetBundleFormat::ReadHeader(std::span<const std::uint8_t> head,
-                                                                std::uint64_t fileSize) {
+                                                                 std::uint64_t fileSize) {
     if (head.size() < kHeaderSize || fileSize < kHeaderSize) return Error{"the file is shorter than a bundle header"};
     if (!std::equal(std::begin(kMagic), std::end(kMagic), head.begin()))
         return Error{"the file is not an asset bundle"};

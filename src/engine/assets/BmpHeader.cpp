@@ -58,8 +58,8 @@ ErrorOr<BmpHeader> BmpHeader::Read(std::span<const std::uint8_t> file) {
     const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
     const std::uint64_t end = pixelsAt + rowBytes * static_cast<std::uint64_t>(rows);
     if (file.size() < end)
-        return Error{"corrupt BMP: the pixel rows are cut short (the file has " + std::to_string(file.size()) +
-                     " of " + std::to_string(end) + " bytes)"};
+        return Error{"corrupt BMP: the pixel rows are cut short (the file has " + std::to_string(file.size()) + " of " +
+                     std::to_string(end) + " bytes)"};
     return BmpHeader{static_cast<int>(width), static_cast<int>(rows)};
 }
 

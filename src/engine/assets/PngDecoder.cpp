@@ -86,8 +86,7 @@ ErrorOr<std::shared_ptr<Texture2D>> PngDecoder::Decode(std::span<const std::uint
 
     Picture picture;
     switch (Read(structs.png, structs.info, picture)) {
-        case Outcome::TooLarge:
-            return Texture2D::TooLarge(picture.width, picture.height);
+        case Outcome::TooLarge: return Texture2D::TooLarge(picture.width, picture.height);
         case Outcome::Failed: return Error{"corrupt PNG: " + source.error};
         case Outcome::Decoded: break;
     }

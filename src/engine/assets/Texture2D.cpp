@@ -36,8 +36,7 @@ ErrorOr<std::shared_ptr<Texture2D>> DecodeWithStb(std::span<const std::uint8_t> 
     const TextureFormat format = alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, alpha ? 4 : 3);
     if (!pixels) return StbRefused(kind);
-    const std::size_t size =
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(format);
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(format);
     std::vector<std::uint8_t> copy(pixels, pixels + size);
     stbi_image_free(pixels);
     auto texture = Texture2D::FromRawTextureData(width, height, format, std::move(copy));

@@ -29,8 +29,8 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     int axis = m_FillMethod == FillMethod::Horizontal ? 0 : 1;
     high[axis] = low[axis] + (high[axis] - low[axis]) * m_FillAmount;
     uvHigh[axis] = m_FillAmount;
-    vh.AddUIVertexQuad({MakeVertex(low, {0, 0}), MakeVertex({low.x, high.y}, {0, uvHigh.y}),
-                        MakeVertex(high, uvHigh), MakeVertex({high.x, low.y}, {uvHigh.x, 0})});
+    vh.AddUIVertexQuad({MakeVertex(low, {0, 0}), MakeVertex({low.x, high.y}, {0, uvHigh.y}), MakeVertex(high, uvHigh),
+                        MakeVertex({high.x, low.y}, {uvHigh.x, 0})});
 }
 
 }  // namespace Engine

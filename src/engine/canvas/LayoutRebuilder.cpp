@@ -9,7 +9,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
     if (!layoutRoot) return;
     GameObject* object = layoutRoot->gameObject();
     for (int i = 0; i < object->GetComponentCount(); ++i)
-        if (auto* controller = dynamic_cast<ILayoutController*>(object->GetComponentAtIndex(i))) controller->SetLayout();
+        if (auto* controller = dynamic_cast<ILayoutController*>(object->GetComponentAtIndex(i)))
+            controller->SetLayout();
 }
 
 }  // namespace Engine

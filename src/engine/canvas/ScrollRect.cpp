@@ -101,8 +101,10 @@ glm::vec2 ScrollRect::CalculateOffset() const {
         // The extremes of the content's lower edge.
         const float lowest = m_ViewMax[axis] - std::max(contentSize, viewSize);
         const float highest = m_ViewMin[axis] + std::max(0.0f, viewSize - contentSize);
-        if (m_ContentMin[axis] < lowest) offset[axis] = lowest - m_ContentMin[axis];
-        else if (m_ContentMin[axis] > highest) offset[axis] = highest - m_ContentMin[axis];
+        if (m_ContentMin[axis] < lowest)
+            offset[axis] = lowest - m_ContentMin[axis];
+        else if (m_ContentMin[axis] > highest)
+            offset[axis] = highest - m_ContentMin[axis];
     }
     return offset;
 }

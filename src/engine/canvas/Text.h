@@ -46,8 +46,15 @@ public:
     // The settings that lay the label out in a box of `extents`.
     TextGenerationSettings GetGenerationSettings(glm::vec2 extents) const {
         RectTransform* rect = rectTransform();
-        return {m_Font,       m_FontSize, m_FontStyle,          m_LineSpacing,        extents,
-                rect ? rect->pivot() : glm::vec2(0.5f), m_HorizontalOverflow, m_VerticalOverflow, pixelsPerUnit()};
+        return {m_Font,
+                m_FontSize,
+                m_FontStyle,
+                m_LineSpacing,
+                extents,
+                rect ? rect->pivot() : glm::vec2(0.5f),
+                m_HorizontalOverflow,
+                m_VerticalOverflow,
+                pixelsPerUnit()};
     }
     TextGenerator& cachedTextGenerator() const { return m_Generator; }
     TextGenerator& cachedTextGeneratorForLayout() const { return m_LayoutGenerator; }

@@ -12,9 +12,7 @@ std::optional<PlatformTraits>& Override() {
 
 }  // namespace
 
-PlatformTraits PlatformTraits::Current() {
-    return Override() ? *Override() : Defaults(Application::platform());
-}
+PlatformTraits PlatformTraits::Current() { return Override() ? *Override() : Defaults(Application::platform()); }
 
 void PlatformTraits::Set(const PlatformTraits& traits) { Override() = traits; }
 

@@ -88,8 +88,8 @@ void RefuseFile(Store& store, const std::string& reason) {
         return;
     }
     store.saveBlocked = std::get<std::string>(kept);
-    LogReadError(store.file, reason + "; it could not be kept aside (" + *store.saveBlocked +
-                                 "), so it will not be replaced");
+    LogReadError(store.file,
+                 reason + "; it could not be kept aside (" + *store.saveBlocked + "), so it will not be replaced");
 }
 
 void LogWriteError(const fs::path& file, const std::string& reason) {
@@ -230,8 +230,10 @@ std::variant<fs::path, std::string> WriteTemporary(const fs::path& file, const s
     for (size_t written = 0; !reason && written < text.size();) {
         const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) reason = std::strerror(errno);
-        else written += static_cast<size_t>(count);
+        if (count < 0)
+            reason = std::strerror(errno);
+        else
+            written += static_cast<size_t>(count);
     }
     if (!reason && ::fsync(descriptor) != 0) reason = std::strerror(errno);
     if (::close(descriptor) != 0 && !reason) reason = std::strerror(errno);

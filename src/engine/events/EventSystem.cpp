@@ -105,9 +105,8 @@ void EventSystem::SortRaycastResults(std::vector<RaycastResult>& results) {
         keys.push_back({camera ? camera->depth() : std::numeric_limits<float>::infinity(),
                         module ? module->sortOrderPriority() : BaseRaycaster::kNoPriority,
                         module ? module->renderOrderPriority() : BaseRaycaster::kNoPriority,
-                        SortingLayer::GetLayerValueFromID(r.sortingLayer), r.sortingOrder,
-                        SortableDistance(r.distance), root ? root->GetInstanceID() : 0, r.depth,
-                        SortableDistance(r.distance), r.index, i});
+                        SortingLayer::GetLayerValueFromID(r.sortingLayer), r.sortingOrder, SortableDistance(r.distance),
+                        root ? root->GetInstanceID() : 0, r.depth, SortableDistance(r.distance), r.index, i});
     }
     // A root's hits stand together at the distance of its nearest hit.
     for (SortKey& key : keys)

@@ -26,15 +26,27 @@ public:
     template <class T>
     using EventFunction = void (*)(T& handler, BaseEventData& eventData);
 
-    static void pointerEnterHandler(IPointerEnterHandler& h, BaseEventData& d) { Pointer(d, h, &IPointerEnterHandler::OnPointerEnter); }
-    static void pointerExitHandler(IPointerExitHandler& h, BaseEventData& d) { Pointer(d, h, &IPointerExitHandler::OnPointerExit); }
-    static void pointerDownHandler(IPointerDownHandler& h, BaseEventData& d) { Pointer(d, h, &IPointerDownHandler::OnPointerDown); }
-    static void pointerUpHandler(IPointerUpHandler& h, BaseEventData& d) { Pointer(d, h, &IPointerUpHandler::OnPointerUp); }
-    static void pointerClickHandler(IPointerClickHandler& h, BaseEventData& d) { Pointer(d, h, &IPointerClickHandler::OnPointerClick); }
+    static void pointerEnterHandler(IPointerEnterHandler& h, BaseEventData& d) {
+        Pointer(d, h, &IPointerEnterHandler::OnPointerEnter);
+    }
+    static void pointerExitHandler(IPointerExitHandler& h, BaseEventData& d) {
+        Pointer(d, h, &IPointerExitHandler::OnPointerExit);
+    }
+    static void pointerDownHandler(IPointerDownHandler& h, BaseEventData& d) {
+        Pointer(d, h, &IPointerDownHandler::OnPointerDown);
+    }
+    static void pointerUpHandler(IPointerUpHandler& h, BaseEventData& d) {
+        Pointer(d, h, &IPointerUpHandler::OnPointerUp);
+    }
+    static void pointerClickHandler(IPointerClickHandler& h, BaseEventData& d) {
+        Pointer(d, h, &IPointerClickHandler::OnPointerClick);
+    }
     static void initializePotentialDrag(IInitializePotentialDragHandler& h, BaseEventData& d) {
         Pointer(d, h, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
-    static void beginDragHandler(IBeginDragHandler& h, BaseEventData& d) { Pointer(d, h, &IBeginDragHandler::OnBeginDrag); }
+    static void beginDragHandler(IBeginDragHandler& h, BaseEventData& d) {
+        Pointer(d, h, &IBeginDragHandler::OnBeginDrag);
+    }
     static void dragHandler(IDragHandler& h, BaseEventData& d) { Pointer(d, h, &IDragHandler::OnDrag); }
     static void endDragHandler(IEndDragHandler& h, BaseEventData& d) { Pointer(d, h, &IEndDragHandler::OnEndDrag); }
     static void dropHandler(IDropHandler& h, BaseEventData& d) { Pointer(d, h, &IDropHandler::OnDrop); }

@@ -49,11 +49,13 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     float z = local.z;
     // On the camera's plane the projection is undefined; such a point is taken as the centre.
     glm::vec2 ndc = std::abs(z) > 1e-12f ? glm::vec2(local.x / (z * half.x), local.y / (z * half.y)) : glm::vec2(0.0f);
-    return {(ndc.x + 1) * 0.5f * static_cast<float>(pixelWidth()), (ndc.y + 1) * 0.5f * static_cast<float>(pixelHeight()),
-            z};
+    return {(ndc.x + 1) * 0.5f * static_cast<float>(pixelWidth()),
+            (ndc.y + 1) * 0.5f * static_cast<float>(pixelHeight()), z};
 }
 
-glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
+glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
 
 glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) const {
     return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z};
@@ -61,7 +63,8 @@ glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) const {
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
     glm::vec2 half = HalfExtent();
-    glm::vec2 ndc{screen.x / static_cast<float>(pixelWidth()) * 2 - 1, screen.y / static_cast<float>(pixelHeight()) * 2 - 1};
+    glm::vec2 ndc{screen.x / static_cast<float>(pixelWidth()) * 2 - 1,
+                  screen.y / static_cast<float>(pixelHeight()) * 2 - 1};
     glm::vec3 local{ndc.x * half.x * screen.z, ndc.y * half.y * screen.z, screen.z};
     const Transform* t = transform();
     return t->position() + t->rotation() * local;

@@ -12,8 +12,8 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
                      return index >= 0 && static_cast<size_t>(index) < m_Vertices.size();
                  });
     if (!valid) {
-        Debug::LogError("Mesh: triangles refused: " + std::to_string(triangles.size()) +
-                        " indices over " + std::to_string(m_Vertices.size()) + " vertices");
+        Debug::LogError("Mesh: triangles refused: " + std::to_string(triangles.size()) + " indices over " +
+                        std::to_string(m_Vertices.size()) + " vertices");
         return;
     }
     m_Triangles = std::move(triangles);

@@ -39,8 +39,8 @@ void DataStreamReader::PreReadFieldType() {
         const std::string_view word = m_TxtReader.GetField(FILETYPE_ROW, m_NameColumn[static_cast<size_t>(column)]);
         m_FieldTypes.push_back(TypeOfWord(word));
         if (m_FieldTypes.back() == FieldType::Unkown)
-            Engine::Debug::LogWarning("Unknown field type :" + LogText::Escaped(word) + " of Field :" +
-                                      LogText::Escaped(m_SchemeNames[static_cast<size_t>(column)]));
+            Engine::Debug::LogWarning("Unknown field type :" + LogText::Escaped(word) +
+                                      " of Field :" + LogText::Escaped(m_SchemeNames[static_cast<size_t>(column)]));
     }
 }
 

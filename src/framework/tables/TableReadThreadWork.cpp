@@ -19,8 +19,7 @@ TableReadThreadWork::~TableReadThreadWork() {
 
 void TableReadThreadWork::AddJob(const std::string& tableName, DTableOnParse onParse) {
     if (!onParse) return;
-    m_Shared->requestFilePathQueue.push(
-        {{onParse, tableName}, std::nullopt, TableHelper::GetTableFilePath(tableName)});
+    m_Shared->requestFilePathQueue.push({{onParse, tableName}, std::nullopt, TableHelper::GetTableFilePath(tableName)});
 }
 
 void TableReadThreadWork::Start() {

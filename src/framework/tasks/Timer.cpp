@@ -80,7 +80,8 @@ int Timer::Post(BinaryHeap<TimeItem>& heap, float now, Run<int> callback, float 
     // A NaN due time would never compare as due and hold back everything
     // behind it; a negative repeating one would stay due within its frame.
     if (!std::isfinite(delay) || delay < 0) {
-        Engine::Debug::LogWarning("Timer: delay " + std::to_string(delay) + " is not a finite non-negative time, posted as 0");
+        Engine::Debug::LogWarning("Timer: delay " + std::to_string(delay) +
+                                  " is not a finite non-negative time, posted as 0");
         delay = 0;
     }
     TimeItem* item = ItemPool().Allocate();

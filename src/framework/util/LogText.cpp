@@ -51,8 +51,8 @@ std::string LogText::Escaped(std::string_view text) {
         const auto lead = static_cast<unsigned char>(text.front());
         const size_t length = SequenceLength(text);
         // U+0080..U+009F, the C1 controls, are C2 80..C2 9F.
-        const bool control = lead < 0x20 || lead == 0x7F ||
-                             (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0);
+        const bool control =
+            lead < 0x20 || lead == 0x7F || (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0);
         if (lead == '\\') {
             out += "\\\\";
         } else if (lead == '\t') {

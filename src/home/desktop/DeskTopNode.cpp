@@ -8,16 +8,16 @@
 #include "engine/core/Transform.h"
 #include "framework/tables/TDLanguage.h"
 #include "home/desktop/AppListIconLogic.h"
-#include "ui/hover/UIOnHoverNameActive.h"
 #include "shell/app/CommandRunner.h"
-#include "shell/apps/OpenAppEvent.h"
 #include "shell/apps/InstallAppController.h"
+#include "shell/apps/OpenAppEvent.h"
 #include "shell/apps/OpenAppLogic.h"
 #include "shell/apps/StoreAppKeyInfo.h"
 #include "shell/registry/CommandFactory.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 #include "shell/tips/ShowTipManager.h"
+#include "ui/hover/UIOnHoverNameActive.h"
 
 namespace Nimbo {
 namespace {
@@ -63,17 +63,18 @@ void DeskTopNode::RefreshUIForAppModel() {
             return;
         }
     // A tile destroyed or rebound meanwhile is left alone.
-    AppListIconLogic::LoadTexture(uri, [self = Engine::Ref<DeskTopNode>(this), bound = appModel](
-                                           std::shared_ptr<Engine::Sprite> sprite) {
-        DeskTopNode* node = self.Get();
-        if (!node || !sprite || node->appModel != bound) return;
-        if (Engine::Image* live = node->m_Icon.Get()) live->SetSprite(std::move(sprite));
-    });
+    AppListIconLogic::LoadTexture(
+        uri, [self = Engine::Ref<DeskTopNode>(this), bound = appModel](std::shared_ptr<Engine::Sprite> sprite) {
+            DeskTopNode* node = self.Get();
+            if (!node || !sprite || node->appModel != bound) return;
+            if (Engine::Image* live = node->m_Icon.Get()) live->SetSprite(std::move(sprite));
+        });
 }
 
 std::optional<std::string> DeskTopNode::SetName() const {
     if (!appModel) return std::nullopt;
-    if (appModel->appFamily == Nimbo::AppModel::kBuiltInFamily) return VadevFramework::TDLanguageTable::Get(appModel->appName);
+    if (appModel->appFamily == Nimbo::AppModel::kBuiltInFamily)
+        return VadevFramework::TDLanguageTable::Get(appModel->appName);
     if (appModel->appFamily != Nimbo::AppModel::kXRFamily) return std::nullopt;
     const AppList* installed = InstallAppController::Instance().AppModelList();
     if (!installed) return std::nullopt;

@@ -28,9 +28,9 @@
 #include "shell/registry/ViewId.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
+#include "shell/services/IOfflineVoiceCommandLogic.h"
 #include "shell/tips/LanguageEnum.h"
 #include "shell/tips/ShowTipManager.h"
-#include "shell/services/IOfflineVoiceCommandLogic.h"
 #include "ui/manager/UIManager.h"
 #include "ui/threedof/ThreeDofManager.h"
 
@@ -101,7 +101,8 @@ void DeskTopPresenter::SetPermanentListeners(bool on) {
         {static_cast<int>(VadevFramework::AppEventID::OpenApp), OnEvent::Bind<&DeskTopPresenter::OnJustApp>(this)},
         {static_cast<int>(VadevFramework::ViewEventID::OnShortcut), OnEvent::Bind<&DeskTopPresenter::OnShortcut>(this)},
         {static_cast<int>(AndroidEventID::InstallAPK), OnEvent::Bind<&DeskTopPresenter::InstallComplete>(this)},
-        {static_cast<int>(VadevFramework::AvatarEventID::ResetRecord), OnEvent::Bind<&DeskTopPresenter::OnResetRecord>(this)},
+        {static_cast<int>(VadevFramework::AvatarEventID::ResetRecord),
+         OnEvent::Bind<&DeskTopPresenter::OnResetRecord>(this)},
     };
     for (const auto& [id, listener] : listeners) {
         if (on)
@@ -372,7 +373,8 @@ void DeskTopPresenter::RegisterVoice() {
                                                 OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
     }
     voice->RegisterInstructList(keys, actions, combines);
-    voice->RegisterVoice(m_OpenKey, [this] { OnMirrorBtnClick(); }, TDLanguageTable::Get(kPhoneAppKey), false);
+    voice->RegisterVoice(
+        m_OpenKey, [this] { OnMirrorBtnClick(); }, TDLanguageTable::Get(kPhoneAppKey), false);
     m_VoiceRegistered = true;
 }
 

@@ -36,9 +36,9 @@ const char* const kPower = "PnlMain/DOCK/Other/PowerBG/PowerFillAmount";
 }  // namespace
 
 const std::vector<std::string>& DeskTopView::TemplatePaths() {
-    static const std::vector<std::string> paths{kRecommend, kAppStore, kWebBrowser, kMirror, kAppList, kIqiyi,
-                                                kIqiyiIcon, kSetting,  kUser,       kContent, kDock,    kTime,
-                                                kPower};
+    static const std::vector<std::string> paths{kRecommend, kAppStore,  kWebBrowser, kMirror, kAppList,
+                                                kIqiyi,     kIqiyiIcon, kSetting,    kUser,   kContent,
+                                                kDock,      kTime,      kPower};
     return paths;
 }
 
@@ -113,7 +113,8 @@ void DeskTopView::PreparePools() {
     auto& resources = VadevFramework::ResManager::Instance();
     auto tile = resources.GetAssetRelative<Engine::Prefab>(m_ABPath, m_BtnName);
     interval = resources.GetAssetRelative<Engine::Prefab>(m_ABPath, kIntervalName);
-    if (!tile || !interval) throw std::runtime_error("DeskTopView.OnCreate: the bundle lacks the tile or the separator");
+    if (!tile || !interval)
+        throw std::runtime_error("DeskTopView.OnCreate: the bundle lacks the tile or the separator");
     m_TileSprites = BundleSprites(BuiltInIconNames());
     VadevFramework::GameObjectPoolMgr::Instance().AddPool(m_BtnName, tile, 2, 1);
 }

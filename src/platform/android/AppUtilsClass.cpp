@@ -17,13 +17,12 @@ JavaClassDef DefineAppUtils(const std::shared_ptr<AndroidSideCore>& core) {
         auto [activity, package] = JavaArgsAs<std::shared_ptr<JavaInstance>, std::string>(args, "isAppInstalled");
         RequireActivity(activity, "isAppInstalled");
         const std::string& name = package;
-        return JavaValue(
-            core->WithDevice([&](AndroidDevice& device) {
-                if (device.installedPackages.count(name) > 0) return true;
-                for (const auto& app : device.installedApps)
-                    if (app.value("packageName", std::string()) == name) return true;
-                return false;
-            }));
+        return JavaValue(core->WithDevice([&](AndroidDevice& device) {
+            if (device.installedPackages.count(name) > 0) return true;
+            for (const auto& app : device.installedApps)
+                if (app.value("packageName", std::string()) == name) return true;
+            return false;
+        }));
     };
     return utils;
 }

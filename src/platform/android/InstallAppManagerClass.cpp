@@ -42,9 +42,15 @@ void Install(AndroidDevice& device, const std::string& packageName, const std::s
     const std::int64_t now = NowMillis();
     Json* app = FindApp(device, packageName);
     if (!app) {
-        device.installedApps.push_back(Json{{"packageName", packageName}, {"appName", packageName}, {"iconUri", ""},
-                                            {"iconHeight", 0}, {"iconWidth", 0}, {"appFamily", 0},
-                                            {"firstInstallTime", now}, {"lastUpdateTime", now}, {"versionCode", 0}});
+        device.installedApps.push_back(Json{{"packageName", packageName},
+                                            {"appName", packageName},
+                                            {"iconUri", ""},
+                                            {"iconHeight", 0},
+                                            {"iconWidth", 0},
+                                            {"appFamily", 0},
+                                            {"firstInstallTime", now},
+                                            {"lastUpdateTime", now},
+                                            {"versionCode", 0}});
         app = &device.installedApps.back();
     }
     (*app)["lastUpdateTime"] = now;

@@ -92,9 +92,8 @@ void MotionSensor::Run() {
         lock.unlock();
         if (callback) {
             try {
-                callback->Invoke("onQuaternion",
-                                 JavaArgs{JavaValue(sample[0]), JavaValue(sample[1]), JavaValue(sample[2]),
-                                          JavaValue(sample[3])});
+                callback->Invoke("onQuaternion", JavaArgs{JavaValue(sample[0]), JavaValue(sample[1]),
+                                                          JavaValue(sample[2]), JavaValue(sample[3])});
             } catch (const std::exception& error) {
                 Engine::Debug::LogError(std::string("MotionSensor: onQuaternion threw: ") + error.what());
             }

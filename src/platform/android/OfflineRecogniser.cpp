@@ -43,8 +43,7 @@ public:
             std::size_t used = 0;
             int value = std::stoi(text, &used);
             if (used == text.size()) return value;
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         throw JsonError("parameter \"" + name + "\" is not an int: " + text);
     }
     bool Flag(const std::string& name) const {

@@ -85,7 +85,7 @@ JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core)
             return found == device.callBridgeServices.end() ? AndroidDevice::CallBridgeService() : found->second;
         });
         const std::string& name = request["name"].get_ref<const std::string&>();
-        JavaValue result = service                                    ? service(request)
+        JavaValue result = service                                        ? service(request)
                            : name.starts_with(OfflineRecogniser::kPrefix) ? OfflineRecogniser::Answer(*core, request)
                                                                           : JavaValue();
         return result.IsNull() ? JavaValue() : JavaValue(std::make_shared<JavaBox>(std::move(result)));

@@ -4,11 +4,9 @@ namespace Platform {
 
 const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
     static const std::vector<SimulatedClassDefiner> classes = {
-        &DefineEnginePlayer,      &DefineActivity,           &DefineOrrinMessageManager,
-        &DefineDeviceInfoManager, &DefineDeviceUtil,         &DefineAppUtils,
-        &DefineFileManager,       &DefineVibratorController, &DefineOrrinCallBridge,
-        &DefineGyoHelper,
-        &DefineInstallAppManager,
+        &DefineEnginePlayer,    &DefineActivity,  &DefineOrrinMessageManager, &DefineDeviceInfoManager,
+        &DefineDeviceUtil,      &DefineAppUtils,  &DefineFileManager,         &DefineVibratorController,
+        &DefineOrrinCallBridge, &DefineGyoHelper, &DefineInstallAppManager,
     };
     return classes;
 }

@@ -83,9 +83,7 @@ struct LocalCloud::State {
     }
 
     // The server would cut a reply to the range asked for: this one goes out whole.
-    static void AnswerWhole(const httplib::Request& request) {
-        const_cast<httplib::Request&>(request).ranges.clear();
-    }
+    static void AnswerWhole(const httplib::Request& request) { const_cast<httplib::Request&>(request).ranges.clear(); }
 
     // False when a fault answered the request already.
     bool Admit(const httplib::Request& request, httplib::Response& response) {
@@ -169,16 +167,16 @@ struct LocalCloud::State {
         };
         if (current.noLength) {
             auto offset = std::make_shared<std::size_t>(0);
-            response.set_chunked_content_provider(
-                "application/octet-stream", [provide, offset, size](std::size_t, httplib::DataSink& sink) {
-                    if (*offset >= size) {
-                        sink.done();
-                        return true;
-                    }
-                    const std::size_t before = *offset;
-                    *offset = std::min(size, before + kFileChunk);
-                    return provide(before, *offset - before, sink);
-                });
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [provide, offset, size](std::size_t, httplib::DataSink& sink) {
+                                                      if (*offset >= size) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      const std::size_t before = *offset;
+                                                      *offset = std::min(size, before + kFileChunk);
+                                                      return provide(before, *offset - before, sink);
+                                                  });
             return;
         }
         response.set_content_provider(size, "application/octet-stream", provide);
@@ -186,7 +184,8 @@ struct LocalCloud::State {
 
     void Route() {
         // After the handler, when the body has been read; unrouted requests too.
-        server.set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) { Record(request); });
+        server.set_post_routing_handler(
+            [this](const httplib::Request& request, httplib::Response&) { Record(request); });
         server.Get(std::string(kMode) + R"(/ar/out/storeApp/previewStoreAppInfo/([^/]+)/([^/]+))",
                    [this](const httplib::Request& request, httplib::Response& response) {
                        if (!Admit(request, response)) return;

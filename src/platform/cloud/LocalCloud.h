@@ -34,11 +34,11 @@ namespace Platform {
 class LocalCloud {
 public:
     struct Faults {
-        int errorStatus = 0;            // every reply has this status (0: none)
-        bool noLength = false;          // file replies are chunked, without a length
-        bool ignoreRange = false;       // file replies are whole (200), whatever the range asked
-        std::int64_t dropAfter = -1;    // a file reply's connection is cut after this many bytes (-1: never)
-        std::int64_t holdAfter = -1;    // a file reply waits after this many bytes until Release() (-1: never)
+        int errorStatus = 0;          // every reply has this status (0: none)
+        bool noLength = false;        // file replies are chunked, without a length
+        bool ignoreRange = false;     // file replies are whole (200), whatever the range asked
+        std::int64_t dropAfter = -1;  // a file reply's connection is cut after this many bytes (-1: never)
+        std::int64_t holdAfter = -1;  // a file reply waits after this many bytes until Release() (-1: never)
     };
 
     struct Request {

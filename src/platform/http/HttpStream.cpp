@@ -77,9 +77,12 @@ HttpResponse HttpStream::Fetch(const HttpRequest& request, const HeadHandler& on
     HttpResponse reply = std::move(state.head);
     curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &reply.status);
     if (result != CURLE_OK && !state.endedByHead) {
-        if (result == CURLE_ABORTED_BY_CALLBACK) reply.error = "stopped";
-        else if (state.refused) reply.error = "write refused";
-        else reply.error = errorText[0] ? errorText : curl_easy_strerror(result);
+        if (result == CURLE_ABORTED_BY_CALLBACK)
+            reply.error = "stopped";
+        else if (state.refused)
+            reply.error = "write refused";
+        else
+            reply.error = errorText[0] ? errorText : curl_easy_strerror(result);
     }
     curl_easy_cleanup(state.easy);
     if (headers) curl_slist_free_all(headers);

@@ -142,8 +142,7 @@ JavaValue JavaRuntime::GetField(const std::shared_ptr<JavaInstance>& self, const
         if (!self) throw JavaException::NullPointer("field " + field + " read from a null object");
         auto definition = Find(className);
         auto found = definition->fields.find(field);
-        if (found == definition->fields.end())
-            throw JavaException::NoSuchField("no field " + className + "." + field);
+        if (found == definition->fields.end()) throw JavaException::NoSuchField("no field " + className + "." + field);
         return found->second(*self);
     });
 }

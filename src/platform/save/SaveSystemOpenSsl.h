@@ -29,8 +29,8 @@ public:
     static constexpr const char* kKeyFile = "SaveKey.bin";
 
     // Writes `bytes` to `path` whole, or sets `error` and returns false.
-    using FileWriter = std::function<bool(const std::filesystem::path& path, std::string_view bytes,
-                                          std::string& error)>;
+    using FileWriter =
+        std::function<bool(const std::filesystem::path& path, std::string_view bytes, std::string& error)>;
 
     explicit SaveSystemOpenSsl(std::filesystem::path folder, FileWriter writer = &WriteWholeFile);
 

@@ -22,14 +22,14 @@ void MobileKeyboardHandler::ShowKeyboard(const std::string& msg, int index) {
 
 void MobileKeyboardHandler::Register(VadevFramework::KeyboardAction action) {
     m_Act = std::move(action);
-    EventSystemManager::Instance().Register(
-        AndroidEventID::KeyBoardInput, OnEvent::Bind<&MobileKeyboardHandler::OnReceiveKeyBoardMsg>(this));
+    EventSystemManager::Instance().Register(AndroidEventID::KeyBoardInput,
+                                            OnEvent::Bind<&MobileKeyboardHandler::OnReceiveKeyBoardMsg>(this));
 }
 
 void MobileKeyboardHandler::UnRegister() {
     m_Act = nullptr;
-    EventSystemManager::Instance().UnRegister(
-        AndroidEventID::KeyBoardInput, OnEvent::Bind<&MobileKeyboardHandler::OnReceiveKeyBoardMsg>(this));
+    EventSystemManager::Instance().UnRegister(AndroidEventID::KeyBoardInput,
+                                              OnEvent::Bind<&MobileKeyboardHandler::OnReceiveKeyBoardMsg>(this));
 }
 
 void MobileKeyboardHandler::OnReceiveKeyBoardMsg(int, const Engine::ObjectArray& param) {

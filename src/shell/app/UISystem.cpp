@@ -19,11 +19,13 @@ using VadevFramework::OnEvent;
 
 void UISystem::Initialize() {
     VadevFramework::UISetting::SetDefaultAssetBundleLoader(std::make_shared<UIResSystem>());
-    EventSystemManager::Instance().Register(EngineEventID::ON_APPLICATION_QUIT, OnEvent::Bind<&UISystem::Release>(this));
+    EventSystemManager::Instance().Register(EngineEventID::ON_APPLICATION_QUIT,
+                                            OnEvent::Bind<&UISystem::Release>(this));
 }
 
 void UISystem::Release(int, const Engine::ObjectArray&) {
-    EventSystemManager::Instance().UnRegister(EngineEventID::ON_APPLICATION_QUIT, OnEvent::Bind<&UISystem::Release>(this));
+    EventSystemManager::Instance().UnRegister(EngineEventID::ON_APPLICATION_QUIT,
+                                              OnEvent::Bind<&UISystem::Release>(this));
     VadevFramework::UIManager::Instance().QuitAll(VadevFramework::QuitOptions::None);
 }
 

@@ -176,7 +176,8 @@ void InstallAppController::InstallApp(int, const Engine::ObjectArray& param) {
 
 void InstallAppController::Reset() {
     auto& bus = EventSystemManager::Instance();
-    bus.UnRegister(AndroidEventID::OnAppListInitFinish, OnEvent::Bind<&InstallAppController::OnAppListInitFinish>(this));
+    bus.UnRegister(AndroidEventID::OnAppListInitFinish,
+                   OnEvent::Bind<&InstallAppController::OnAppListInitFinish>(this));
     bus.UnRegister(AndroidEventID::OnGetAppList, OnEvent::Bind<&InstallAppController::OnGetAppList>(this));
     bus.UnRegister(AndroidEventID::AddAppInfo, OnEvent::Bind<&InstallAppController::OnAddAppInfo>(this));
     bus.UnRegister(AndroidEventID::InstallAPK, OnEvent::Bind<&InstallAppController::InstallApp>(this));

@@ -20,7 +20,8 @@ using VadevFramework::EventSystemManager;
 // Whether one more window of the app may run; false (logged) without a model.
 bool MayRunWindow(const std::shared_ptr<IRunningAppListModel>& model, const std::string& pkgName, const char* func) {
     if (!model) {
-        Engine::Debug::LogError(std::string("## Uni Error ## Cls:OpenAppLogic Func:") + func + " Info:no running-app model");
+        Engine::Debug::LogError(std::string("## Uni Error ## Cls:OpenAppLogic Func:") + func +
+                                " Info:no running-app model");
         return false;
     }
     return model->Count() < OpenAppLogic::kMaxWindows && !model->IsAppRunning(pkgName);
@@ -60,7 +61,8 @@ void OpenAppLogic::OpenApp(const std::string& pkgName, std::shared_ptr<Engine::S
     VadevFramework::UIManager::Instance().Enter(kTempIconView);
     EventSystemManager::Instance().Send(
         VadevFramework::ViewEventID::OnOpenApp,
-        {pkgName, Engine::Value::FromObject(std::move(icon)), Engine::Value::FromObject(std::make_shared<glm::vec3>(oriPos)),
+        {pkgName, Engine::Value::FromObject(std::move(icon)),
+         Engine::Value::FromObject(std::make_shared<glm::vec3>(oriPos)),
          Engine::Value::FromObject(std::make_shared<glm::vec2>(size)), radiusbuce, widthDevideHeight});
 }
 

@@ -62,10 +62,8 @@ private:
     }
     // A nested record: its type has ReadFrom(const CloudJson&).
     template <class T>
-        requires requires(T& record, const CloudJson& json) { record.ReadFrom(json); }
-    static void ReadValue(const nlohmann::json& value, T& field) {
-        field.ReadFrom(CloudJson(value));
-    }
+    requires requires(T& record, const CloudJson& json) { record.ReadFrom(json); }
+    static void ReadValue(const nlohmann::json& value, T& field) { field.ReadFrom(CloudJson(value)); }
 
     const nlohmann::json& m_Object;
 };

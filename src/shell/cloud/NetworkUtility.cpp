@@ -52,15 +52,19 @@ void NetworkUtility::OnResponse(const Platform::HttpRequest& req, const Platform
                                 const TextCallback& callback) {
     const bool arrived = LogResponse(req, resp);
     if (!callback) return;
-    if (arrived) callback(true, resp.body, resp.status);
-    else callback(false, std::nullopt, 0);
+    if (arrived)
+        callback(true, resp.body, resp.status);
+    else
+        callback(false, std::nullopt, 0);
 }
 
 template <class T>
 void NetworkUtility::OnResponse(const Platform::HttpRequest& req, const Platform::HttpResponse& resp,
                                 const RecordCallback<T>& callback) {
-    if (LogResponse(req, resp)) ResponseExtends::Parse<T>(resp, callback);
-    else if (callback) callback(false, nullptr, 0);
+    if (LogResponse(req, resp))
+        ResponseExtends::Parse<T>(resp, callback);
+    else if (callback)
+        callback(false, nullptr, 0);
 }
 
 template void NetworkUtility::OnResponse<AppInfoData>(const Platform::HttpRequest&, const Platform::HttpResponse&,

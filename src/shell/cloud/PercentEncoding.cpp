@@ -25,8 +25,10 @@ std::string PercentEncoding::Encode(std::string_view text) {
     out.reserve(text.size());
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) out += ch;
-        else AppendEscaped(out, c);
+        if (IsUnreserved(c))
+            out += ch;
+        else
+            AppendEscaped(out, c);
     }
     return out;
 }

@@ -23,7 +23,7 @@ void QueryAppInfoTask::Get(std::string url, Callback callback) {
     Platform::HttpRequest request;
     request.url = std::move(url);
     NetworkUtility::Send(std::move(request), [callback = std::move(callback)](const Platform::HttpRequest& req,
-                                                                             const Platform::HttpResponse& resp) {
+                                                                              const Platform::HttpResponse& resp) {
         NetworkUtility::OnResponse<AppInfoData>(req, resp, callback);
     });
 }

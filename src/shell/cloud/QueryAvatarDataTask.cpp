@@ -22,7 +22,7 @@ void QueryAvatarDataTask::PushAvatarData(const std::string& token, const std::st
 void QueryAvatarDataTask::Send(Platform::HttpRequest request, const std::string& token, TextCallback callback) {
     request.headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}};
     NetworkUtility::Send(std::move(request), [callback = std::move(callback)](const Platform::HttpRequest& req,
-                                                                             const Platform::HttpResponse& resp) {
+                                                                              const Platform::HttpResponse& resp) {
         NetworkUtility::OnResponse(req, resp, callback);
     });
 }

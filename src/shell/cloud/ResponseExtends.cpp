@@ -8,8 +8,7 @@
 namespace VadevFramework::NetworkModule {
 
 template <class T>
-void ResponseExtends::Parse(const Platform::HttpResponse& resp,
-                            const RecordCallback<T>& callback) {
+void ResponseExtends::Parse(const Platform::HttpResponse& resp, const RecordCallback<T>& callback) {
     if (!NetworkUtility::IsSuccessStatus(resp.status)) {
         if (callback) callback(false, nullptr, resp.status);
         return;
@@ -27,7 +26,6 @@ void ResponseExtends::Parse(const Platform::HttpResponse& resp,
     if (callback) callback(true, std::move(record), resp.status);
 }
 
-template void ResponseExtends::Parse<AppInfoData>(const Platform::HttpResponse&,
-                                                  const RecordCallback<AppInfoData>&);
+template void ResponseExtends::Parse<AppInfoData>(const Platform::HttpResponse&, const RecordCallback<AppInfoData>&);
 
 }  // namespace VadevFramework::NetworkModule

@@ -32,7 +32,9 @@ void GlobalVolumeNotify::CancelTimer() {
     if (m_TaskTimer != -1) VadevFramework::Timer::Instance().Cancel(m_TaskTimer);
 }
 
-void GlobalVolumeNotify::Quit() { VadevFramework::UIManager::Instance().Quit(kViewId, VadevFramework::QuitOptions::None); }
+void GlobalVolumeNotify::Quit() {
+    VadevFramework::UIManager::Instance().Quit(kViewId, VadevFramework::QuitOptions::None);
+}
 
 void GlobalVolumeNotify::Reset() {
     CancelTimer();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <regex>
 
 #include "engine/core/Application.h"
@@ -29,7 +29,8 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
-const VadevFramework::NetworkModule::AppPackageInfo* FirstPackage(const VadevFramework::NetworkModule::AppInfoData& record) {
+const VadevFramework::NetworkModule::AppPackageInfo* FirstPackage(
+    const VadevFramework::NetworkModule::AppInfoData& record) {
     if (!record.data || record.data->appPackageList.empty()) return nullptr;
     return &record.data->appPackageList.front();
 }
@@ -41,17 +42,18 @@ void AppDownloadLogic::Initialized() {
     downloadFileList = Platform::SaveSystem::Instance().Load<std::vector<std::string>>(kSaveKey, {}, kSaveFile);
     const std::string languageType = VadevFramework::TDLanguageTable::Get("LanguageEnum") != "0" ? "us" : "cn";
     for (const std::string& appid : std::vector<std::string>(downloadFileList)) {
-        GetAppInfoData(appid, languageType,
-                       [appid](bool success, std::shared_ptr<VadevFramework::NetworkModule::AppInfoData> record, long status) {
-                           const bool noSuchApp = (success && !record->data) || status == 404;
-                           if (noSuchApp) {
-                               RemoveDownloadingAppinfo(appid);
-                               return;
-                           }
-                           if (!success) return;  // asked again at the next start
-                           const std::string localPath = GenerateLocalPath(*record);
-                           if (!localPath.empty()) AppInfoDataDic[localPath] = *record;
-                       });
+        GetAppInfoData(
+            appid, languageType,
+            [appid](bool success, std::shared_ptr<VadevFramework::NetworkModule::AppInfoData> record, long status) {
+                const bool noSuchApp = (success && !record->data) || status == 404;
+                if (noSuchApp) {
+                    RemoveDownloadingAppinfo(appid);
+                    return;
+                }
+                if (!success) return;  // asked again at the next start
+                const std::string localPath = GenerateLocalPath(*record);
+                if (!localPath.empty()) AppInfoDataDic[localPath] = *record;
+            });
     }
 }
 
@@ -149,11 +151,12 @@ bool AppDownloadLogic::InstallApp(const std::string& localPath) {
     std::error_code error;
     const auto size = std::filesystem::file_size(localPath, error);
     std::string mismatch;
-    if (error) mismatch = "it cannot be read";
+    if (error)
+        mismatch = "it cannot be read";
     else if (package->appPackageSize > 0 && size != static_cast<std::uintmax_t>(package->appPackageSize))
         mismatch = std::to_string(size) + " bytes, not " + std::to_string(package->appPackageSize);
-    else if (!package->md5.empty() && !EqualsIgnoringCase(VadevFramework::MD5::GetMD5HashFromFile(localPath),
-                                                          package->md5))
+    else if (!package->md5.empty() &&
+             !EqualsIgnoringCase(VadevFramework::MD5::GetMD5HashFromFile(localPath), package->md5))
         mismatch = "its MD5 is not the store's";
     if (!mismatch.empty()) {
         Engine::Debug::LogError("AppDownloadLogic: " + localPath + " is not the store's APK (" + mismatch +

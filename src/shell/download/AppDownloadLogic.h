@@ -11,7 +11,6 @@
 
 namespace Nimbo {
 
-
 class DownloadFile;
 
 // The shared bookkeeping of store app downloads, for every screen that runs

@@ -36,7 +36,8 @@ bool AppendFile(std::ofstream& out, const std::string& path) {
 
 }  // namespace
 
-DownloadFile::DownloadFile(std::string address, std::string path) : url(std::move(address)), localPath(std::move(path)) {}
+DownloadFile::DownloadFile(std::string address, std::string path)
+    : url(std::move(address)), localPath(std::move(path)) {}
 
 float DownloadFile::progress() const {
     const std::int64_t total = size;
@@ -144,12 +145,14 @@ void DownloadFile::MergeFile() {
         bool written = static_cast<bool>(out);
         for (const auto& block : blockList) written = written && AppendFile(out, block->tmpPath);
         out.close();
-        if (!written) error = std::make_error_code(std::errc::io_error);
-        else ClearTmp();
+        if (!written)
+            error = std::make_error_code(std::errc::io_error);
+        else
+            ClearTmp();
     }
     if (error) {
-        Engine::Debug::LogError("HttpDownload: " + localPath + " cannot be made from its partial files: " +
-                                error.message());
+        Engine::Debug::LogError("HttpDownload: " + localPath +
+                                " cannot be made from its partial files: " + error.message());
         state = StateType::Pause;
         return;
     }
@@ -210,8 +213,7 @@ bool DownloadFile::Load(bool allowFileAddress) const {
 
 std::string DownloadFile::ToString() const {
     return "[DownloadFile: url=" + url + ", localPath=" + localPath + ", size=" + std::to_string(size.load()) +
-           ", loadSize=" + std::to_string(loadedSize.load()) + ", blockCount=" + std::to_string(blockList.size()) +
-           "]";
+           ", loadSize=" + std::to_string(loadedSize.load()) + ", blockCount=" + std::to_string(blockList.size()) + "]";
 }
 
 }  // namespace Nimbo

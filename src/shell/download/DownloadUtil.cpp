@@ -7,7 +7,9 @@
 
 namespace Nimbo {
 
-std::string DownloadUtil::GetTmpPath(const std::string& localPath, int i) { return localPath + "_" + std::to_string(i); }
+std::string DownloadUtil::GetTmpPath(const std::string& localPath, int i) {
+    return localPath + "_" + std::to_string(i);
+}
 
 void DownloadUtil::CheckDir(const std::string& filePath) {
     const auto folder = std::filesystem::path(filePath).parent_path();

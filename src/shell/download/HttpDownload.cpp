@@ -86,8 +86,8 @@ void HttpDownload::Add(const std::shared_ptr<DownloadFile>& file) {
     if (file) Install().AddFile(file);
 }
 
-std::shared_ptr<DownloadFile> HttpDownload::Add(const std::string& url, const std::string& localPath,
-                                                std::int64_t size, DownloadFile::CompleteCallback callback) {
+std::shared_ptr<DownloadFile> HttpDownload::Add(const std::string& url, const std::string& localPath, std::int64_t size,
+                                                DownloadFile::CompleteCallback callback) {
     auto file = std::make_shared<DownloadFile>(url, localPath);
     file->size = size;
     file->completeCallback = std::move(callback);

@@ -19,9 +19,13 @@ std::string DataText(const MessageJson& data) {
 
 }  // namespace
 
-void GetAppListMessage::Execute() { EventSystemManager::Instance().Send(AndroidEventID::OnGetAppList, {DataText(m_Data)}); }
+void GetAppListMessage::Execute() {
+    EventSystemManager::Instance().Send(AndroidEventID::OnGetAppList, {DataText(m_Data)});
+}
 
-void AddAppInfoMessage::Execute() { EventSystemManager::Instance().Send(AndroidEventID::AddAppInfo, {DataText(m_Data)}); }
+void AddAppInfoMessage::Execute() {
+    EventSystemManager::Instance().Send(AndroidEventID::AddAppInfo, {DataText(m_Data)});
+}
 
 void InstallMessage::Execute() {
     std::string packageName = MessageFields::ReadString(m_Data, "mPackageName");

@@ -11,7 +11,6 @@
 #include "shell/app/CommandID.h"
 #include "shell/app/ICommand.h"
 #include "shell/apps/OpenAppLogic.h"
-#include "shell/tips/ShowTipManager.h"
 #include "shell/apps/StoreAppKeyInfo.h"
 #include "shell/device/GlobalVolumeNotify.h"
 #include "shell/device/SystemBrightness.h"
@@ -19,6 +18,7 @@
 #include "shell/message/MessageFields.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
+#include "shell/tips/ShowTipManager.h"
 
 namespace Nimbo {
 namespace {
@@ -39,11 +39,11 @@ struct SceneRow {
     CommandID command;
 };
 constexpr SceneRow kScenes[] = {
-    {"ARStore", CommandID::ARStore},         {"HomeRecommend", CommandID::Cinema},
-    {"BrowserNav", CommandID::BrowserNav},   {"RestartGuide", CommandID::RestartGuide},
+    {"ARStore", CommandID::ARStore},           {"HomeRecommend", CommandID::Cinema},
+    {"BrowserNav", CommandID::BrowserNav},     {"RestartGuide", CommandID::RestartGuide},
     {"FantasySpace", CommandID::FantasySpace}, {"BuiltInApp", CommandID::BuiltInApp},
-    {"FileManager", CommandID::FileManager}, {"PhotoList", CommandID::PhotoList},
-    {"Setting", CommandID::Setting},         {"ScreenMirror", CommandID::ScreenMirror},
+    {"FileManager", CommandID::FileManager},   {"PhotoList", CommandID::PhotoList},
+    {"Setting", CommandID::Setting},           {"ScreenMirror", CommandID::ScreenMirror},
 };
 
 }  // namespace

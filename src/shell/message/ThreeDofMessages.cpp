@@ -21,9 +21,9 @@ void ThreeFingerMessage::Execute() { EventSystemManager::Instance().Send(Android
 void Change3DofMessage::Execute() {
     bool open = MessageFields::ReadBool(m_Data, "open");
     VadevFramework::ThreeDofManager::Instance().TouchPadChange3Dof(open);
-    DataAnalysisMgr::Instance().CustomEvent(DataAnalysisDefine::TOUCH_PAD,
-                                            open ? DataAnalysisDefine::THREE_DOF_OPEN : DataAnalysisDefine::THREE_DOF_OFF,
-                                            {});
+    DataAnalysisMgr::Instance().CustomEvent(
+        DataAnalysisDefine::TOUCH_PAD, open ? DataAnalysisDefine::THREE_DOF_OPEN : DataAnalysisDefine::THREE_DOF_OFF,
+        {});
 }
 
 }  // namespace Nimbo

@@ -16,7 +16,8 @@ using VadevFramework::OnEvent;
 
 void BackLogic::Initialize() {
     if (m_Init) return;
-    EventSystemManager::Instance().Register(AndroidEventID::BackBtnDown, OnEvent::Bind<&BackLogic::OnBackBtnDown>(this));
+    EventSystemManager::Instance().Register(AndroidEventID::BackBtnDown,
+                                            OnEvent::Bind<&BackLogic::OnBackBtnDown>(this));
     m_Init = true;
 }
 

@@ -62,9 +62,7 @@ void ShowHomeViewLogic::UnRegisterHomeBtn() {
 
 void ShowHomeViewLogic::RegisterDefinitionVoice() {
     if (auto voice = Container::Resolve<IOfflineVoiceCommandLogic>())
-        voice->RegisterVoice(kDefinitionVoice,
-                             &ShowHomeViewLogic::SetDefinitionVoice, "",
-                             false);
+        voice->RegisterVoice(kDefinitionVoice, &ShowHomeViewLogic::SetDefinitionVoice, "", false);
 }
 
 void ShowHomeViewLogic::UnRegisterDefinitionVoice() {

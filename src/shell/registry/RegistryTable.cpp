@@ -13,11 +13,11 @@ namespace {
 // The views in registration order, with the subsystem that owns each. The
 // four ids without a view (20, 45, 54, 57) are not listed.
 constexpr std::pair<int, int> kViews[] = {
-    {4, 5},   {5, 3},   {6, 5},   {9, 3},   {10, 7},  {11, 9},  {12, 9},  {13, 9},  {15, 9},  {16, 9},  {17, 7},
-    {19, 8},  {1, 5},   {0, 5},   {2, 9},   {21, 5},  {3, 3},   {14, 8},  {18, 8},  {22, 8},  {23, 7},  {24, 5},
-    {25, 6},  {26, 7},  {27, 7},  {28, 4},  {29, 9},  {30, 9},  {31, 9},  {32, 9},  {33, 6},  {34, 6},  {35, 5},
-    {36, 3},  {37, 6},  {38, 9},  {39, 6},  {40, 9},  {41, 4},  {42, 5},  {43, 3},  {44, 9},  {46, 8},  {47, 8},
-    {48, 6},  {49, 3},  {50, 9},  {51, 10}, {52, 10}, {53, 10}, {55, 10}, {56, 10}, {58, 10},
+    {4, 5},  {5, 3},  {6, 5},  {9, 3},   {10, 7},  {11, 9},  {12, 9},  {13, 9},  {15, 9},  {16, 9}, {17, 7},
+    {19, 8}, {1, 5},  {0, 5},  {2, 9},   {21, 5},  {3, 3},   {14, 8},  {18, 8},  {22, 8},  {23, 7}, {24, 5},
+    {25, 6}, {26, 7}, {27, 7}, {28, 4},  {29, 9},  {30, 9},  {31, 9},  {32, 9},  {33, 6},  {34, 6}, {35, 5},
+    {36, 3}, {37, 6}, {38, 9}, {39, 6},  {40, 9},  {41, 4},  {42, 5},  {43, 3},  {44, 9},  {46, 8}, {47, 8},
+    {48, 6}, {49, 3}, {50, 9}, {51, 10}, {52, 10}, {53, 10}, {55, 10}, {56, 10}, {58, 10},
 };
 constexpr int kSubWebGroupView = 47;
 
@@ -59,15 +59,15 @@ constexpr int kRefreshModelNames[] = {17, 21, 0, 33, 37};
 
 // The commands in registration order; FantasySpace (4) has none.
 constexpr std::pair<CommandID, int> kCommands[] = {
-    {CommandID::FileManager, 7},   {CommandID::WebBrowser, 8}, {CommandID::ScreenMirror, 5},
-    {CommandID::RestartGuide, 9},  {CommandID::BrowserNav, 8}, {CommandID::ARStore, 6},
-    {CommandID::Cinema, 7},        {CommandID::BuiltInApp, 6}, {CommandID::PhotoList, 7},
-    {CommandID::VideoList, 7},     {CommandID::Setting, 9},    {CommandID::Definition, 9},
+    {CommandID::FileManager, 7},    {CommandID::WebBrowser, 8}, {CommandID::ScreenMirror, 5},
+    {CommandID::RestartGuide, 9},   {CommandID::BrowserNav, 8}, {CommandID::ARStore, 6},
+    {CommandID::Cinema, 7},         {CommandID::BuiltInApp, 6}, {CommandID::PhotoList, 7},
+    {CommandID::VideoList, 7},      {CommandID::Setting, 9},    {CommandID::Definition, 9},
     {CommandID::Interpupillary, 9}, {CommandID::Avatar, 10},
 };
 
-RegistryEntry Normal(RegistrySection section, RegistryProfile profile, std::string interfaceName,
-                     std::string className, int subsystem) {
+RegistryEntry Normal(RegistrySection section, RegistryProfile profile, std::string interfaceName, std::string className,
+                     int subsystem) {
     return {section, profile, std::move(interfaceName), {}, std::move(className), Lifetime::PerResolution, subsystem};
 }
 
@@ -84,8 +84,8 @@ void AddViews(std::vector<RegistryEntry>& entries) {
 
 void AddModels(std::vector<RegistryEntry>& entries) {
     for (const ModelRow& row : kModels) {
-        RegistryEntry entry{RegistrySection::Model, RegistryProfile::Any, row.interfaceName, {}, row.className,
-                            row.lifetime, row.subsystem};
+        RegistryEntry entry{RegistrySection::Model, RegistryProfile::Any, row.interfaceName, {},
+                            row.className,          row.lifetime,         row.subsystem};
         if (entry.className != "RefreshModel") {
             entries.push_back(std::move(entry));
             continue;
@@ -108,7 +108,8 @@ void AddCommands(std::vector<RegistryEntry>& entries) {
 void AddTerminalProfiles(std::vector<RegistryEntry>& entries) {
     for (RegistryProfile profile : {RegistryProfile::Mobile, RegistryProfile::Pylo}) {
         entries.push_back(Normal(RegistrySection::Terminal, profile, "IEntry", "LauncherEntry", 3));
-        entries.push_back(Normal(RegistrySection::Terminal, profile, "ISettingPresenterMode", "SettingPresenterMode", 9));
+        entries.push_back(
+            Normal(RegistrySection::Terminal, profile, "ISettingPresenterMode", "SettingPresenterMode", 9));
         entries.push_back(Normal(RegistrySection::Terminal, profile, "IKeyboardHandler",
                                  profile == RegistryProfile::Mobile ? "MobileKeyboardHandler" : "PyloKeyboardHandler",
                                  2));
@@ -132,9 +133,8 @@ void AddPlatformBackEnds(std::vector<RegistryEntry>& entries) {
 
 bool NamesInterface(const std::type_info& type, const std::string& interfaceName) {
     const std::string full = Engine::TypeName(type);
-    return full == interfaceName ||
-           (full.size() > interfaceName.size() && full.ends_with(interfaceName) &&
-            full[full.size() - interfaceName.size() - 1] == '.');
+    return full == interfaceName || (full.size() > interfaceName.size() && full.ends_with(interfaceName) &&
+                                     full[full.size() - interfaceName.size() - 1] == '.');
 }
 
 }  // namespace

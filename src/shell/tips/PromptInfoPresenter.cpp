@@ -32,10 +32,12 @@ void PromptInfoPresenter::OnShowStart() {
         VadevFramework::CanvasGroupExtends::SetActive(m_View->DocTxt_CN(), language == 0);
         VadevFramework::CanvasGroupExtends::SetActive(m_View->DocTxt_JP(), language == 2);
         VadevFramework::CanvasGroupExtends::SetActive(m_View->DocTxt_DE(), language == 3);
-        VadevFramework::CanvasGroupExtends::SetActive(m_View->DocTxt_EN(), language < 0 || language == 1 || language > 3);
+        VadevFramework::CanvasGroupExtends::SetActive(m_View->DocTxt_EN(),
+                                                      language < 0 || language == 1 || language > 3);
     }
     BackLogic::Instance().Push(BackHandler(this));
-    EventSystemManager::Instance().Register(AndroidEventID::HomeBtnDown, OnEvent::Bind<&PromptInfoPresenter::OnHomeBtnDown>(this));
+    EventSystemManager::Instance().Register(AndroidEventID::HomeBtnDown,
+                                            OnEvent::Bind<&PromptInfoPresenter::OnHomeBtnDown>(this));
 }
 
 void PromptInfoPresenter::OnHideStart() {

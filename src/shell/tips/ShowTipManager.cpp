@@ -52,7 +52,8 @@ void ShowTipManager::AddData(const std::string& key, const AppInfoData& record) 
     if (m_AppInfoDataDic.count(key)) return;
     const AppPackageInfo* package = FirstPackage(record);
     if (!package) {
-        Engine::Debug::LogError("## Uni Error ## Cls:ShowTipManager Func:AddData Info:a store record without a package");
+        Engine::Debug::LogError(
+            "## Uni Error ## Cls:ShowTipManager Func:AddData Info:a store record without a package");
         return;
     }
     m_AppInfoDataDic[key] = std::make_shared<AppInfoData>(record);

@@ -25,8 +25,8 @@ std::string ReplaceMatching::ReplaceMatchingStr(const std::string& targetStr, co
         return targetStr;
     }
     std::string result = targetStr;
-    for (auto match = std::sregex_iterator(targetStr.begin(), targetStr.end(), pattern); match != std::sregex_iterator();
-         ++match) {
+    for (auto match = std::sregex_iterator(targetStr.begin(), targetStr.end(), pattern);
+         match != std::sregex_iterator(); ++match) {
         ReplaceEvery(result, match->str(), replaceStr);
         if (!isRecursion) break;
     }

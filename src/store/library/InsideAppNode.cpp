@@ -50,7 +50,7 @@ void InsideAppNode::OnBtnClick() {
     const std::shared_ptr<AppModel> model = appModel;
     using VadevFramework::SDKAdapter::DataAnalysisDefine;
     VadevFramework::SDKAdapter::DataAnalysisMgr::Instance().CustomEvent(DataAnalysisDefine::NIMBO_APPLIST,
-                                                                         model->packageName, {});
+                                                                        model->packageName, {});
     if (model->packageName == "PhotoList") {
         SendOpenAppEvent(model);
         if (auto command = CommandFactory().Create("PhotoList", true)) command->Execute();

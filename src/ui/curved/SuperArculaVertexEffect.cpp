@@ -81,7 +81,8 @@ void SuperArculaVertexEffect::ModifyMesh(VertexHelper& vh) {
         glm::vec2 canvasSize = _ctrlTrans->rect().size();
         if (m_curvedVerts.size() != m_tesselatedVerts.size()) {
             m_curvedVerts.clear();
-            for (const UIVertex& v : m_tesselatedVerts) m_curvedVerts.push_back(CurveVertex(v, angle, radius, canvasSize));
+            for (const UIVertex& v : m_tesselatedVerts)
+                m_curvedVerts.push_back(CurveVertex(v, angle, radius, canvasSize));
         } else {
             for (size_t i = 0; i < m_tesselatedVerts.size(); ++i)
                 m_curvedVerts[i] = CurveVertex(m_tesselatedVerts[i], angle, radius, canvasSize);
@@ -133,9 +134,8 @@ void SuperArculaVertexEffect::ModifyQuad(std::vector<UIVertex>& out, const std::
     }
     float horizontalLength = glm::length(horizontal);
     if (horizontalLength == 0) return;
-    int rows = m_TransformMisaligned
-                   ? static_cast<int>(std::ceil(glm::length(vertical) / std::max(0.0001f, size.y)))
-                   : 1;
+    int rows =
+        m_TransformMisaligned ? static_cast<int>(std::ceil(glm::length(vertical) / std::max(0.0001f, size.y))) : 1;
     int columns = static_cast<int>(std::ceil(horizontalLength / std::max(0.0001f, size.x)));
     rows = std::max(rows, 1);
     columns = std::max(columns, 1);

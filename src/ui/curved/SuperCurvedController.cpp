@@ -46,7 +46,8 @@ std::shared_ptr<Mesh> SuperCurvedController::CreateCyllinderColliderMesh(bool ve
     glm::vec3 b = vertical ? corners[2] : corners[0];
     glm::vec3 c = vertical ? corners[0] : corners[2];
     glm::vec3 d = corners[3];
-    int n = std::max(8, static_cast<int>(std::lround(std::abs(_angle) * static_cast<float>(_baseCircleSegments) / 360)));
+    int n =
+        std::max(8, static_cast<int>(std::lround(std::abs(_angle) * static_cast<float>(_baseCircleSegments) / 360)));
     std::vector<glm::vec3> vertices;
     for (int i = 0; i < n; ++i) {
         float t = std::clamp(static_cast<float>(i) / static_cast<float>(n - 1), 0.0f, 1.0f);

@@ -70,7 +70,8 @@ void SuperCurvedGraphicRaycaster::Raycast(PointerEventData& eventData, std::vect
     Camera* camera = eventCamera();
     if (!m_Canvas || GraphicRegistry::GetGraphicsForCanvas(m_Canvas).empty()) return;
     std::optional<glm::vec2> position = eventData.position;
-    if (ICustomRay* pointerRay = RayManager::CurrentRay()) position = GetEventPosition(pointerRay->Ray(), camera, eventData);
+    if (ICustomRay* pointerRay = RayManager::CurrentRay())
+        position = GetEventPosition(pointerRay->Ray(), camera, eventData);
     if (!position || !CanvasGraphicSearch::InViewport(camera, *position)) return;
     Ray ray = camera ? camera->ScreenPointToRay(*position) : Ray(glm::vec3(0.0f), glm::vec3(0.0f));
     bool measure = camera && m_Canvas->renderMode() != RenderMode::ScreenSpaceOverlay;

@@ -29,7 +29,8 @@ void ItemRender::Awake() {
     m_sizeTxt = Part<Engine::Text>(transform(), "Image/Parameter1");
     m_numText = Part<Engine::Text>(transform(), "Image/NumText");
     m_BgImage = Part<Engine::Image>(transform(), "Image");
-    if (Engine::Transform* unionObject = transform()->Find("Image/Union")) m_Union = Engine::Ref<Engine::GameObject>(unionObject->gameObject());
+    if (Engine::Transform* unionObject = transform()->Find("Image/Union"))
+        m_Union = Engine::Ref<Engine::GameObject>(unionObject->gameObject());
     m_spriteTable = Engine::Ref<SpriteTable>(GetComponent<SpriteTable>());
 
     if (UIOnHoverEvent* trigger = m_butTrigger.Get())

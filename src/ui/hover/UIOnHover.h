@@ -19,7 +19,9 @@ namespace VadevFramework {
 // back to restZ and scale 1 and swaps the groups back. An element whose
 // selectable (found at wake) is not interactable does nothing. A new enter
 // or exit replaces the running tweens. Main thread only.
-class UIOnHover : public Engine::MonoBehaviour, public Engine::IPointerEnterHandler, public Engine::IPointerExitHandler {
+class UIOnHover : public Engine::MonoBehaviour,
+                  public Engine::IPointerEnterHandler,
+                  public Engine::IPointerExitHandler {
 public:
     UIOnHover() = default;
 

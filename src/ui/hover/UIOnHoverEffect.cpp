@@ -12,7 +12,8 @@ namespace VadevFramework {
 
 void UIOnHoverEffect::Start() {
     m_UIOnHoverTap = Engine::Ref<UIOnHoverTap>(GetComponent<UIOnHoverTap>());
-    if (UIOnHoverTap* tap = m_UIOnHoverTap.Get()) tap->AddTapEvent(Engine::Delegate<void()>::Bind<&UIOnHoverEffect::OnTap>(this));
+    if (UIOnHoverTap* tap = m_UIOnHoverTap.Get())
+        tap->AddTapEvent(Engine::Delegate<void()>::Bind<&UIOnHoverEffect::OnTap>(this));
 }
 
 void UIOnHoverEffect::Play(const std::string& name) const {

@@ -7,8 +7,7 @@
 namespace VadevFramework {
 
 void UIOnHoverMoveZ::Awake() {
-    if (m_RectTransform.empty())
-        m_RectTransform.emplace_back(dynamic_cast<Engine::RectTransform*>(transform()));
+    if (m_RectTransform.empty()) m_RectTransform.emplace_back(dynamic_cast<Engine::RectTransform*>(transform()));
 }
 
 void UIOnHoverMoveZ::MoveTo(const std::vector<float>& z) const {

@@ -19,8 +19,10 @@ void BasePointer::OnEnable() {
 }
 
 void BasePointer::OnDisable() {
-    SuperPointerListener::OnPointerEnterEvent.Remove(Hit::Bind<&IPointer::OnPointerEnter>(static_cast<IPointer*>(this)));
-    SuperPointerListener::OnPointerHoverEvent.Remove(Hit::Bind<&IPointer::OnPointerHover>(static_cast<IPointer*>(this)));
+    SuperPointerListener::OnPointerEnterEvent.Remove(
+        Hit::Bind<&IPointer::OnPointerEnter>(static_cast<IPointer*>(this)));
+    SuperPointerListener::OnPointerHoverEvent.Remove(
+        Hit::Bind<&IPointer::OnPointerHover>(static_cast<IPointer*>(this)));
     SuperPointerListener::OnPointerExitEvent.Remove(Exit::Bind<&IPointer::OnPointerExit>(static_cast<IPointer*>(this)));
     SuperPointerListener::OnPointerDownEvent.Remove(Hit::Bind<&IPointer::OnPointerDown>(static_cast<IPointer*>(this)));
     SuperPointerListener::OnPointerUpEvent.Remove(Hit::Bind<&IPointer::OnPointerUp>(static_cast<IPointer*>(this)));

@@ -71,7 +71,8 @@ CanvasGraphicSearch::Found CanvasGraphicSearch::FindFrontGraphic(const Canvas* c
 }
 
 void CanvasGraphicSearch::AppendHit(const Found& found, BaseRaycaster* module, const Canvas* canvas,
-                                    glm::vec3 worldPosition, glm::vec2 screenPosition, std::vector<RaycastResult>& results) {
+                                    glm::vec3 worldPosition, glm::vec2 screenPosition,
+                                    std::vector<RaycastResult>& results) {
     RaycastResult result;
     result.gameObject = Ref<GameObject>(found.graphic->gameObject());
     result.module = Ref<BaseRaycaster>(module);

@@ -48,7 +48,8 @@ public:
                                   const Engine::Ray& ray, bool measure, std::vector<Engine::Graphic*>& candidates);
     // The hit record of a found graphic, appended to results.
     static void AppendHit(const Found& found, Engine::BaseRaycaster* module, const Engine::Canvas* canvas,
-                          glm::vec3 worldPosition, glm::vec2 screenPosition, std::vector<Engine::RaycastResult>& results);
+                          glm::vec3 worldPosition, glm::vec2 screenPosition,
+                          std::vector<Engine::RaycastResult>& results);
     // Whether `position` lies in the viewport of the camera (or of the screen without one).
     static bool InViewport(const Engine::Camera* camera, glm::vec2 position);
 };

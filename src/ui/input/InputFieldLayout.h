@@ -27,8 +27,7 @@ public:
     // The character at `point` (label units) of the laid-out text: the first
     // one on the point's line whose left edge is nearer than its right edge,
     // else the line's end.
-    static int CharacterIndexAt(const Engine::TextGenerator& gen, glm::vec2 point, bool multiLine,
-                                float pixelsPerUnit);
+    static int CharacterIndexAt(const Engine::TextGenerator& gen, glm::vec2 point, bool multiLine, float pixelsPerUnit);
     // The first character on the line above whose left edge is at or right
     // of the character at `pos`, else that line's end; 0 from the first line.
     static int LineUpIndex(const Engine::TextGenerator& gen, int pos);

@@ -62,17 +62,13 @@ char32_t ValidateEmail(const std::u32string& text, int pos, char32_t ch) {
 char32_t InputValidation::Validate(CharacterValidation validation, const std::u32string& text, int pos, char32_t ch,
                                    int anchor, int focus) {
     switch (validation) {
-        case CharacterValidation::None:
-            return ch;
+        case CharacterValidation::None: return ch;
         case CharacterValidation::Integer:
         case CharacterValidation::Decimal:
             return ValidateNumber(validation == CharacterValidation::Decimal, text, pos, ch, anchor, focus);
-        case CharacterValidation::Alphanumeric:
-            return IsUpper(ch) || IsLower(ch) || IsDigit(ch) ? ch : 0;
-        case CharacterValidation::Name:
-            return ValidateName(text, pos, ch);
-        case CharacterValidation::EmailAddress:
-            return ValidateEmail(text, pos, ch);
+        case CharacterValidation::Alphanumeric: return IsUpper(ch) || IsLower(ch) || IsDigit(ch) ? ch : 0;
+        case CharacterValidation::Name: return ValidateName(text, pos, ch);
+        case CharacterValidation::EmailAddress: return ValidateEmail(text, pos, ch);
     }
     return 0;
 }

@@ -20,7 +20,8 @@ void OrrinInputKeyHandler::InputUpdate(bool& pointerDown, bool& pointerUp) {
     TouchPhase phase = TouchPhase::Began;
     bool touched = GetFirstTouchPhase(phase);
     pointerDown = Input::GetMouseButtonDown(0) || (touched && phase == TouchPhase::Began);
-    pointerUp = Input::GetMouseButtonUp(0) || (touched && (phase == TouchPhase::Ended || phase == TouchPhase::Canceled));
+    pointerUp =
+        Input::GetMouseButtonUp(0) || (touched && (phase == TouchPhase::Ended || phase == TouchPhase::Canceled));
 }
 
 }  // namespace VadevFramework

@@ -69,9 +69,7 @@ void SystemInputField::SetSelectionFocusPosition(int value) {
     m_CaretSelectPosition = std::clamp(value, 0, Length(m_Text));
 }
 
-void SystemInputField::SetCaretPositionInternal(int value) {
-    m_CaretPosition = std::clamp(value, 0, Length(m_Text));
-}
+void SystemInputField::SetCaretPositionInternal(int value) { m_CaretPosition = std::clamp(value, 0, Length(m_Text)); }
 
 void SystemInputField::StoreCaretSelectPosition(int value) {
     m_CaretSelectPosition = std::clamp(value, 0, Length(m_Text));
@@ -170,13 +168,9 @@ void SystemInputField::ApplyContentType() {
         case ContentType::Autocorrected: apply({false, InputType::AutoCorrect, 0, CharacterValidation::None}); break;
         case ContentType::IntegerNumber: apply({true, InputType::Standard, 4, CharacterValidation::Integer}); break;
         case ContentType::DecimalNumber: apply({true, InputType::Standard, 2, CharacterValidation::Decimal}); break;
-        case ContentType::Alphanumeric:
-            apply({true, InputType::Standard, 1, CharacterValidation::Alphanumeric});
-            break;
+        case ContentType::Alphanumeric: apply({true, InputType::Standard, 1, CharacterValidation::Alphanumeric}); break;
         case ContentType::Name: apply({true, InputType::Standard, 6, CharacterValidation::Name}); break;
-        case ContentType::EmailAddress:
-            apply({true, InputType::Standard, 7, CharacterValidation::EmailAddress});
-            break;
+        case ContentType::EmailAddress: apply({true, InputType::Standard, 7, CharacterValidation::EmailAddress}); break;
         case ContentType::Password: apply({true, InputType::Password, 0, CharacterValidation::None}); break;
         case ContentType::Pin: apply({true, InputType::Password, 4, CharacterValidation::Integer}); break;
         case ContentType::Custom: break;

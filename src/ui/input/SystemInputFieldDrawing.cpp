@@ -40,7 +40,8 @@ InputFieldCaret* SystemInputField::caretRenderer() const { return m_CachedInputR
 void SystemInputField::EnsureCaretObject() {
     if (m_CachedInputRenderer) return;
     auto* labelRect = dynamic_cast<Engine::RectTransform*>(m_TextComponent->transform());
-    Engine::GameObject* caret = Engine::GameObject::Create<Engine::RectTransform>(gameObject()->name() + " Input Caret");
+    Engine::GameObject* caret =
+        Engine::GameObject::Create<Engine::RectTransform>(gameObject()->name() + " Input Caret");
     caret->SetLayer(gameObject()->layer());
     caret->transform()->SetParent(m_TextComponent->transform()->parent(), false);
     caret->transform()->SetAsFirstSibling();
@@ -79,7 +80,8 @@ void SystemInputField::CaretQuads(std::vector<InputFieldCaret::Quad>& quads) con
         height = line.height / ppu;
     }
     Engine::InputMethod::SetCompositionCursorPos({x, static_cast<float>(Engine::Screen::height()) - top});
-    quads.push_back({Engine::Rect::MinMax({x, top - height}, {x + static_cast<float>(m_CaretWidth), top}), caretColor()});
+    quads.push_back(
+        {Engine::Rect::MinMax({x, top - height}, {x + static_cast<float>(m_CaretWidth), top}), caretColor()});
 }
 
 void SystemInputField::SelectionQuads(std::vector<InputFieldCaret::Quad>& quads) const {

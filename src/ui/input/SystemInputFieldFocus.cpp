@@ -175,11 +175,15 @@ void SystemInputField::UpdateDragScroll() {
     if (!rect) return;
     const Engine::Rect bounds = rect->rect();
     if (multiLine()) {
-        if (m_DragPoint.y > bounds.yMax()) MoveUp(true);
-        else if (m_DragPoint.y < bounds.yMin()) MoveDown(true);
+        if (m_DragPoint.y > bounds.yMax())
+            MoveUp(true);
+        else if (m_DragPoint.y < bounds.yMin())
+            MoveDown(true);
     } else {
-        if (m_DragPoint.x < bounds.xMin()) MoveLeft(true, false);
-        else if (m_DragPoint.x > bounds.xMax()) MoveRight(true, false);
+        if (m_DragPoint.x < bounds.xMin())
+            MoveLeft(true, false);
+        else if (m_DragPoint.x > bounds.xMax())
+            MoveRight(true, false);
     }
     UpdateLabel();
     m_NextDragScrollTime = now + (multiLine() ? kVScrollSpeed : kHScrollSpeed);
@@ -208,8 +212,7 @@ void SystemInputField::UpdateLabel() {
     const std::u32string composition = Engine::ToUtf32(Engine::InputMethod::compositionString());
     if (!composition.empty())
         full.insert(static_cast<size_t>(std::clamp(m_CaretPosition, 0, Length(full))), composition);
-    std::u32string processed =
-        m_InputType == InputType::Password ? std::u32string(full.size(), m_AsteriskChar) : full;
+    std::u32string processed = m_InputType == InputType::Password ? std::u32string(full.size(), m_AsteriskChar) : full;
     if (m_Placeholder) m_Placeholder->SetEnabled(full.empty());
     if (!m_AllowInput) {
         m_DrawStart = 0;

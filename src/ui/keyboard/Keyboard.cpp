@@ -29,9 +29,8 @@ void Keyboard::Awake() {
     m_InitRot = own->rotation();
     if (SystemInputField* field = InputField.Get()) {
         field->SetKeyboardType(INT_MAX);
-        field->onValueChanged().AddListener(
-            Engine::CallbackEvent<const std::string&>::Action(
-                Engine::Delegate<void(const std::string&)>::Bind<&Keyboard::OnFieldValueChanged>(this)));
+        field->onValueChanged().AddListener(Engine::CallbackEvent<const std::string&>::Action(
+            Engine::Delegate<void(const std::string&)>::Bind<&Keyboard::OnFieldValueChanged>(this)));
     }
     gameObject()->SetActive(false);
 }
@@ -92,17 +91,13 @@ void Keyboard::ActivateSpecificKeyboard(LayoutType type) {
     DisableAllKeyboards();
     ResetKeyboardState();
     switch (type) {
-        case LayoutType::Symbol:
-            ShowSymbolKeyboard();
-            break;
+        case LayoutType::Symbol: ShowSymbolKeyboard(); break;
         case LayoutType::URL:
         case LayoutType::Email:
             ShowAlphaKeyboard();
             if (LetterPageActive()) m_LastKeyboardLayout = type;
             break;
-        case LayoutType::Numeric:
-            ShowNumericKeyboard();
-            break;
+        case LayoutType::Numeric: ShowNumericKeyboard(); break;
         default:
             ShowAlphaKeyboard();
             TryToShowAlphaSubkeys();
@@ -110,9 +105,7 @@ void Keyboard::ActivateSpecificKeyboard(LayoutType type) {
     }
 }
 
-bool Keyboard::LetterPageActive() const {
-    return AlphaKeyboard && AlphaKeyboard->gameObject()->activeInHierarchy();
-}
+bool Keyboard::LetterPageActive() const { return AlphaKeyboard && AlphaKeyboard->gameObject()->activeInHierarchy(); }
 
 void Keyboard::SetBackgroundSize(float width, float height) {
     if (bg && bg->rectTransform()) bg->rectTransform()->SetSizeDelta({width, height});

@@ -1,8 +1,8 @@
 #include "ui/keyboard/KeyboardComponentRegister.h"
 
-#include "engine/core/ComponentTypes.h"
 #include "engine/base/JsonGlm.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/core/ComponentTypes.h"
 #include "ui/keyboard/AxisSlider.h"
 #include "ui/keyboard/Keyboard.h"
 #include "ui/keyboard/KeyboardHighlights.h"

@@ -28,8 +28,7 @@ void SymbolDisableHighlight::Update() {
 void CapsLockHighlight::Start() { m_Keyboard = Engine::Ref<Keyboard>(GetComponentInParent<Keyboard>()); }
 
 void CapsLockHighlight::Update() {
-    if (Engine::Image* highlight = m_Highlight.Get())
-        highlight->SetEnabled(m_Keyboard && m_Keyboard->IsCapsLocked());
+    if (Engine::Image* highlight = m_Highlight.Get()) highlight->SetEnabled(m_Keyboard && m_Keyboard->IsCapsLocked());
 }
 
 }  // namespace KeyboardModule

@@ -11,10 +11,12 @@ constexpr const char* kRollId = "WordsRoll";
 void LEDText::Start() {
     if (!m_Text) m_Text = Engine::Ref<Engine::Text>(GetComponent<Engine::Text>());
     if (!m_Root && m_Text)
-        m_Root = Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(m_Text->transform()->parent()));
+        m_Root =
+            Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(m_Text->transform()->parent()));
     Measure();
     if (Engine::Text* text = m_Text.Get())
-        text->SetAlignment(m_TextWidth > m_RootWidth ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::MiddleCenter);
+        text->SetAlignment(m_TextWidth > m_RootWidth ? Engine::TextAnchor::MiddleLeft
+                                                     : Engine::TextAnchor::MiddleCenter);
     if (m_IsAutoStart) RollWords();
 }
 

@@ -78,7 +78,8 @@ void ThreeDofManager::ThreeDofChange(bool isEnable) {
         bus.Send(ViewEventID::OnFollowCamera, {true});
         mode = SwitchModeLogic::EMode::Free;
     } else {
-        if (m_IsThreeDofRayEnable) ShellCallsHolder::Get().SetOrientation(HVScreenManager::Instance().IsHorScreenEnable());
+        if (m_IsThreeDofRayEnable)
+            ShellCallsHolder::Get().SetOrientation(HVScreenManager::Instance().IsHorScreenEnable());
         ThreeDofRayChange(false);
         bus.Send(ViewEventID::OnSpaceMode, {false});
         bus.Send(ViewEventID::OnFollowCamera, {false});
@@ -98,7 +99,8 @@ void ThreeDofManager::ApplyPointerControls() {
     if (!m_TouchRotate || !m_ThreeDofRotate) {
         if (Engine::GameObject* laser = Engine::GameObject::Find("LaserBeam")) {
             if (!m_TouchRotate) m_TouchRotate = Engine::Ref<TouchRotate>(laser->GetComponent<TouchRotate>());
-            if (!m_ThreeDofRotate) m_ThreeDofRotate = Engine::Ref<ThreeDofRotate>(laser->GetComponent<ThreeDofRotate>());
+            if (!m_ThreeDofRotate)
+                m_ThreeDofRotate = Engine::Ref<ThreeDofRotate>(laser->GetComponent<ThreeDofRotate>());
         }
     }
     if (TouchRotate* touch = m_TouchRotate.Get()) touch->SetEnabled(!m_RayControlWanted);
@@ -128,7 +130,9 @@ bool ThreeDofManager::IsPromptDoneForThisVersion() const {
     return AppVersionNumber(Engine::Application::version()) == m_AppVersion;
 }
 
-void ThreeDofManager::ThreeDofPromptInfoActive() { UIManager::Instance().Enter(kPromptViewId, EnterOptions::PushStack); }
+void ThreeDofManager::ThreeDofPromptInfoActive() {
+    UIManager::Instance().Enter(kPromptViewId, EnterOptions::PushStack);
+}
 
 void ThreeDofManager::FinishThreeDofPromptInfo() {
     SetAppVersion(AppVersionNumber(Engine::Application::version()));

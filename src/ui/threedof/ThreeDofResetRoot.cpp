@@ -10,7 +10,8 @@ namespace VadevFramework {
 
 void ThreeDofResetRoot::Awake() {
     if (!m_Camera)
-        if (Engine::Camera* camera = Engine::Camera::main()) m_Camera = Engine::Ref<Engine::Transform>(camera->transform());
+        if (Engine::Camera* camera = Engine::Camera::main())
+            m_Camera = Engine::Ref<Engine::Transform>(camera->transform());
     m_PosZ = transform()->position();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "framework/events/EventSystemManager.h"
-#include "ui/touch/EventFlag.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
@@ -17,6 +16,7 @@
 #include "ui/input/OrrinInputKeyHandler.h"
 #include "ui/threedof/ThreeDofHelper.h"
 #include "ui/threedof/ThreeDofManager.h"
+#include "ui/touch/EventFlag.h"
 
 namespace VadevFramework {
 namespace {

@@ -16,7 +16,8 @@ void FollowCamera::Awake() {
 }
 
 void FollowCamera::OnEnable() {
-    EventSystemManager::Instance().Register(ViewEventID::OnFollowCamera, OnEvent::Bind<&FollowCamera::OnFollowCamera>(this));
+    EventSystemManager::Instance().Register(ViewEventID::OnFollowCamera,
+                                            OnEvent::Bind<&FollowCamera::OnFollowCamera>(this));
 }
 
 void FollowCamera::OnDisable() {

@@ -138,7 +138,8 @@ void SwipeList::SwipeEnd() {
     m_StartPosY = travel;
     if (std::abs(travel) <= kTapTravel) return;
     float target = Offset();
-    if (std::abs(GestureY(true)) > 1) target = travel < 0 ? target - travel + m_MaskHeight : target - travel - m_MaskHeight;
+    if (std::abs(GestureY(true)) > 1)
+        target = travel < 0 ? target - travel + m_MaskHeight : target - travel - m_MaskHeight;
     DoEndTweener(target);
 }
 

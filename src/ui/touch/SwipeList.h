@@ -22,7 +22,9 @@ namespace VadevFramework {
 // gestures it takes are chosen by the pointer mode when it registers. Every
 // new gesture, edge scroll or page step replaces the running move. Main
 // thread only.
-class SwipeList : public Engine::MonoBehaviour, public Engine::IPointerEnterHandler, public Engine::IPointerExitHandler {
+class SwipeList : public Engine::MonoBehaviour,
+                  public Engine::IPointerEnterHandler,
+                  public Engine::IPointerExitHandler {
 public:
     static constexpr float kDragSeconds = 0.1f;
     static constexpr float kSettleSeconds = 1.5f;

@@ -89,7 +89,9 @@ void TouchComponentRegister::RegistAll() {
     ComponentTypes::Register<TouchSlider>("TouchSlider")
         .Reference<Engine::RectTransform>(
             "m_HoverRect", [](const TouchSlider& c) { return c.m_HoverRect.Get(); },
-            [](TouchSlider& c, Engine::RectTransform* rect) { c.m_HoverRect = Engine::Ref<Engine::RectTransform>(rect); })
+            [](TouchSlider& c, Engine::RectTransform* rect) {
+                c.m_HoverRect = Engine::Ref<Engine::RectTransform>(rect);
+            })
         .Field("m_Horziontal", &TouchSlider::m_Horziontal)
         .Field("m_Notify", &TouchSlider::m_Notify)
         .Field("m_Swipe", &TouchSlider::m_Swipe)

@@ -20,11 +20,28 @@ void TouchEventController::OnDestroy() {
 }
 
 void TouchEventController::Clear() {
-    for (Notice* notice :
-         {&OnSwipe, &OnSwipeLeftEnd, &OnSwipeRightEnd, &OnTouchStart, &OnTouchDown, &OnTouchUp, &OnLongTap,
-          &OnLongTapStart, &OnDragStart, &OnDrag, &OnDragEnd, &OnSimpleTap, &On2FingerSwipeStart, &On2FingerSwipe,
-          &On2FingerSwipeEnd, &OnTouchStart2Fingers, &OnTouchDown2Fingers, &OnTouchUp2Fingers, &OnCancel2Fingers,
-          &OnSwipeLeftEnd2Fingers, &OnSwipeRightEnd2Fingers, &OnDoubleTap})
+    for (Notice* notice : {&OnSwipe,
+                           &OnSwipeLeftEnd,
+                           &OnSwipeRightEnd,
+                           &OnTouchStart,
+                           &OnTouchDown,
+                           &OnTouchUp,
+                           &OnLongTap,
+                           &OnLongTapStart,
+                           &OnDragStart,
+                           &OnDrag,
+                           &OnDragEnd,
+                           &OnSimpleTap,
+                           &On2FingerSwipeStart,
+                           &On2FingerSwipe,
+                           &On2FingerSwipeEnd,
+                           &OnTouchStart2Fingers,
+                           &OnTouchDown2Fingers,
+                           &OnTouchUp2Fingers,
+                           &OnCancel2Fingers,
+                           &OnSwipeLeftEnd2Fingers,
+                           &OnSwipeRightEnd2Fingers,
+                           &OnDoubleTap})
         notice->RemoveAllListeners();
 }
 

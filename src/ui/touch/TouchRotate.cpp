@@ -5,7 +5,6 @@
 
 #include "engine/base/Quaternion.h"
 #include "framework/events/EventSystemManager.h"
-#include "ui/touch/EventFlag.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
@@ -14,6 +13,7 @@
 #include "ui/input/SwitchModeLogic.h"
 #include "ui/settings/RaySettingMgr.h"
 #include "ui/threedof/ThreeDofManager.h"
+#include "ui/touch/EventFlag.h"
 #include "ui/touch/TouchEventController.h"
 
 namespace VadevFramework {
@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kRayShowDelay = 0.1f;
 constexpr float kPointerHideDelay = 3;
-constexpr float kEdgeSide = 0.3091664f;  // sin 18°: the side edge's slope
+constexpr float kEdgeSide = 0.3091664f;    // sin 18°: the side edge's slope
 constexpr float kEdgeDepth = 0.95100796f;  // cos 18°
 constexpr float kEdgeMargin = 0.1f;
 
@@ -84,7 +84,8 @@ void TouchRotate::RegisterBus(bool registered) {
         OnEvent listener;
     } rows[] = {
         {static_cast<int>(PointerRayEventID::OnShowRay), OnEvent::Bind<&TouchRotate::OnShowRay>(this)},
-        {static_cast<int>(PointerRayEventID::OnPointerFixedCenter), OnEvent::Bind<&TouchRotate::OnPointerFixedCenter>(this)},
+        {static_cast<int>(PointerRayEventID::OnPointerFixedCenter),
+         OnEvent::Bind<&TouchRotate::OnPointerFixedCenter>(this)},
         {static_cast<int>(PointerRayEventID::OnHidePointer), OnEvent::Bind<&TouchRotate::OnHidePointer>(this)},
         {static_cast<int>(PointerRayEventID::OnRayFixedShow), OnEvent::Bind<&TouchRotate::OnRayFixedShow>(this)},
         {static_cast<int>(AndroidEventID::HomeLong), OnEvent::Bind<&TouchRotate::OnHomeLong>(this)},

@@ -19,7 +19,8 @@ bool SpaceRay() { return ThreeDofManager::Instance().IsSpaceRayEnable(); }
 }  // namespace
 
 void TouchSlider::Awake() {
-    if (!m_HoverRect) m_HoverRect = Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(transform()));
+    if (!m_HoverRect)
+        m_HoverRect = Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(transform()));
 }
 
 float TouchSlider::Speed() const { return SpaceRay() ? m_Speed * 1.5f : m_Speed; }

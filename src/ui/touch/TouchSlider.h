@@ -17,7 +17,9 @@ namespace VadevFramework {
 // is over it, it is subscribed to the touch pad; leaving or disabling drops
 // the subscriptions and the control. The slider is expected in 0..1 and
 // limits the value to its range. Main thread only.
-class TouchSlider : public Engine::MonoBehaviour, public Engine::IPointerEnterHandler, public Engine::IPointerExitHandler {
+class TouchSlider : public Engine::MonoBehaviour,
+                    public Engine::IPointerEnterHandler,
+                    public Engine::IPointerExitHandler {
 public:
     using Action = std::function<void()>;
 

@@ -46,7 +46,8 @@ int SuperScrollView::RealCount() const {
 void SuperScrollView::RefreshNodes(Datas datas, std::shared_ptr<ISuperNodeFactory> nodeFactory,
                                    std::shared_ptr<INodeParser> parser, int displayCount) {
     if (displayCount % 2 == 0) {
-        Engine::Debug::LogError(" ## Uni Error ## Cls:SuperScrollView Func:RefreshNodes Info:Only odd displayCount support");
+        Engine::Debug::LogError(
+            " ## Uni Error ## Cls:SuperScrollView Func:RefreshNodes Info:Only odd displayCount support");
         throw std::logic_error("Only odd displayCount support");
     }
     if (!nodeFactory) throw std::invalid_argument("nodeFactory");
@@ -63,7 +64,9 @@ void SuperScrollView::RefreshNodes(Datas datas, std::shared_ptr<ISuperNodeFactor
     RefreshNodes(std::move(datas), std::move(nodeFactory), std::move(parser), kDefaultDisplayCount);
 }
 
-void SuperScrollView::RefreshNodes(Datas datas) { RefreshNodes(std::move(datas), m_Factory, m_NodeParser, m_DisplayCount); }
+void SuperScrollView::RefreshNodes(Datas datas) {
+    RefreshNodes(std::move(datas), m_Factory, m_NodeParser, m_DisplayCount);
+}
 
 void SuperScrollView::BringNodesTo(int count) {
     while (static_cast<int>(m_Nodes.size()) < count) m_Nodes.push_back(m_Factory->Create());
@@ -144,7 +147,8 @@ void SuperScrollView::RefreshPosition() {
     m_ScrollHandler->SetNormalizedPosition(position);
 }
 
-void SuperScrollView::ScrollNext(float time, std::function<void()> onCompleted, std::function<void(float)> onScrolling) {
+void SuperScrollView::ScrollNext(float time, std::function<void()> onCompleted,
+                                 std::function<void(float)> onScrolling) {
     if (m_CurPageIndex >= PageCount() - 1) {
         if (onCompleted) onCompleted();
         return;
@@ -158,7 +162,8 @@ void SuperScrollView::ScrollNext(float time, std::function<void()> onCompleted, 
         std::move(onScrolling));
 }
 
-void SuperScrollView::ScrollLast(float time, std::function<void()> onCompleted, std::function<void(float)> onScrolling) {
+void SuperScrollView::ScrollLast(float time, std::function<void()> onCompleted,
+                                 std::function<void(float)> onScrolling) {
     if (m_CurPageIndex <= 0) {
         if (onCompleted) onCompleted();
         return;

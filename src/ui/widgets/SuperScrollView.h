@@ -89,8 +89,7 @@ public:
     // a null factory too (std::invalid_argument); nothing is then stored.
     void RefreshNodes(Datas datas, std::shared_ptr<ISuperNodeFactory> nodeFactory, std::shared_ptr<INodeParser> parser,
                       int displayCount);
-    void RefreshNodes(Datas datas, std::shared_ptr<ISuperNodeFactory> nodeFactory,
-                      std::shared_ptr<INodeParser> parser);
+    void RefreshNodes(Datas datas, std::shared_ptr<ISuperNodeFactory> nodeFactory, std::shared_ptr<INodeParser> parser);
     void RefreshNodes(Datas datas);
     void RefreshNode(int index, std::shared_ptr<ISuperScrollNodeData> data);
     void RefreshAll();

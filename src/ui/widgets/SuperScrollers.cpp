@@ -30,7 +30,9 @@ void SuperScrollView::HorizontalScroller::Init(SuperScrollView* scrollView) {
 float SuperScrollView::HorizontalScroller::GetPointerPosition(const Engine::PointerEventData& eventData) const {
     return eventData.position.x;
 }
-Dir SuperScrollView::HorizontalScroller::GetPosDir(float deltaPos) const { return deltaPos > 0 ? Dir::Left : Dir::Right; }
+Dir SuperScrollView::HorizontalScroller::GetPosDir(float deltaPos) const {
+    return deltaPos > 0 ? Dir::Left : Dir::Right;
+}
 bool SuperScrollView::HorizontalScroller::GetTargetPage(float deltaPos, int curPageIndex, int totalPageCount,
                                                         int& targetIndex) const {
     if (deltaPos == 0) {
@@ -40,7 +42,9 @@ bool SuperScrollView::HorizontalScroller::GetTargetPage(float deltaPos, int curP
     return StepPage(deltaPos < 0 ? 1 : -1, curPageIndex, totalPageCount, targetIndex);
 }
 
-float SuperScrollView::VerticalScroller::NormalizedPosition() const { return _scrollView->verticalNormalizedPosition(); }
+float SuperScrollView::VerticalScroller::NormalizedPosition() const {
+    return _scrollView->verticalNormalizedPosition();
+}
 void SuperScrollView::VerticalScroller::SetNormalizedPosition(float value) {
     _scrollView->SetVerticalNormalizedPosition(value);
 }

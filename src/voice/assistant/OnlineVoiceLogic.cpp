@@ -361,8 +361,8 @@ void OnlineVoiceLogic::LoadCover(const std::string& url) {
             if (alive.expired() || !texture || !m_MusicIcon) return;
             auto sprite = std::make_shared<Engine::Sprite>();
             sprite->SetTexture(texture);
-            sprite->SetRect(Engine::Rect{0, 0, static_cast<float>(texture->width()),
-                                         static_cast<float>(texture->height())});
+            sprite->SetRect(
+                Engine::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())});
             m_MusicIcon->SetSprite(std::move(sprite));
         },
         VadevFramework::CacheLevel::Cache_0);

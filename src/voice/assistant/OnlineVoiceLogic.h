@@ -100,7 +100,8 @@ private:
     void OnPauseBtnClick();
     void OnNextMusicBtnClick();
     void OnExitBtnClick();
-    void OnVideoEvent(Engine::MediaPlayer* player, Engine::MediaPlayerEventType type, Engine::MediaPlayerErrorCode code);
+    void OnVideoEvent(Engine::MediaPlayer* player, Engine::MediaPlayerEventType type,
+                      Engine::MediaPlayerErrorCode code);
 
     std::unique_ptr<OnlineFSMSystem> m_FSMSystem;
     Engine::Ref<Engine::GameObject> m_Root;

@@ -11,8 +11,7 @@ namespace Nimbo {
 
 // The voice toast: a small text panel, its label at "PnlMain/TxtTip" cut to
 // the label's lines. Created on its first entry and kept.
-class OnlineVoiceToastView : public VadevFramework::ViewBase<IOnlineVoiceToastPresenter>,
-                             public IOnlineVoiceToastView {
+class OnlineVoiceToastView : public VadevFramework::ViewBase<IOnlineVoiceToastPresenter>, public IOnlineVoiceToastView {
 public:
     void ShowMsg(const std::string& msg) override;
 

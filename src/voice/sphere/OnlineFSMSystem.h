@@ -19,12 +19,30 @@ namespace Nimbo {
 class OnlineFSMSystem : public VadevFramework::FSMSystem {
 public:
     enum class StateID : int {
-        NullStateID = 0, Disable, Default, DefaultOnce, DefaultToLoading, Loading, LoadingOnce,
-        LoadingToSpeaking, Speaking, SpeakingOnce, SpeakingToDefault
+        NullStateID = 0,
+        Disable,
+        Default,
+        DefaultOnce,
+        DefaultToLoading,
+        Loading,
+        LoadingOnce,
+        LoadingToSpeaking,
+        Speaking,
+        SpeakingOnce,
+        SpeakingToDefault
     };
     enum class Transition : int {
-        NullTransition = 0, Disable, Default, DefaultOnce, DefaultToLoading, Loading, LoadingOnce,
-        LoadingToSpeaking, Speaking, SpeakingOnce, SpeakingToDefault
+        NullTransition = 0,
+        Disable,
+        Default,
+        DefaultOnce,
+        DefaultToLoading,
+        Loading,
+        LoadingOnce,
+        LoadingToSpeaking,
+        Speaking,
+        SpeakingOnce,
+        SpeakingToDefault
     };
 
     void Init(VoiceMeshSequence* sequence);

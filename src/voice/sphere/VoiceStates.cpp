@@ -28,8 +28,10 @@ OnceVoiceState::OnceVoiceState(OnlineFSMSystem& owner, StateID id, VoiceMeshSequ
     : VoiceStateBase(owner, id, sequence), m_Range(range), m_Next(next) {}
 
 void OnceVoiceState::DoBeforeEntering() {
-    if (VoiceMeshSequence* sequence = m_Sequence.Get()) sequence->PlayFrame(m_Range, VoicePlaybackType::Once, kOnceRate);
-    EventSystemManager::Instance().Register(VoiceEventID::OnceFinish, OnEvent::Bind<&OnceVoiceState::OnOnceFinish>(this));
+    if (VoiceMeshSequence* sequence = m_Sequence.Get())
+        sequence->PlayFrame(m_Range, VoicePlaybackType::Once, kOnceRate);
+    EventSystemManager::Instance().Register(VoiceEventID::OnceFinish,
+                                            OnEvent::Bind<&OnceVoiceState::OnOnceFinish>(this));
 }
 
 // A machine torn down while this state is current leaves no listener behind.
@@ -107,8 +109,7 @@ LoadingOnceVoiceState::LoadingOnceVoiceState(OnlineFSMSystem& owner, VoiceMeshSe
 }
 
 LoadToSpeakVoiceState::LoadToSpeakVoiceState(OnlineFSMSystem& owner, VoiceMeshSequence* sequence)
-    : OnceVoiceState(owner, StateID::LoadingToSpeaking, sequence, VoiceState::LoadingToSpeaking,
-                     Transition::Speaking) {
+    : OnceVoiceState(owner, StateID::LoadingToSpeaking, sequence, VoiceState::LoadingToSpeaking, Transition::Speaking) {
     AddTransition(Transition::Default, StateID::Default);
     AddTransition(Transition::Speaking, StateID::Speaking);
     AddTransition(Transition::Disable, StateID::Disable);
@@ -142,8 +143,7 @@ SpeakingOnceVoiceState::SpeakingOnceVoiceState(OnlineFSMSystem& owner, VoiceMesh
 }
 
 SpeakToDefaultVoiceState::SpeakToDefaultVoiceState(OnlineFSMSystem& owner, VoiceMeshSequence* sequence)
-    : OnceVoiceState(owner, StateID::SpeakingToDefault, sequence, VoiceState::SpeakingToDefault,
-                     Transition::Default) {
+    : OnceVoiceState(owner, StateID::SpeakingToDefault, sequence, VoiceState::SpeakingToDefault, Transition::Default) {
     AddTransition(Transition::Default, StateID::Default);
     AddTransition(Transition::Disable, StateID::Disable);
 }

@@ -52,8 +52,7 @@ protected:
 // A state that plays its range once and then performs m_Next.
 class OnceVoiceState : public VoiceStateBase {
 public:
-    OnceVoiceState(OnlineFSMSystem& owner, StateID id, VoiceMeshSequence* sequence, VoiceState range,
-                   Transition next);
+    OnceVoiceState(OnlineFSMSystem& owner, StateID id, VoiceMeshSequence* sequence, VoiceState range, Transition next);
 
     ~OnceVoiceState() override;
 

@@ -126,8 +126,8 @@ TEST_F(PlayerPrefsTest, CorruptFileIsLoggedStartsEmptyAndIsKeptAside) {
         "",
         "\xFF\xFE",
         "{\"a\": {\"type\": \"string\", \"value\": \"\xC3\x28\"}}",  // bad UTF-8 in a text
-        "{\"a\": {\"type\": \"int\", \"value\": 1}}\0 and more"s,  // a NUL
-        "{\"a\": {\"type\": \"float\", \"value\": 1e400}}",         // a number out of range
+        "{\"a\": {\"type\": \"int\", \"value\": 1}}\0 and more"s,    // a NUL
+        "{\"a\": {\"type\": \"float\", \"value\": 1e400}}",          // a number out of range
     };
     int copies = 0;
     for (const std::string& text : cases) {
@@ -213,7 +213,8 @@ TEST_F(PlayerPrefsTest, TemporaryFileOfASaveDoesNotCollideWithAnotherProcess) {
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     EXPECT_TRUE(fs::is_directory(File().string() + ".tmp"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder), fs::directory_iterator()), 2) << "no temporary file is left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder), fs::directory_iterator()), 2)
+        << "no temporary file is left";
 }
 
 TEST_F(PlayerPrefsTest, SymbolicLinkToTheFileStaysALink) {

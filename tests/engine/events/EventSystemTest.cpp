@@ -76,24 +76,66 @@ TEST_F(EventSystemTest, SortsHitsByCameraPrioritiesLayerOrderDepthDistanceAndInd
         a->sortPriority = b->sortPriority = a->renderPriority = b->renderPriority = BaseRaycaster::kNoPriority;
     };
     const std::vector<Case> cases = {
-        {"the deeper camera first", [&] { a->camera = MakeCamera(0); b->camera = MakeCamera(1); },
-         [&] { return std::vector{Hit("near", a, 1), Hit("far", b, 9)}; }, {"far", "near"}},
-        {"sort-order priority before distance", [&] { b->sortPriority = 2; },
-         [&] { return std::vector{Hit("near", a, 1), Hit("far", b, 9)}; }, {"far", "near"}},
-        {"render-order priority next", [&] { a->sortPriority = b->sortPriority = 1; b->renderPriority = 5; },
-         [&] { return std::vector{Hit("near", a, 1), Hit("far", b, 9)}; }, {"far", "near"}},
-        {"the layer's position, not its id", [] {},
-         [&] { return std::vector{Hit("back", a, 1, 0, 7), Hit("front", b, 9, 0, 3)}; }, {"front", "back"}},
-        {"then the sorting order", [] {},
-         [&] { return std::vector{Hit("low", a, 1, 0, 0, 0), Hit("high", b, 9, 0, 0, 2)}; }, {"high", "low"}},
-        {"depth within one raycaster", [] {},
-         [&] { return std::vector{Hit("under", a, 1, 1), Hit("over", a, 1, 4)}; }, {"over", "under"}},
-        {"depth is not compared across roots", [] {},
-         [&] { return std::vector{Hit("deep", a, 5, 9), Hit("close", b, 1, 0)}; }, {"close", "deep"}},
-        {"the index last", [] {},
-         [&] { return std::vector{Hit("first", a, 1), Hit("second", a, 1)}; }, {"first", "second"}},
-        {"a NaN distance sorts last", [] {},
-         [&] { return std::vector{Hit("nan", a, std::nanf("")), Hit("far", b, 50)}; }, {"far", "nan"}},
+        {"the deeper camera first",
+         [&] {
+             a->camera = MakeCamera(0);
+             b->camera = MakeCamera(1);
+         },
+         [&] {
+             return std::vector{Hit("near", a, 1), Hit("far", b, 9)};
+         },
+         {"far", "near"}},
+        {"sort-order priority before distance",
+         [&] { b->sortPriority = 2; },
+         [&] {
+             return std::vector{Hit("near", a, 1), Hit("far", b, 9)};
+         },
+         {"far", "near"}},
+        {"render-order priority next",
+         [&] {
+             a->sortPriority = b->sortPriority = 1;
+             b->renderPriority = 5;
+         },
+         [&] {
+             return std::vector{Hit("near", a, 1), Hit("far", b, 9)};
+         },
+         {"far", "near"}},
+        {"the layer's position, not its id",
+         [] {},
+         [&] {
+             return std::vector{Hit("back", a, 1, 0, 7), Hit("front", b, 9, 0, 3)};
+         },
+         {"front", "back"}},
+        {"then the sorting order",
+         [] {},
+         [&] {
+             return std::vector{Hit("low", a, 1, 0, 0, 0), Hit("high", b, 9, 0, 0, 2)};
+         },
+         {"high", "low"}},
+        {"depth within one raycaster",
+         [] {},
+         [&] {
+             return std::vector{Hit("under", a, 1, 1), Hit("over", a, 1, 4)};
+         },
+         {"over", "under"}},
+        {"depth is not compared across roots",
+         [] {},
+         [&] {
+             return std::vector{Hit("deep", a, 5, 9), Hit("close", b, 1, 0)};
+         },
+         {"close", "deep"}},
+        {"the index last",
+         [] {},
+         [&] {
+             return std::vector{Hit("first", a, 1), Hit("second", a, 1)};
+         },
+         {"first", "second"}},
+        {"a NaN distance sorts last",
+         [] {},
+         [&] {
+             return std::vector{Hit("nan", a, std::nanf("")), Hit("far", b, 50)};
+         },
+         {"far", "nan"}},
     };
     for (const Case& c : cases) {
         reset();
@@ -113,16 +155,16 @@ TEST_F(EventSystemTest, TheOrderIsStrictAndWeakOverMixedRoots) {
     FixedRaycaster* other = MakeRaycaster("Other");
     std::vector<RaycastResult> hits{Hit("deepFar", root, 3, 5), Hit("middle", other, 2, 0),
                                     Hit("shallowNear", child, 1, 1)};
-    std::sort(hits.begin(), hits.end(), [](const RaycastResult& x, const RaycastResult& y) { return x.index < y.index; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastResult& x, const RaycastResult& y) { return x.index < y.index; });
     std::vector<std::string> first;
     do {
         std::vector<RaycastResult> copy = hits;
         EventSystem::SortRaycastResults(copy);
         if (first.empty()) first = Names(copy);
         EXPECT_EQ(Names(copy), first);
-    } while (std::next_permutation(hits.begin(), hits.end(), [](const RaycastResult& x, const RaycastResult& y) {
-        return x.index < y.index;
-    }));
+    } while (std::next_permutation(hits.begin(), hits.end(),
+                                   [](const RaycastResult& x, const RaycastResult& y) { return x.index < y.index; }));
     EXPECT_EQ(first, (std::vector<std::string>{"deepFar", "shallowNear", "middle"}));
 }
 

@@ -17,8 +17,8 @@ TEST_F(InputTest, WhatIsFedBetweenFramesIsReadForTheWholeNextFrame) {
         bool up;
     };
     const Step steps[] = {
-        {{true}, true, true, false},   {{}, true, false, false},        {{false}, false, false, true},
-        {{}, false, false, false},     {{true, false}, false, true, true}, {{false}, false, false, false},
+        {{true}, true, true, false}, {{}, true, false, false},           {{false}, false, false, true},
+        {{}, false, false, false},   {{true, false}, false, true, true}, {{false}, false, false, false},
     };
     int frame = 0;
     for (const Step& s : steps) {

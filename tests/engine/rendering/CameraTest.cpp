@@ -28,7 +28,8 @@ TEST_F(CameraTest, WorldScreenAndRayRoundTrip) {
     object->transform()->SetPosition({1, 2, 3});
     object->transform()->SetEulerAngles({10, 30, 0});
     auto* camera = object->AddComponent<Camera>();
-    glm::vec3 centre = camera->WorldToScreenPoint(object->transform()->position() + object->transform()->forward() * 5.0f);
+    glm::vec3 centre =
+        camera->WorldToScreenPoint(object->transform()->position() + object->transform()->forward() * 5.0f);
     EXPECT_NEAR(centre.x, 640, 1e-2f);
     EXPECT_NEAR(centre.y, 360, 1e-2f);
     EXPECT_NEAR(centre.z, 5, 1e-4f);

@@ -28,9 +28,9 @@ TEST(Utf8, DecodesWellFormedTextAndReplacesEachBadByte) {
         {"ab", U"ab"},
         {"\xE4\xBD\xA0\xE5\xA5\xBD", U"\u4F60\u597D"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\x80z", U"\uFFFDz"},                  // stray continuation byte
-        {"\xE4\xBD", U"\uFFFD\uFFFD"},          // cut sequence
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong '/'
+        {"\x80z", U"\uFFFDz"},                    // stray continuation byte
+        {"\xE4\xBD", U"\uFFFD\uFFFD"},            // cut sequence
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong '/'
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
     };
     for (const Case& c : cases) {

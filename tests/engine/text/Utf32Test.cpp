@@ -10,11 +10,14 @@ TEST(Utf32, RoundTripsAndCountsCodePoints) {
     EXPECT_EQ(ToUtf32(text), (std::u32string{U'a', U'\u00E9', U'\u4E2D', U'\U0001F600'}));
     EXPECT_EQ(ToUtf8(ToUtf32(text)), text);
     EXPECT_EQ(CodePointCount(text), 4);
-    EXPECT_EQ(ToUtf32("\xFF" "a"), (std::u32string{0xFFFD, U'a'}));
+    EXPECT_EQ(ToUtf32("\xFF"
+                      "a"),
+              (std::u32string{0xFFFD, U'a'}));
 }
 
 TEST(Utf32, IndicesConvertBetweenCodePointsAndSixteenBitUnits) {
-    const std::string text = "a\xF0\x9F\x98\x80" "b";  // a 😀 b: 3 points, 4 units
+    const std::string text = "a\xF0\x9F\x98\x80"
+                             "b";  // a 😀 b: 3 points, 4 units
     struct Case {
         int units;
         int points;

@@ -35,7 +35,8 @@ TEST_F(MediaPlayerTest, OpensPlaysAndReachesItsEndOnlyWhilePlaying) {
     m_Player->Play();
     m_Player->FinishPlayback();
     m_Player->FinishPlayback();
-    EXPECT_EQ(heard, (std::vector<std::string>{"MetaDataReady", "ReadyToPlay", "Started", "Started", "FinishedPlaying"}))
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"MetaDataReady", "ReadyToPlay", "Started", "Started", "FinishedPlaying"}))
         << "a paused or ended player does not reach its end";
     heard.clear();
     m_Player->OpenMedia("/music/b.mp3", false);
@@ -52,7 +53,8 @@ TEST_F(MediaPlayerTest, AnEmptyPathIsRefusedAndAListenerMayRemoveThemAll) {
     EXPECT_TRUE(log.Contains("MediaPlayer.OpenMedia: no path given"));
     EXPECT_EQ(heard, std::vector<std::string>{"Error:LoadFailed"});
     int second = 0;
-    m_Player->AddListener([this](MediaPlayer*, MediaPlayerEventType, MediaPlayerErrorCode) { m_Player->RemoveAllListeners(); });
+    m_Player->AddListener(
+        [this](MediaPlayer*, MediaPlayerEventType, MediaPlayerErrorCode) { m_Player->RemoveAllListeners(); });
     m_Player->AddListener([&second](MediaPlayer*, MediaPlayerEventType, MediaPlayerErrorCode) { ++second; });
     m_Player->OpenMedia("/music/a.mp3", false);
     EXPECT_EQ(second, 1) << "the event reaches the listeners as they stood";

@@ -54,7 +54,6 @@ TEST_F(GameObjectPoolMgrTest, UnknownAndRepeatedPoolNamesAreLogged) {
     EXPECT_TRUE(log.Contains("Allocate Not Find Pool:CardTopic"));
     pools().Recycle("CardTopic", GameObject::Create("CardTopic"));
     EXPECT_TRUE(log.Contains("Recycle Not Find Pool:CardTopic"));
-
 }
 
 TEST_F(GameObjectPoolMgrTest, ARefusedPoolLeavesNothingInTheScene) {

@@ -66,7 +66,8 @@ TEST_F(TDTableTest, TextKeysAreEscapedInTheirLines) {
     NimboTest::LogCapture log;
     TDWebUrlTable::Parse("x\tx\nstring\tstring\nId\tKey\nA\x1B[2J\tk\nA\x1B[2J\tk\n");
     EXPECT_EQ(TDWebUrlTable::GetData("B\n\xFF"), nullptr);
-    EXPECT_EQ(log.Texts(LogType::Error), std::vector<std::string>{"Invaild,  TDWebUrlTable Id already exists A\\x1B[2J"});
+    EXPECT_EQ(log.Texts(LogType::Error),
+              std::vector<std::string>{"Invaild,  TDWebUrlTable Id already exists A\\x1B[2J"});
     EXPECT_EQ(log.Texts(LogType::Warning), std::vector<std::string>{"Can't find key B\\n\\xFF in TDWebUrl"});
 }
 

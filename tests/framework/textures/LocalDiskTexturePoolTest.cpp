@@ -110,8 +110,8 @@ TEST_F(LocalDiskTexturePoolTest, BrokenCacheFilesAreLoggedDeletedAndMissed) {
         m_Pool->pool().Flush();
         EXPECT_FALSE(fs::exists(FileOf("Cache_5")));
     }
-    EXPECT_EQ(log.Count("## Uni Error ## Cls:LocalDiskTexturePool Func:Get Info:Cache file " + std::string(kTextureKey) +
-                        " does not hold the texture its head announces, discarded"),
+    EXPECT_EQ(log.Count("## Uni Error ## Cls:LocalDiskTexturePool Func:Get Info:Cache file " +
+                        std::string(kTextureKey) + " does not hold the texture its head announces, discarded"),
               2u);
 }
 

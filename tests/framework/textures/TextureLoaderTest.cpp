@@ -147,7 +147,8 @@ TEST_F(TextureLoaderTest, DevicePathsThatAreNotReadableFilesAreAnsweredWithNothi
         const char* line;
     } cases[] = {
         {outside, "## Uni Error ## Cls:LocalDiskTextureLoader Func:Get Info:Not in a readable folder:"},
-        {Data() / "pictures" / "album.png", "## Uni Error ## Cls:LocalDiskTextureLoader Func:Get Info:Not a regular file:"},
+        {Data() / "pictures" / "album.png",
+         "## Uni Error ## Cls:LocalDiskTextureLoader Func:Get Info:Not a regular file:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());

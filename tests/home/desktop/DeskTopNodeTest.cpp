@@ -9,8 +9,8 @@
 #include "platform/save/SaveSystem.h"
 #include "shell/apps/StoreAppKeyInfo.h"
 #include "shell/tips/ShowTipManager.h"
-#include "ui/hover/UIOnHoverNameActive.h"
 #include "support/LogCapture.h"
+#include "ui/hover/UIOnHoverNameActive.h"
 
 namespace NimboTest {
 namespace {
@@ -57,7 +57,8 @@ TEST_F(DeskTopNodeTest, AnXRTileOpensWithTheStoreRecordsPackageAndBusinessId) {
     const std::vector<Case> cases{
         {"a paid cached record", Record(3, {"xr.store.path", "second"}), std::nullopt, "xr.store.path", "app-7us"},
         {"a free cached record", Record(0, {"xr.a"}), std::nullopt, "xr.a", std::nullopt},
-        {"no record, a saved paid app", nullptr, Nimbo::StoreAppKeyInfo{1, "app-9", "cn", "xr.a", 1.5}, "xr.a", "app-9cn"},
+        {"no record, a saved paid app", nullptr, Nimbo::StoreAppKeyInfo{1, "app-9", "cn", "xr.a", 1.5}, "xr.a",
+         "app-9cn"},
         {"no record, nothing saved", nullptr, std::nullopt, "xr.a", std::nullopt},
     };
     for (const Case& c : cases) {

@@ -147,8 +147,10 @@ TEST_F(DeskTopPresenterTest, TheRestoreSkipsAppsThatAreGone) {
 TEST_F(DeskTopPresenterTest, ThePartnerButtonFollowsLanguageAndInstallResults) {
     ShowHome();
     const auto& view = View();
-    Engine::GameObject* button =
-        Engine::GameObject::Find("DeskTopView(Clone)")->transform()->Find("PnlMain/DOCK/BtnList/BtnIqiyiAR")->gameObject();
+    Engine::GameObject* button = Engine::GameObject::Find("DeskTopView(Clone)")
+                                     ->transform()
+                                     ->Find("PnlMain/DOCK/BtnList/BtnIqiyiAR")
+                                     ->gameObject();
     EXPECT_FALSE(button->activeSelf()) << "hidden in English";
     Engine::Image* icon = button->transform()->Find("Icon")->GetComponent<Engine::Image>();
     auto* table = button->GetComponent<VadevFramework::SpriteTable>();
@@ -160,7 +162,8 @@ TEST_F(DeskTopPresenterTest, ThePartnerButtonFollowsLanguageAndInstallResults) {
     Commands().clear();
     Presenter().OnChannelBtnClick();  // the phone says it is not installed
     EXPECT_EQ(Commands(), std::vector<std::string>{"AppDetails(2114587ffaa5439fbe3eb073bc594f80)"});
-    m_Side.ChangeDevice([&](Platform::AndroidDevice& device) { device.installedPackages.insert(view.IqiyiPackageName()); });
+    m_Side.ChangeDevice(
+        [&](Platform::AndroidDevice& device) { device.installedPackages.insert(view.IqiyiPackageName()); });
     Presenter().OnChannelBtnClick();
     ASSERT_FALSE(m_Side.Device().openedApps.empty());
     EXPECT_EQ(m_Side.Device().openedApps.back().first, view.IqiyiPackageName());

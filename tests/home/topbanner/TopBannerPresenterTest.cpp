@@ -34,7 +34,8 @@ TEST_F(TopBannerPresenterTest, TheNetworkIconTakesOnlyTheThreeStates) {
     ShowHome();
     Engine::Transform* root = Engine::GameObject::Find("TopBannerView(Clone)")->transform();
     for (const std::string& path : Nimbo::TopBannerView::TemplatePaths()) EXPECT_NE(root->Find(path), nullptr) << path;
-    auto view = std::dynamic_pointer_cast<Nimbo::TopBannerView>(VadevFramework::UIManager::Instance().State().HeldView(0));
+    auto view =
+        std::dynamic_pointer_cast<Nimbo::TopBannerView>(VadevFramework::UIManager::Instance().State().HeldView(0));
     ASSERT_TRUE(view);
     auto* table = root->Find("PnlMain")->GetComponent<VadevFramework::SpriteTable>();
     view->SetWifiState(1);

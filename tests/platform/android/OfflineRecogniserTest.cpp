@@ -58,7 +58,8 @@ protected:
         JavaRuntime::CallStatic(kBridge, "onOrrinCall", {JavaValue(request.dump())});
     }
     static void AddEnglish(const std::string& word) {
-        Call("addNormalInstruct", {Param("languageEnum", "1"), Param("name", word), Param("ignoreSoundEffect", "False")});
+        Call("addNormalInstruct",
+             {Param("languageEnum", "1"), Param("name", word), Param("ignoreSoundEffect", "False")});
     }
     std::vector<std::string> Words() const {
         std::vector<std::string> names;
@@ -122,8 +123,9 @@ TEST_F(OfflineRecogniserTest, RequestsThatDoNotParseThrowAsJavaWould) {
         {"addNormalInstruct", {Param("languageEnum", "x"), Param("name", "a"), Param("ignoreSoundEffect", "False")}},
         {"addInstructZH", {Param("name", "a"), Param("pinyin", "a"), Param("ignoreSoundEffect", "maybe")}},
         {"removeInstruct", {"not json"}},
-        {"addNumberInstruct", {Param("languageEnum", "1"), Param("prefix", ""), Param("subfix", ""),
-                               Param("helpContent", ""), Param("startNumber", "0"), Param("endNumber", "2000000000")}},
+        {"addNumberInstruct",
+         {Param("languageEnum", "1"), Param("prefix", ""), Param("subfix", ""), Param("helpContent", ""),
+          Param("startNumber", "0"), Param("endNumber", "2000000000")}},
         {"unknownMethod", {}},
     };
     for (const auto& [method, args] : bad) {

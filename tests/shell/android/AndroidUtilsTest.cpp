@@ -36,8 +36,9 @@ TEST_F(AndroidUtilsTest, InitHandsTheListenerAndTheActivityOverOnce) {
     for (const auto& call : m_Side.Calls()) lines.push_back(call.ToJsonLine());
     const std::string proxy =
         R"({"proxy":"com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager$OrrinSendMessageListener"})";
-    auto listener = std::find(lines.begin(), lines.end(),
-                              R"({"java":"static","class":")" + kManager + R"(","method":"init","args":[)" + proxy + "]}");
+    auto listener =
+        std::find(lines.begin(), lines.end(),
+                  R"({"java":"static","class":")" + kManager + R"(","method":"init","args":[)" + proxy + "]}");
     EXPECT_NE(listener, lines.end());
     EXPECT_NE(std::find(listener, lines.end(),
                         R"({"java":"static","class":")" + kDeviceInfo +
@@ -128,8 +129,8 @@ TEST_F(AndroidUtilsTest, CallsReachTheirJavaMethodsWithTheirArguments) {
         EXPECT_EQ(LastCall(), c.line);
     }
     auto state = m_Side.Device();
-    EXPECT_EQ(state.openedApps, (std::vector<std::pair<std::string, Platform::JavaString>>{{"a.b", std::nullopt},
-                                                                                             {"a.b", "7en"}}));
+    EXPECT_EQ(state.openedApps,
+              (std::vector<std::pair<std::string, Platform::JavaString>>{{"a.b", std::nullopt}, {"a.b", "7en"}}));
     EXPECT_EQ(state.mediaScans, std::vector<std::string>{"/sdcard/a.png"});
     EXPECT_EQ(state.brightness, 40);
     EXPECT_EQ(state.volume, 4) << "3.5 rounds to 4";

@@ -34,11 +34,14 @@ TEST_F(MobileKeyboardHandlerTest, ShowingSendsTheFieldsTextAndIndex) {
     MobileKeyboardHandler handler;
     TakeSentTexts();
     handler.ShowKeyboard("say \"hi\" \\ o/", 4);
-    handler.ShowKeyboard("a\xF0\x9F\x98\x80" "b", 2);  // after the emoji: 3 units on the Android side
+    handler.ShowKeyboard("a\xF0\x9F\x98\x80"
+                         "b",
+                         2);  // after the emoji: 3 units on the Android side
     EXPECT_EQ(TakeSentTexts(),
               (std::vector<std::string>{
                   R"({"type":"SHOW_KEYBOARD","data":{"mText":"say \"hi\" \\ o/","mIndex":4,"mFlag":true}})",
-                  "{\"type\":\"SHOW_KEYBOARD\",\"data\":{\"mText\":\"a\xF0\x9F\x98\x80" "b\",\"mIndex\":3,\"mFlag\":true}}"}));
+                  "{\"type\":\"SHOW_KEYBOARD\",\"data\":{\"mText\":\"a\xF0\x9F\x98\x80"
+                  "b\",\"mIndex\":3,\"mFlag\":true}}"}));
 }
 
 TEST_F(MobileKeyboardHandlerTest, RepliesReachTheCallbackUntilUnRegister) {

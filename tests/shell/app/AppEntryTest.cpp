@@ -2,23 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Object.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/core/Container.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/android/AndroidUtils.h"
-#include "shell/message/AndroidMessageHandler.h"
-#include "shell/message/IOpenSceneModel.h"
-#include "shell/sdk/DataAnalysisMgr.h"
-#include "engine/core/Application.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/PlayerPrefs.h"
 #include "shell/app/AppEntry.h"
 #include "shell/app/Program.h"
 #include "shell/app/StartUpRecorders.h"
 #include "shell/app/UIResSystem.h"
 #include "shell/cloud/CloudEndpoints.h"
 #include "shell/cloud/StrDef.h"
+#include "shell/message/AndroidMessageHandler.h"
+#include "shell/message/IOpenSceneModel.h"
+#include "shell/sdk/DataAnalysisMgr.h"
 #include "support/LogCapture.h"
 #include "ui/input/SuperInputModule.h"
 #include "ui/manager/UIManager.h"
@@ -121,16 +121,15 @@ TEST_F(AppEntryStagesTest, InitializeRunsItsSixteenStepsInOrder) {
     StartUpJournal::GuideWitness() = &DispatcherAndHandler;
     NimboTest::LogCapture log;
     Start();
-    EXPECT_EQ(StepLines(log, "Initialize"),
-              (std::vector<std::string>{"SDKMgr.Init", "UIRegister.RegistAll", "CommandRegister.RegistAll",
-                                        "TerminalRegister.RegistAll", "CrossPlatformRegister.RegistAll",
-                                        "MainThreadDispatcher", "TableModule.Initialized", "GuideModule.Initialized",
-                                        "AndroidMessageHandler.Initialized", "SuperInputModule.EnabledDrag = false",
-                                        "KeycodeInputModule.Initialized", "InstallAppController.Initialized",
-                                        "AppDownloadLogic.Initialized", "BackLogic.Initialize", "UISystem.Initialize",
-                                        "NetworkUtility.SetMode"}));
-    EXPECT_EQ(StartUpJournal::Calls(),
-              std::vector<std::string>{"GuideModule.Initialized(dispatcher, no handler)@0"})
+    EXPECT_EQ(
+        StepLines(log, "Initialize"),
+        (std::vector<std::string>{
+            "SDKMgr.Init", "UIRegister.RegistAll", "CommandRegister.RegistAll", "TerminalRegister.RegistAll",
+            "CrossPlatformRegister.RegistAll", "MainThreadDispatcher", "TableModule.Initialized",
+            "GuideModule.Initialized", "AndroidMessageHandler.Initialized", "SuperInputModule.EnabledDrag = false",
+            "KeycodeInputModule.Initialized", "InstallAppController.Initialized", "AppDownloadLogic.Initialized",
+            "BackLogic.Initialize", "UISystem.Initialize", "NetworkUtility.SetMode"}));
+    EXPECT_EQ(StartUpJournal::Calls(), std::vector<std::string>{"GuideModule.Initialized(dispatcher, no handler)@0"})
         << "the guide module starts after the dispatcher and before the message handler";
     EXPECT_FALSE(VadevFramework::SuperInputModule::EnabledDrag());
     EXPECT_TRUE(m_Side.HasListener());
@@ -157,7 +156,8 @@ TEST_F(AppEntryStagesTest, TheEntryRunsBeforeTheFirstFrameAndTheLaterStepsAtTheE
 TEST_F(AppEntryStagesTest, TheEnvironmentChoosesTheCloudEndpointsExactly) {
     using VadevFramework::NetworkModule::NetworkMode;
     using VadevFramework::NetworkModule::StrDef;
-    const VadevFramework::NetworkModule::CloudEndpoints installed = VadevFramework::NetworkModule::CloudEndpoints::Current();
+    const VadevFramework::NetworkModule::CloudEndpoints installed =
+        VadevFramework::NetworkModule::CloudEndpoints::Current();
     VadevFramework::NetworkModule::CloudEndpoints endpoints;
     endpoints.release.arService = "https://release.example/";
     endpoints.dev.arService = "https://dev.example/";

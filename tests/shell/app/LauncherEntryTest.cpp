@@ -10,9 +10,9 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/files/AppConfig.h"
-#include "shell/app/StartEntryFixture.h"
 #include "shell/app/CommandID.h"
 #include "shell/app/ICommand.h"
+#include "shell/app/StartEntryFixture.h"
 #include "shell/app/StartUpRecorders.h"
 #include "shell/message/IOpenSceneModel.h"
 #include "support/LogCapture.h"
@@ -55,7 +55,8 @@ protected:
 TEST_F(LauncherEntryTest, AnUnfinishedTourStartsInsteadOfTheHome) {
     VadevFramework::AppConfig::Instance().SetIsGuideActive(true);
     LauncherEntry().Entry();
-    EXPECT_EQ(StartUpJournal::Calls(), (std::vector<std::string>{"GuideModule.ClearGuide@0", "GuideModule.StartGuide@0"}));
+    EXPECT_EQ(StartUpJournal::Calls(),
+              (std::vector<std::string>{"GuideModule.ClearGuide@0", "GuideModule.StartGuide@0"}));
     EXPECT_EQ(SceneRequests(), 0);
     HomeKey();
     EXPECT_EQ(RecordingViewBase::Take(), "") << "the shell's home key is not listened to";
@@ -93,8 +94,8 @@ TEST_F(LauncherEntryTest, AStartSceneOpensItsScreenInsteadOfTheHome) {
 // The home stands in for a start scene that dispatches nothing, so that
 // the wearer never starts on an empty scene.
 TEST_F(LauncherEntryTest, AStartSceneThatDispatchesNothingFallsBackToTheHome) {
-    for (const char* scene : {"not json", R"({"type":"NO_SUCH_TYPE"})",
-                              R"({"type":"OPEN_SCENE_EVENT","data":{"scene":"Nowhere"}})"}) {
+    for (const char* scene :
+         {"not json", R"({"type":"NO_SUCH_TYPE"})", R"({"type":"OPEN_SCENE_EVENT","data":{"scene":"Nowhere"}})"}) {
         Answer(scene);
         NimboTest::LogCapture log;
         LauncherEntry().Entry();

@@ -63,7 +63,8 @@ TEST_F(MockEntryTest, AnUnfinishedTourStartsAsOnThePhone) {
     VadevFramework::AppConfig::Instance().SetIsGuideActive(true);
     MockEntry().Entry();
     VadevFramework::AppConfig::Instance().SetIsGuideActive(false);
-    EXPECT_EQ(StartUpJournal::Calls(), (std::vector<std::string>{"GuideModule.ClearGuide@0", "GuideModule.StartGuide@0"}));
+    EXPECT_EQ(StartUpJournal::Calls(),
+              (std::vector<std::string>{"GuideModule.ClearGuide@0", "GuideModule.StartGuide@0"}));
     EXPECT_EQ(RecordingViewBase::Take(), "");
 }
 

@@ -41,8 +41,9 @@ struct StartUpJournal {
 class RecordingGuideModule : public Nimbo::IGuideModule {
 public:
     void Initialized() override {
-        StartUpJournal::Note(StartUpJournal::GuideWitness() ? "GuideModule.Initialized(" + StartUpJournal::GuideWitness()() + ")"
-                                                           : "GuideModule.Initialized");
+        StartUpJournal::Note(StartUpJournal::GuideWitness()
+                                 ? "GuideModule.Initialized(" + StartUpJournal::GuideWitness()() + ")"
+                                 : "GuideModule.Initialized");
     }
     bool IsFinishGuide() override { return StartUpJournal::TourFinished(); }
     void ClearGuide() override { StartUpJournal::Note("GuideModule.ClearGuide"); }

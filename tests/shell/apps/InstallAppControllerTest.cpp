@@ -13,7 +13,6 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/files/FileManager.h"
 #include "platform/java/JavaCallRecord.h"
-#include "platform/java/JavaCallRecord.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/android/AndroidUtils.h"
 #include "support/LogCapture.h"
@@ -109,13 +108,14 @@ TEST_F(InstallAppControllerOnAndroidTest, AnInstallAsksForTheFreshRecordAndTakes
     EXPECT_EQ(CallsOf("addAppInfo"), 1);
     Settle();
     EXPECT_EQ(Controller().GetAppVersionCode("com.example.chess"), 7);
-    EXPECT_EQ(PackageNames(Controller().AppModelList()).substr(PackageNames(Controller().AppModelList()).rfind(' ') + 1),
-              "com.example.chess");
+    EXPECT_EQ(
+        PackageNames(Controller().AppModelList()).substr(PackageNames(Controller().AppModelList()).rfind(' ') + 1),
+        "com.example.chess");
 
     // An update of a listed app keeps its place.
     std::ofstream(Engine::Application::persistentDataPath() + "/com.example.notes_19.apk") << "apk";
-    AndroidUtils::InstallApp("com.example.notes", Engine::Application::persistentDataPath() + "/com.example.notes_19.apk",
-                             true);
+    AndroidUtils::InstallApp("com.example.notes",
+                             Engine::Application::persistentDataPath() + "/com.example.notes_19.apk", true);
     Settle();
     Settle();
     EXPECT_EQ(Controller().GetAppVersionCode("com.example.notes"), 19);
@@ -131,7 +131,8 @@ TEST_F(InstallAppControllerOnAndroidTest, AnInstallAsksForTheFreshRecordAndTakes
 
 // Off Android the lists come from the messages alone.
 TEST_F(InstallAppControllerTest, TheListsFollowTheMessagesAsATable) {
-    const std::string start = TwiceEncoded("GET_APPLIST", "[" + AppRecord("x.a", 1, 1) + "," + AppRecord("p.b", 0, 2) + "]");
+    const std::string start =
+        TwiceEncoded("GET_APPLIST", "[" + AppRecord("x.a", 1, 1) + "," + AppRecord("p.b", 0, 2) + "]");
     struct Case {
         const char* name;
         std::vector<std::string> messages;
@@ -144,23 +145,50 @@ TEST_F(InstallAppControllerTest, TheListsFollowTheMessagesAsATable) {
         {"an empty list", {TwiceEncoded("GET_APPLIST", "[]")}, false, "", ""},
         {"a list", {start}, false, "x.a p.b", "x.a"},
         {"a second list leaves the built XR list",
-         {start, TwiceEncoded("GET_APPLIST", "[" + AppRecord("x.c", 1, 1) + "]")}, true, "x.c", "x.a"},
-        {"a new XR app joins both lists", {start, TwiceEncoded("ADD_APPINFO", AppRecord("x.d", 1, 1))}, true, "x.a p.b x.d",
+         {start, TwiceEncoded("GET_APPLIST", "[" + AppRecord("x.c", 1, 1) + "]")},
+         true,
+         "x.c",
+         "x.a"},
+        {"a new XR app joins both lists",
+         {start, TwiceEncoded("ADD_APPINFO", AppRecord("x.d", 1, 1))},
+         true,
+         "x.a p.b x.d",
          "x.a x.d"},
-        {"a new 2D app joins the full list only", {start, TwiceEncoded("ADD_APPINFO", AppRecord("p.e", 0, 1))}, true,
-         "x.a p.b p.e", "x.a"},
-        {"an XR app that became 2D leaves the XR list", {start, TwiceEncoded("ADD_APPINFO", AppRecord("x.a", 0, 2))}, true,
-         "x.a p.b", ""},
-        {"a record before any list changes no list", {TwiceEncoded("ADD_APPINFO", AppRecord("x.d", 1, 1))}, false, "null",
+        {"a new 2D app joins the full list only",
+         {start, TwiceEncoded("ADD_APPINFO", AppRecord("p.e", 0, 1))},
+         true,
+         "x.a p.b p.e",
+         "x.a"},
+        {"an XR app that became 2D leaves the XR list",
+         {start, TwiceEncoded("ADD_APPINFO", AppRecord("x.a", 0, 2))},
+         true,
+         "x.a p.b",
+         ""},
+        {"a record before any list changes no list",
+         {TwiceEncoded("ADD_APPINFO", AppRecord("x.d", 1, 1))},
+         false,
+         "null",
          "null"},
         {"a removal leaves both lists",
-         {start, R"({"type":"PACKAGE_UPDATE","data":{"mPackageName":"x.a","mFlag":false}})"}, true, "p.b", ""},
+         {start, R"({"type":"PACKAGE_UPDATE","data":{"mPackageName":"x.a","mFlag":false}})"},
+         true,
+         "p.b",
+         ""},
         {"a removal of an unknown package",
-         {start, R"({"type":"PACKAGE_UPDATE","data":{"mPackageName":"q","mFlag":false}})"}, true, "x.a p.b", "x.a"},
-        {"a removal before any list", {R"({"type":"PACKAGE_UPDATE","data":{"mPackageName":"x.a","mFlag":false}})"},
-         false, "null", "null"},
+         {start, R"({"type":"PACKAGE_UPDATE","data":{"mPackageName":"q","mFlag":false}})"},
+         true,
+         "x.a p.b",
+         "x.a"},
+        {"a removal before any list",
+         {R"({"type":"PACKAGE_UPDATE","data":{"mPackageName":"x.a","mFlag":false}})"},
+         false,
+         "null",
+         "null"},
         {"an install waits for its record",
-         {start, R"({"type":"PACKAGE_UPDATE","data":{"mPackageName":"x.z","mFlag":true}})"}, true, "x.a p.b", "x.a"},
+         {start, R"({"type":"PACKAGE_UPDATE","data":{"mPackageName":"x.z","mFlag":true}})"},
+         true,
+         "x.a p.b",
+         "x.a"},
     };
     for (const Case& c : cases) {
         Controller().Reset();
@@ -183,7 +211,8 @@ TEST_F(InstallAppControllerTest, ARecordReplacesItsPackageInPlaceAndIsHandedOn) 
     } listener{&added};
     NimboTest::AndroidEventRecorder events;
     VadevFramework::EventRegisterHelper helper(VadevFramework::EventSystemManager::Instance());
-    helper.Register(VadevFramework::AndroidEventID::AddedAppInfo, VadevFramework::OnEvent::Bind<&Listener::OnEvent>(&listener));
+    helper.Register(VadevFramework::AndroidEventID::AddedAppInfo,
+                    VadevFramework::OnEvent::Bind<&Listener::OnEvent>(&listener));
 
     Deliver(TwiceEncoded("GET_APPLIST", "[" + AppRecord("x.a", 1, 1) + "," + AppRecord("p.b", 0, 2) + "]"));
     Deliver(TwiceEncoded("ADD_APPINFO", R"({"packageName":"x.a","appFamily":1,"versionCode":9})"));
@@ -211,15 +240,18 @@ TEST_F(InstallAppControllerTest, TextsThatDoNotParseAreLoggedAndChangeNothing) {
     const Case cases[] = {
         {TwiceEncoded("GET_APPLIST", "not json"), "Cls:InstallAppController Func:GetAppList Info:"},
         {TwiceEncoded("GET_APPLIST", AppRecord("x.b", 1, 1)), "Func:GetAppList Info:the app list is not a JSON array"},
-        {TwiceEncoded("GET_APPLIST", R"([{"packageName":"x.b","versionCode":"7"}])"), "\"versionCode\" is not an integer"},
-        {TwiceEncoded("GET_APPLIST", R"([{"packageName":"x.b","iconWidth":4294967296}])"), "\"iconWidth\" is not in range"},
+        {TwiceEncoded("GET_APPLIST", R"([{"packageName":"x.b","versionCode":"7"}])"),
+         "\"versionCode\" is not an integer"},
+        {TwiceEncoded("GET_APPLIST", R"([{"packageName":"x.b","iconWidth":4294967296}])"),
+         "\"iconWidth\" is not in range"},
         {TwiceEncoded("GET_APPLIST", R"([3])"), "an app record\" is not an object"},
         {TwiceEncoded("GET_APPLIST", deep), "the text nests too deeply"},
         {R"({"type":"GET_APPLIST","data":[]})", "GET_APPLIST failed: \"data\" is not a string"},
         {R"({"type":"GET_APPLIST"})", "GET_APPLIST failed: \"data\" is not a string"},
         {TwiceEncoded("ADD_APPINFO", "[]"), "Func:OnAddAppInfo Info:"},
         {R"({"type":"ADD_APPINFO","data":{"packageName":"x.b"}})", "ADD_APPINFO failed: \"data\" is not a string"},
-        {R"({"type":"PACKAGE_UPDATE","data":{"mPackageName":"x.a"}})", "PACKAGE_UPDATE failed: field \"mFlag\" is missing"},
+        {R"({"type":"PACKAGE_UPDATE","data":{"mPackageName":"x.a"}})",
+         "PACKAGE_UPDATE failed: field \"mFlag\" is missing"},
     };
     for (const Case& c : cases) {
         NimboTest::LogCapture log;

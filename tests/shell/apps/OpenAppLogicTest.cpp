@@ -12,11 +12,11 @@
 #include "framework/events/ids/EngineEventID.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "platform/java/JavaCallRecord.h"
+#include "platform/save/SaveSystem.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/apps/JustAppLogic.h"
 #include "shell/apps/StoreAppKeyInfo.h"
-#include "platform/save/SaveSystem.h"
 #include "ui/manager/UIManager.h"
 #include "ui/views/RecordingView.h"
 
@@ -73,9 +73,10 @@ protected:
         VadevFramework::Container::RegistSingleton<IRunningAppListModel>(m_Windows);
         OpenAppLogic::CloseAll();  // forgets the model of an earlier test
         InstallAppController::Instance().SetAppModelList(
-            AppList{InstalledApp("xr.one", 1), InstalledApp("p.a", 0), InstalledApp("p.b", 0), InstalledApp("p.c", 0), InstalledApp("p.d", 5), InstalledApp("twice", 0),
-                    InstalledApp("twice", 1)});
-        m_Events.Register(VadevFramework::ViewEventID::OnOpenApp, VadevFramework::OnEvent::Bind<&OpenAppLogicTest::Note>(this));
+            AppList{InstalledApp("xr.one", 1), InstalledApp("p.a", 0), InstalledApp("p.b", 0), InstalledApp("p.c", 0),
+                    InstalledApp("p.d", 5), InstalledApp("twice", 0), InstalledApp("twice", 1)});
+        m_Events.Register(VadevFramework::ViewEventID::OnOpenApp,
+                          VadevFramework::OnEvent::Bind<&OpenAppLogicTest::Note>(this));
         m_Events.Register(VadevFramework::EngineEventID::ON_APPLICATION_PAUSE,
                           VadevFramework::OnEvent::Bind<&OpenAppLogicTest::Note>(this));
         m_Events.Register(VadevFramework::AndroidEventID::CloseApp,
@@ -158,7 +159,8 @@ TEST_F(OpenAppLogicTest, TheLaunchEventCarriesThePlacement) {
         void OnEvent(int, const Engine::ObjectArray& p) { param = p; }
     } listener;
     VadevFramework::EventRegisterHelper helper(VadevFramework::EventSystemManager::Instance());
-    helper.Register(VadevFramework::ViewEventID::OnOpenApp, VadevFramework::OnEvent::Bind<&Listener::OnEvent>(&listener));
+    helper.Register(VadevFramework::ViewEventID::OnOpenApp,
+                    VadevFramework::OnEvent::Bind<&Listener::OnEvent>(&listener));
     auto icon = std::make_shared<Engine::Sprite>();
     OpenAppLogic::OpenApp("p.a", icon, glm::vec3(1, 2, 3), glm::vec2(4, 5), 0.5f, 2.0f);
     ASSERT_EQ(listener.param.size(), 6u);

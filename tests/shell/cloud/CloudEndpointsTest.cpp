@@ -30,7 +30,8 @@ TEST_F(CloudEndpointsTest, ModesTakeTheirSetsAndDevAndTestShareThePreReleaseMobi
     ASSERT_TRUE(parsed) << parsed.error();
     CloudEndpoints::Install(parsed.value());
     StrDef::ChangeMode(NetworkMode::Dev);
-    const std::string devAr = StrDef::AR_SERVICE(), devHost = StrDef::QUORVEL_HOST(), devCloud = StrDef::QUORVEL_CLOUD();
+    const std::string devAr = StrDef::AR_SERVICE(), devHost = StrDef::QUORVEL_HOST(),
+                      devCloud = StrDef::QUORVEL_CLOUD();
     StrDef::ChangeMode(NetworkMode::Test);
     EXPECT_EQ(StrDef::QUORVEL_HOST(), devHost);
     EXPECT_NE(StrDef::AR_SERVICE(), devAr);

@@ -26,11 +26,10 @@ protected:
         m_Files = NimboTest::TestAuthority::Make(m_Folder.path());
         m_Server = std::make_unique<httplib::SSLServer>(m_Files.certificate.c_str(), m_Files.key.c_str());
         m_Server->set_keep_alive_max_count(1);  // stopping never waits on an idle connection
-        m_Server->Get(R"(/release/ar/out/storeApp/previewStoreAppInfo/(\d+)/us)",
-                      [](const httplib::Request&, httplib::Response& response) {
-                          response.set_content(R"({"code":200,"data":{"appId":"5","appName":"Secure"}})",
-                                               "application/json");
-                      });
+        m_Server->Get(R"(/release/ar/out/storeApp/previewStoreAppInfo/(\d+)/us)", [](const httplib::Request&,
+                                                                                     httplib::Response& response) {
+            response.set_content(R"({"code":200,"data":{"appId":"5","appName":"Secure"}})", "application/json");
+        });
         m_Port = m_Server->bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
         while (!m_Server->is_running()) std::this_thread::yield();

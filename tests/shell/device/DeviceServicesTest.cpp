@@ -88,7 +88,12 @@ TEST_F(DeviceServicesTest, BrightnessMapsTheGlassesLevelsToAFraction) {
         float value;
         int level;
     };
-    const Write writes[] = {{0.5f, 55}, {0.999f, 99}, {0, 10}, {1, 100}, {1.5f, 100}, {-0.2f, 10},
+    const Write writes[] = {{0.5f, 55},
+                            {0.999f, 99},
+                            {0, 10},
+                            {1, 100},
+                            {1.5f, 100},
+                            {-0.2f, 10},
                             {std::numeric_limits<float>::quiet_NaN(), 10}};
     for (Write w : writes) {
         SystemBrightness::SetValue(w.value);
@@ -121,8 +126,7 @@ TEST_F(DeviceServicesTest, TheVolumeMovesInWholeStepsTowardTheSlider) {
         {15, 8, 0.5f, 7},    // less than one step down
         {15, 15, 1.0f, 15},  // at the top, the plus button clamped to 1 changes nothing
         {15, 15, 1.5f, 15},  // beyond the slider's range
-        {15, 0, 0.0f, 0},
-        {8, 8, 0.0f, 0},
+        {15, 0, 0.0f, 0},   {8, 8, 0.0f, 0},
     };
     for (const Case& c : cases) {
         SystemVolume::Reset();
@@ -159,7 +163,8 @@ TEST_F(DeviceServicesTest, TheVolumeTextAndSliderShowTheDeviceVolume) {
     EXPECT_EQ(m_Notified, std::vector<float>{0.9f});
 
     // A screen hands over its touch slider; one the wearer is not dragging is set without notifying.
-    auto* touch = Engine::GameObject::Create<Engine::RectTransform>("Touch")->AddComponent<VadevFramework::TouchSlider>();
+    auto* touch =
+        Engine::GameObject::Create<Engine::RectTransform>("Touch")->AddComponent<VadevFramework::TouchSlider>();
     touch->m_Slider = Engine::Ref<Engine::Slider>(m_Slider);
     Phone(15, 6);
     SystemVolume::SetVolume(touch, nullptr);
@@ -268,9 +273,14 @@ TEST(TimeLogic, DatesOfTimestampsInUtc) {
         const char* in;
         const char* out;
     };
-    const Case cases[] = {{"2021-03-05", "Mar 05,2021"}, {"2021-12-31", "Dec 31,2021"}, {"2021-3", "2021-3"},
-                          {"2021-02-30", "2021-02-30"},  {"2021-13-01", "2021-13-01"}, {"x-03-05", "x-03-05"},
-                          {"", ""},                      {"2021-03-05-7", "Mar 05,2021"}};
+    const Case cases[] = {{"2021-03-05", "Mar 05,2021"},
+                          {"2021-12-31", "Dec 31,2021"},
+                          {"2021-3", "2021-3"},
+                          {"2021-02-30", "2021-02-30"},
+                          {"2021-13-01", "2021-13-01"},
+                          {"x-03-05", "x-03-05"},
+                          {"", ""},
+                          {"2021-03-05-7", "Mar 05,2021"}};
     for (const Case& c : cases) EXPECT_EQ(TimeLogic::ConversionFormat(c.in), c.out) << c.in;
 }
 

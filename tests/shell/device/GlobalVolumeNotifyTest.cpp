@@ -62,7 +62,9 @@ protected:
         Engine::GameObject* root = Engine::GameObject::Find("GlobalVolumeNotifyView(Clone)");
         return root ? root->transform()->Find(path) : nullptr;
     }
-    static float Bar() { return Part("PnlMain/BGCanvas/BG/Slider/FillImg")->GetComponent<Engine::Image>()->fillAmount(); }
+    static float Bar() {
+        return Part("PnlMain/BGCanvas/BG/Slider/FillImg")->GetComponent<Engine::Image>()->fillAmount();
+    }
 };
 
 TEST_F(GlobalVolumeNotifyTest, AVolumeChangeShowsTheNoticeForThreeSeconds) {

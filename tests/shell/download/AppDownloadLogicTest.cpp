@@ -168,7 +168,8 @@ TEST_F(AppDownloadLogicTest, StartUpRestoresRecordsAndDropsOnlyAppsTheStoreDoesN
     EXPECT_EQ(AppDownloadLogic::GetAppName("com.one"), "One");
     EXPECT_EQ(AppDownloadLogic::GetLocalPath("com.one"), (m_Data.path() / "").string() + "Download/com.one_3.apk");
     std::size_t asked = 0;
-    for (const auto& request : m_Cloud->Requests()) asked += request.path.find("previewStoreAppInfo/") != std::string::npos;
+    for (const auto& request : m_Cloud->Requests())
+        asked += request.path.find("previewStoreAppInfo/") != std::string::npos;
     EXPECT_EQ(asked, 2u) << "one query per pending id";
     EXPECT_NE(m_Cloud->Requests().at(0).path.find("/us"), std::string::npos) << "English texts ask for \"us\"";
 }

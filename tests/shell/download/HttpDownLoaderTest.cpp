@@ -144,9 +144,8 @@ TEST_F(HttpDownLoaderTest, StoredFilesReadBackByAddressAndMissingOnesAreLogged) 
     m_Data.Write(HttpDownLoader::md5(url), "bundle bytes");
     std::vector<std::string> read;
     HttpDownLoader& loader = HttpDownLoader::Instance();
-    loader.StartLoadLocalResource(url, [&](const HttpDownLoader::DownloadHandler& handler) {
-        read.push_back(handler.text());
-    });
+    loader.StartLoadLocalResource(
+        url, [&](const HttpDownLoader::DownloadHandler& handler) { read.push_back(handler.text()); });
     loader.StartLoadLocalResource("https://cdn.example/none", [&](const HttpDownLoader::DownloadHandler& handler) {
         read.push_back(handler.text());
     });

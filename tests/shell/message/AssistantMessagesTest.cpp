@@ -13,12 +13,12 @@
 #include "platform/save/SaveSystem.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/app/ICommand.h"
-#include "shell/tips/ShowTipManager.h"
 #include "shell/apps/StoreAppKeyInfo.h"
 #include "shell/device/AndroidMobVolumeInfo.h"
 #include "shell/device/GlassBrightnessInfo.h"
 #include "shell/device/SystemBrightness.h"
 #include "shell/device/SystemVolume.h"
+#include "shell/tips/ShowTipManager.h"
 #include "support/LogCapture.h"
 
 namespace Nimbo {
@@ -138,7 +138,8 @@ TEST_F(AssistantMessagesTest, MessagesRaiseTheirVoiceEvents) {
         {"VOICE_ONLINE", R"({"event":"halt"})", {"AudioStop"}},
         {"VOICE_ONLINE", R"({"event":"nap"})", {}},
         {"VOICE_SKILL", R"({"event":"audioPlay","appId":"m","url":"http://a/1.mp3"})", {"AudioPlay(http://a/1.mp3)"}},
-        {"VOICE_SKILL", R"({"event":"audioInfo","appId":"m","title":"T","singer":"S","cover":"c.png"})",
+        {"VOICE_SKILL",
+         R"({"event":"audioInfo","appId":"m","title":"T","singer":"S","cover":"c.png"})",
          {"AudioInfo(T,S,c.png)"}},
         {"VOICE_SKILL", R"({"event":"audioPause","appId":"m"})", {"AudioPause"}},
         {"VOICE_SKILL", R"({"event":"audioResume","appId":"m"})", {"AudioResume"}},
@@ -170,8 +171,8 @@ TEST_F(AssistantMessagesTest, VolumeAndBrightnessReachTheDeviceWithinTheirRanges
         {R"({"event":"setVolume","value":40})", 0.4, {}},
         {R"({"event":"setVolume","value":150})", 1.0, {}},  // clamped, not 1.5
         {R"({"event":"setVolume","value":-20})", 0.0, {}},
-        {R"({"event":"adjustVolume","value":1})", 0.9, {}},   // 0.6 + 3 steps of 0.1
-        {R"({"event":"adjustVolume","value":0})", 0.4, {}},   // 0 or below: two steps down
+        {R"({"event":"adjustVolume","value":1})", 0.9, {}},  // 0.6 + 3 steps of 0.1
+        {R"({"event":"adjustVolume","value":0})", 0.4, {}},  // 0 or below: two steps down
         {R"({"event":"adjustVolume","value":-5})", 0.4, {}},
         {R"({"event":"adjustBrightness","value":-10})", std::nullopt, {"setBrightness[46]"}},  // 0.5 - 0.1
         {R"({"event":"adjustBrightness","value":30})", std::nullopt, {"setBrightness[82]"}},

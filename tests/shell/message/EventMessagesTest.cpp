@@ -75,8 +75,8 @@ TEST_F(EventMessagesTest, ABrokenThumbnailAnswerIsLoggedAndNotHandedOn) {
         ThumbnailListener listener;
         Deliver(R"({"type":"LOAD_THUMBNAIL","data":)" + c.data + "}");
         EXPECT_TRUE(listener.answers.empty()) << c.data;
-        EXPECT_TRUE(log.Contains("## Uni Error ## Cls:MessageEnumRule Func:Match Info:LOAD_THUMBNAIL failed: " +
-                                 c.failure))
+        EXPECT_TRUE(
+            log.Contains("## Uni Error ## Cls:MessageEnumRule Func:Match Info:LOAD_THUMBNAIL failed: " + c.failure))
             << c.data;
     }
 }

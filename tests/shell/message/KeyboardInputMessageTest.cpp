@@ -30,7 +30,8 @@ TEST_F(KeyboardInputMessageTest, TypingAndCompletionBecomeKeyBoardInput) {
          "KeyBoardInput(q\"b\\s,5,True,False)"},
         // The Android side counts 16-bit units; the event counts code points.
         {R"({"type":"INPUT_STRING","data":{"mText":"a\ud83d\ude00b","mIndex":3,"mFlag":true}})",
-         "KeyBoardInput(a\xF0\x9F\x98\x80" "b,2,True,False)"},
+         "KeyBoardInput(a\xF0\x9F\x98\x80"
+         "b,2,True,False)"},
     };
     for (const Case& c : cases) {
         AndroidEventRecorder recorder;
@@ -43,7 +44,8 @@ TEST_F(KeyboardInputMessageTest, APayloadWithoutItsThreeTypedFieldsSendsNothingA
     const std::string drop = "## Uni Error ## Cls:MessageEnumRule Func:Match Info:";
     const std::pair<std::string, std::string> cases[] = {
         {R"({"type":"INPUT_STRING"})", "INPUT_STRING failed: the payload is not an object (reading \"mText\")"},
-        {R"({"type":"INPUT_STRING","data":{"mIndex":1,"mFlag":true}})", "INPUT_STRING failed: field \"mText\" is missing"},
+        {R"({"type":"INPUT_STRING","data":{"mIndex":1,"mFlag":true}})",
+         "INPUT_STRING failed: field \"mText\" is missing"},
         {R"({"type":"INPUT_STRING","data":{"mText":"secret","mFlag":true}})",
          "INPUT_STRING failed: field \"mIndex\" is missing"},
         {R"({"type":"INPUT_COMPLETE","data":{"mText":"secret","mIndex":"1","mFlag":true}})",

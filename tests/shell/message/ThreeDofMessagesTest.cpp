@@ -78,7 +78,8 @@ TEST_F(ThreeDofMessagesTest, TurningOffWithTheRayOnPutsTheSavedOrientationBack) 
     EXPECT_TRUE(manager.IsSpaceRayEnable());
     TakeManagerCalls();
     Deliver(R"({"type":"3DOF_CHANGE_EVENT","data":{"open":false}})");
-    EXPECT_EQ(TakeManagerCalls(), (std::vector<std::string>{R"(setOrientation(["LANDSPACE"]))", "change3Dof([false])"}));
+    EXPECT_EQ(TakeManagerCalls(),
+              (std::vector<std::string>{R"(setOrientation(["LANDSPACE"]))", "change3Dof([false])"}));
     EXPECT_EQ(SwitchModeLogic::Instance().CurrentMode(), SwitchModeLogic::EMode::Window);
     EXPECT_FALSE(manager.IsSpaceRayEnable());
 }

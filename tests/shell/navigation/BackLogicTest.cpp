@@ -34,7 +34,9 @@ protected:
         EngineTest::TearDown();
     }
     static BackLogic& Logic() { return BackLogic::Instance(); }
-    static void BackKey() { VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::BackBtnDown); }
+    static void BackKey() {
+        VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::BackBtnDown);
+    }
     // The stack, bottom first, by screen name.
     std::string Stack() const {
         std::string text;
@@ -76,13 +78,19 @@ TEST_F(BackLogicTest, StackOperationsAsATable) {
     };
     const std::vector<Case> cases = {
         {"push twice keeps both", {{Push, 'A'}, {Push, 'A'}}, "A A"},
-        {"push-no-contains with the handler deeper pushes nothing", {{Push, 'A'}, {Push, 'B'}, {PushNoContains, 'A'}}, "A B"},
+        {"push-no-contains with the handler deeper pushes nothing",
+         {{Push, 'A'}, {Push, 'B'}, {PushNoContains, 'A'}},
+         "A B"},
         {"push-no-contains of a new handler pushes", {{Push, 'A'}, {PushNoContains, 'B'}}, "A B"},
         {"pop removes the top", {{Push, 'A'}, {Push, 'B'}, {PopTop, ' '}}, "A"},
         {"pop on an empty stack does nothing", {{PopTop, ' '}}, ""},
         {"pop of the top handler removes it", {{Push, 'A'}, {Push, 'B'}, {PopHandler, 'B'}}, "A"},
-        {"pop of a hidden screen's handler removes it from below", {{Push, 'A'}, {Push, 'B'}, {Push, 'C'}, {PopHandler, 'B'}}, "A C"},
-        {"pop of a handler pushed twice removes its topmost entry", {{Push, 'A'}, {Push, 'B'}, {Push, 'A'}, {Push, 'C'}, {PopHandler, 'A'}}, "A B C"},
+        {"pop of a hidden screen's handler removes it from below",
+         {{Push, 'A'}, {Push, 'B'}, {Push, 'C'}, {PopHandler, 'B'}},
+         "A C"},
+        {"pop of a handler pushed twice removes its topmost entry",
+         {{Push, 'A'}, {Push, 'B'}, {Push, 'A'}, {Push, 'C'}, {PopHandler, 'A'}},
+         "A B C"},
         {"pop of a handler not on the stack changes nothing", {{Push, 'A'}, {PopHandler, 'C'}}, "A"},
         {"clear empties the stack", {{Push, 'A'}, {Push, 'B'}, {Clear, ' '}}, ""},
     };
@@ -128,7 +136,10 @@ TEST_F(BackLogicTest, BeforeInitializeAndAfterReleaseNothingHappens) {
 
 TEST_F(BackLogicTest, AHandlerMayPopItselfWhileItRuns) {
     struct Closing {
-        void OnEsc() { BackLogic::Instance().Pop(BackLogic::Action::Bind<&Closing::OnEsc>(this)); ++runs; }
+        void OnEsc() {
+            BackLogic::Instance().Pop(BackLogic::Action::Bind<&Closing::OnEsc>(this));
+            ++runs;
+        }
         int runs = 0;
     } closing;
     Logic().Push(a.Handler());

@@ -115,7 +115,9 @@ TEST_F(ShowHomeViewLogicTest, TheHomeWithTheDesktopShowingKeepsItAndOneStackEntr
 }
 
 TEST_F(ShowHomeViewLogicTest, TheHomeKeyShowsTheHomeOnlyWhileItsListenerIsRegistered) {
-    auto homeKey = [] { VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::HomeBtnDown); };
+    auto homeKey = [] {
+        VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::HomeBtnDown);
+    };
     homeKey();
     EXPECT_EQ(RecordingViewBase::Take(), "");
     ShowHomeViewLogic::RegisterHomeBtn();

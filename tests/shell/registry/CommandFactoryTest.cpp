@@ -25,15 +25,19 @@ std::string Made(const std::shared_ptr<ICommand>& command) {
 
 TEST(CommandFactory, ProvidedBuildersGetTheParametersOfTheirForm) {
     for (const char* type : {"WebBrowser", "Browser", "AppDetails"})
-        ASSERT_TRUE(CommandFactory::Provide(type, CommandFactory::TextBuilder([type](const std::string& url, UseType use) {
-            return std::make_shared<BuiltCommand>(std::string(type) + "(" + url + "," + Engine::EnumToString(use) + ")");
-        })));
+        ASSERT_TRUE(
+            CommandFactory::Provide(type, CommandFactory::TextBuilder([type](const std::string& url, UseType use) {
+                                        return std::make_shared<BuiltCommand>(std::string(type) + "(" + url + "," +
+                                                                              Engine::EnumToString(use) + ")");
+                                    })));
     ASSERT_TRUE(CommandFactory::Provide("StoreLaboratory", CommandFactory::NumberBuilder([](int id) {
-        return std::make_shared<BuiltCommand>("StoreLaboratory(" + std::to_string(id) + ")");
-    })));
+                                            return std::make_shared<BuiltCommand>("StoreLaboratory(" +
+                                                                                  std::to_string(id) + ")");
+                                        })));
     ASSERT_TRUE(CommandFactory::Provide("PhotoList", CommandFactory::FlagBuilder([](bool ignore) {
-        return std::make_shared<BuiltCommand>(std::string("PhotoList(") + (ignore ? "true" : "false") + ")");
-    })));
+                                            return std::make_shared<BuiltCommand>(std::string("PhotoList(") +
+                                                                                  (ignore ? "true" : "false") + ")");
+                                        })));
 
     const CommandFactory factory;
     EXPECT_EQ(Made(factory.Create("WebBrowser", "https://a.example", UseType::Cinema)),

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "engine/core/Application.h"
-#include "shell/registry/CommandRegister.h"
-#include "shell/registry/CrossPlatformRegister.h"
 #include "shell/app/LauncherEntry.h"
 #include "shell/app/MockEntry.h"
+#include "shell/registry/CommandRegister.h"
+#include "shell/registry/CrossPlatformRegister.h"
 #include "shell/registry/ShellClasses.h"
 #include "shell/registry/TerminalRegister.h"
 #include "shell/registry/UIRegister.h"

@@ -94,15 +94,18 @@ TEST_F(DataAnalysisMgrTest, DaysAreCalendarDaysAndAreCappedAt30ForTheDailyFamily
         CalendarDate today;
         int days;
     };
-    const Case cases[] = {
-        {"12/20/2024", {2025, 1, 2}, 13},
-        {"12/31/2024", {2025, 1, 1}, 1},  // the last day of a leap year and the next are two days
-        {"12/31/2024", {2025, 1, 2}, 2},
-        {"2/28/2024", {2024, 3, 1}, 2},
-        {"1/1/2025", {2025, 12, 31}, 364},
-        {"3/1/2020", {2025, 3, 1}, 1826},
-        {"3/7/2025", {2025, 4, 16}, 40},
-    };
+    const Case
+        cases
+            [] =
+                {
+                    {"12/20/2024", {2025, 1, 2}, 13},
+                    {"12/31/2024", {2025, 1, 1}, 1},  // the last day of a leap year and the next are two days
+                    {"12/31/2024", {2025, 1, 2}, 2},
+                    {"2/28/2024", {2024, 3, 1}, 2},
+                    {"1/1/2025", {2025, 12, 31}, 364},
+                    {"3/1/2020", {2025, 3, 1}, 1826},
+                    {"3/7/2025", {2025, 4, 16}, 40},
+                };
     for (const Case& c : cases) {
         PlayerPrefs::DeleteAll();
         PlayerPrefs::SetString("key_installtime1215", c.installed);

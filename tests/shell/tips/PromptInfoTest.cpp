@@ -19,9 +19,9 @@
 #include "platform/java/JavaCallRecord.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/navigation/BackLogic.h"
-#include "ui/threedof/ThreeDofManager.h"
 #include "ui/hover/UIOnHoverTap.h"
 #include "ui/manager/UIManager.h"
+#include "ui/threedof/ThreeDofManager.h"
 #include "ui/views/UISetting.h"
 
 namespace Nimbo {
@@ -44,8 +44,10 @@ protected:
         BackLogic::Instance().Clear();
         Manager().ReadPreferences();
         Manager().isShow = false;
-        m_Events.Register(VadevFramework::ViewEventID::Finish3Dof, VadevFramework::OnEvent::Bind<&PromptInfoTest::Note>(this));
-        m_Events.Register(VadevFramework::AndroidEventID::Change3Dof, VadevFramework::OnEvent::Bind<&PromptInfoTest::Note>(this));
+        m_Events.Register(VadevFramework::ViewEventID::Finish3Dof,
+                          VadevFramework::OnEvent::Bind<&PromptInfoTest::Note>(this));
+        m_Events.Register(VadevFramework::AndroidEventID::Change3Dof,
+                          VadevFramework::OnEvent::Bind<&PromptInfoTest::Note>(this));
     }
     void TearDown() override {
         m_Events.UnRegisterAll();

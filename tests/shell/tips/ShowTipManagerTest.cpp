@@ -19,10 +19,10 @@
 namespace Nimbo {
 namespace {
 
+using VadevFramework::RecordingViewBase;
 using VadevFramework::NetworkModule::AppData;
 using VadevFramework::NetworkModule::AppInfoData;
 using VadevFramework::NetworkModule::AppPackageInfo;
-using VadevFramework::RecordingViewBase;
 
 AppInfoData StoreRecord(const std::string& package, double price, const std::string& appId = "app-1") {
     AppInfoData record;
@@ -49,7 +49,8 @@ protected:
         Tips().Clear();
         InstallAppController::Instance().Reset();
         auto& save = Platform::SaveSystem::Instance();
-        for (const char* key : {"com.paid", "com.free", "com.xr.a", "com.xr.b"}) save.DeleteKey(key, StoreAppKeyInfo::kSaveFile);
+        for (const char* key : {"com.paid", "com.free", "com.xr.a", "com.xr.b"})
+            save.DeleteKey(key, StoreAppKeyInfo::kSaveFile);
         CloudFixture::TearDown();
     }
     static ShowTipManager& Tips() { return ShowTipManager::Instance(); }

@@ -52,8 +52,9 @@ TEST_F(SuperCurvedControllerTest, SegmentsByAngleAndTheTesselationSize) {
         float angle;
         float segments;
     };
-    const Case cases[] = {{0, 1},  {-1, 1}, {1, 1}, {45, (0.01f + 0.5f * 0.49f) * 16}, {-45, (0.01f + 0.5f * 0.49f) * 16},
-                          {90, 8}, {360, 16}};
+    const Case cases[] = {
+        {0, 1},  {-1, 1},  {1, 1}, {45, (0.01f + 0.5f * 0.49f) * 16}, {-45, (0.01f + 0.5f * 0.49f) * 16},
+        {90, 8}, {360, 16}};
     for (const Case& c : cases) EXPECT_NEAR(controller->GetSegmentsByAngle(c.angle), c.segments, 1e-4f) << c.angle;
     controller->SetQuality(100);
     EXPECT_EQ(controller->GetTesslationSize(true), glm::vec2(1000, 500) / 8.0f / 10.0f) << "quality clamped to 10";

@@ -21,9 +21,9 @@ TEST(FileLogic, ByteSize2StringTakesTheLargestUnitWithOneDecimal) {
     struct Case {
         std::int64_t bytes;
         const char* text;
-    } cases[] = {{0, "0.0B"},           {512, "512.0B"},          {1023, "1023.0B"},
-                 {1024, "1.0KB"},       {1536, "1.5KB"},          {1048575, "1024.0KB"},
-                 {1048576, "1.0MB"},    {3221225472, "3.0GB"},    {5497558138880, "5120.0GB"},
+    } cases[] = {{0, "0.0B"},        {512, "512.0B"},       {1023, "1023.0B"},
+                 {1024, "1.0KB"},    {1536, "1.5KB"},       {1048575, "1024.0KB"},
+                 {1048576, "1.0MB"}, {3221225472, "3.0GB"}, {5497558138880, "5120.0GB"},
                  {-5, "-5.0B"}};
     for (const Case& c : cases) EXPECT_EQ(FileLogic::ByteSize2String(c.bytes), c.text) << c.bytes;
 }
@@ -86,9 +86,9 @@ TEST_F(ItemRenderTest, AFolderShowsItsEntryCountAndAFileItsSize) {
         const char* size;
         bool unionShown;
     } cases[] = {
-        {FileType::Directory, 1, "1item", "", true},   {FileType::Directory, 0, "0item", "", true},
-        {FileType::Directory, 3, "3items", "", true},  {FileType::Directory, -1, "", "", true},
-        {FileType::Movie, 1536, "", "1.5KB", false},   {FileType::File, 10, "", "10.0B", false},
+        {FileType::Directory, 1, "1item", "", true},  {FileType::Directory, 0, "0item", "", true},
+        {FileType::Directory, 3, "3items", "", true}, {FileType::Directory, -1, "", "", true},
+        {FileType::Movie, 1536, "", "1.5KB", false},  {FileType::File, 10, "", "10.0B", false},
     };
     for (const Case& c : cases) {
         auto data = std::make_shared<FileData>();

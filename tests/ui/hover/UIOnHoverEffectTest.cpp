@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "framework/feedback/AudioManager.h"
 #include "framework/feedback/SoundEffectManager.h"
 #include "framework/feedback/VibratorManager.h"
 #include "platform/touch/GestureSource.h"
 #include "support/EngineTest.h"
-#include "engine/audio/AudioSource.h"
-#include "framework/feedback/AudioManager.h"
 #include "ui/hover/UIOnHoverTap.h"
 #include "ui/support/RecordingShellCalls.h"
 
@@ -95,8 +95,9 @@ TEST_F(UIOnHoverEffectTest, ATapVibratesThenClicksAsTheSwitchesSay) {
         effect->milliseconds = c.milliseconds;
         VibratorManager::Instance().SetIsVibrationEnable(c.vibrationOn);
         TapOnButton();
-        EXPECT_EQ(calls->lines, c.vibrates ? std::vector<std::string>{"StartOneShock(" + std::to_string(c.milliseconds) + ", 100)"}
-                                           : std::vector<std::string>{});
+        EXPECT_EQ(calls->lines,
+                  c.vibrates ? std::vector<std::string>{"StartOneShock(" + std::to_string(c.milliseconds) + ", 100)"}
+                             : std::vector<std::string>{});
         EXPECT_EQ(Played(), c.clicks ? std::vector<std::string>{"BtnClick"} : std::vector<std::string>{});
     }
 }

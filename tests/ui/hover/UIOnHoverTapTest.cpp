@@ -26,7 +26,8 @@ public:
         GestureSource::Reset();
         EventSystemManager::Instance().OnCacheReset();
         tap = Engine::GameObject::Create<Engine::RectTransform>("Button")->AddComponent<UIOnHoverTap>();
-        EventSystemManager::Instance().Register(ViewEventID::SpaceRayTap, OnEvent::Bind<&UIOnHoverTapTest::OnSpaceRayTap>(this));
+        EventSystemManager::Instance().Register(ViewEventID::SpaceRayTap,
+                                                OnEvent::Bind<&UIOnHoverTapTest::OnSpaceRayTap>(this));
     }
     void TearDown() override {
         EventSystemManager::Instance().OnCacheReset();

@@ -71,7 +71,8 @@ TEST_F(KeycodeInputterTest, ReleaseForgetsTheMonitorsAndANewRegistrationStartsAg
 }
 
 TEST_F(KeycodeInputterTest, EmptyCallbacksAreSkippedAndTheStateStillChanges) {
-    inputter.RegisterKeycodeMonitor(KeyCode::Escape, nullptr, [this] { log.push_back("end"); }, nullptr);
+    inputter.RegisterKeycodeMonitor(
+        KeyCode::Escape, nullptr, [this] { log.push_back("end"); }, nullptr);
     for (bool held : {true, true, false}) Step(held);
     EXPECT_EQ(log, (std::vector<std::string>{"end"}));
 }

@@ -8,14 +8,14 @@
 #include "engine/assets/Material.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/rendering/Camera.h"
-#include "ui/input/SuperInputModule.h"
 #include "engine/core/Transform.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/Renderer.h"
 #include "ui/input/LaserCtrl.h"
 #include "ui/input/MonoForwardRay.h"
+#include "ui/input/SuperInputModule.h"
 
 namespace VadevFramework {
 namespace {
@@ -53,8 +53,12 @@ protected:
             {glm::degrees(std::asin(-d.y)), glm::degrees(std::atan2(d.x, d.z)), 0});
     }
     float Param(const char* name) const {
-        return laserObject->transform()->Find(LaserBeam::kDotName)->gameObject()->GetComponent<MeshRenderer>()
-            ->sharedMaterial()->GetFloat(name);
+        return laserObject->transform()
+            ->Find(LaserBeam::kDotName)
+            ->gameObject()
+            ->GetComponent<MeshRenderer>()
+            ->sharedMaterial()
+            ->GetFloat(name);
     }
 
     GameObject* laserObject = nullptr;

@@ -112,7 +112,8 @@ TEST_F(SuperInputModuleTest, PressAndReleaseOnAButtonClickIt) {
     RunFrames(1);
     Press();
     Release();
-    EXPECT_EQ(log, (std::vector<std::string>{"Button:enter", "Button:focus", "Button:down", "Button:up", "Button:click"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Button:enter", "Button:focus", "Button:down", "Button:up", "Button:click"}));
 }
 
 TEST_F(SuperInputModuleTest, DownAndUpInOneFrameSendDownUpAndClickThenTheNoticesInThatOrder) {
@@ -186,8 +187,8 @@ TEST_F(SuperInputModuleTest, ThePointerNoticesEnterOnceHoverEveryFrameThenExitAn
     RunFrames(3);
     AimAt(kPanel);
     RunFrames(1);
-    EXPECT_EQ(notices.log, (std::vector<std::string>{"enter:Button", "hover:Button", "hover:Button", "exit:Button",
-                                                     "enter:Panel"}));
+    EXPECT_EQ(notices.log,
+              (std::vector<std::string>{"enter:Button", "hover:Button", "hover:Button", "exit:Button", "enter:Panel"}));
 }
 
 TEST_F(SuperInputModuleTest, AHitObjectDestroyedMeanwhileRaisesNoExit) {

@@ -82,11 +82,10 @@ TEST_F(SystemInputFieldLayoutTest, UpAndDownInAMultiLineFieldKeepTheColumn) {
         int to;
     };
     const Case cases[] = {
-        {2, KeyCode::DownArrow, 7},   // past the short line's last letter: its end
-        {6, KeyCode::UpArrow, 1},     // the letter at the same column
-        {10, KeyCode::UpArrow, 7},
-        {1, KeyCode::UpArrow, 0},     // the first line goes to the start
-        {10, KeyCode::DownArrow, 14}, // the last line goes to the end
+        {2, KeyCode::DownArrow, 7},                              // past the short line's last letter: its end
+        {6, KeyCode::UpArrow, 1},                                // the letter at the same column
+        {10, KeyCode::UpArrow, 7},    {1, KeyCode::UpArrow, 0},  // the first line goes to the start
+        {10, KeyCode::DownArrow, 14},                            // the last line goes to the end
     };
     for (const Case& c : cases) {
         field->SetCaretPosition(c.from);

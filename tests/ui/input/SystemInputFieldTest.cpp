@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "InputFieldFixture.h"
 #include "engine/core/PlatformTraits.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/InputMethod.h"
-#include "InputFieldFixture.h"
 #include "support/LogCapture.h"
 
 namespace VadevFramework {

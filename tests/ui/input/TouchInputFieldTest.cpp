@@ -18,7 +18,9 @@ namespace {
 // Records what the field asks and lets the test reply as a keyboard would.
 class FakeKeyboardHandler : public IKeyboardHandler {
 public:
-    void ShowKeyboard(const std::string& msg, int index) override { shown.push_back(msg + "@" + std::to_string(index)); }
+    void ShowKeyboard(const std::string& msg, int index) override {
+        shown.push_back(msg + "@" + std::to_string(index));
+    }
     void Register(KeyboardAction a) override {
         ++registrations;
         action = std::move(a);

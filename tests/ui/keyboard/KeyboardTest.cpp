@@ -75,10 +75,12 @@ TEST_F(KeyboardTest, ShiftIsOneShotAndCapsLockHoldsIt) {
         {"shift types one capital", {"AlphaKeyboard/Shift", "AlphaKeyboard/a", "AlphaKeyboard/b"}, "Ab", false, false},
         {"shift with no shift value", {"AlphaKeyboard/Shift", "AlphaKeyboard/AlphaSubKeys/Comma"}, ",", false, false},
         {"caps lock holds", {"AlphaKeyboard/CapsLock", "AlphaKeyboard/a", "AlphaKeyboard/b"}, "AB", true, true},
-        {"shift ends caps lock", {"AlphaKeyboard/CapsLock", "AlphaKeyboard/Shift", "AlphaKeyboard/a"}, "a", false,
+        {"shift ends caps lock",
+         {"AlphaKeyboard/CapsLock", "AlphaKeyboard/Shift", "AlphaKeyboard/a"},
+         "a",
+         false,
          false},
-        {"caps lock twice", {"AlphaKeyboard/CapsLock", "AlphaKeyboard/CapsLock", "AlphaKeyboard/a"}, "a", false,
-         false},
+        {"caps lock twice", {"AlphaKeyboard/CapsLock", "AlphaKeyboard/CapsLock", "AlphaKeyboard/a"}, "a", false, false},
     };
     for (const Case& c : cases) {
         keyboard->Clear();

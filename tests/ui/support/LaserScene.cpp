@@ -7,10 +7,10 @@
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "platform/touch/GestureSource.h"
-#include "ui/settings/HVScreenManager.h"
-#include "ui/settings/RaySettingMgr.h"
 #include "ui/input/LaserCtrl.h"
 #include "ui/input/SwitchModeLogic.h"
+#include "ui/settings/HVScreenManager.h"
+#include "ui/settings/RaySettingMgr.h"
 #include "ui/threedof/ThreeDofHelper.h"
 #include "ui/threedof/ThreeDofManager.h"
 
@@ -75,20 +75,30 @@ void LaserScene::DriveFromCamera() {
 }
 
 bool LaserScene::BeamShown() const {
-    return laserObject->transform()->Find(VadevFramework::LaserBeam::kBeamName)->gameObject()->GetComponent<LineRenderer>()->enabled();
+    return laserObject->transform()
+        ->Find(VadevFramework::LaserBeam::kBeamName)
+        ->gameObject()
+        ->GetComponent<LineRenderer>()
+        ->enabled();
 }
 
 bool LaserScene::ReticleShown() const {
-    return laserObject->transform()->Find(VadevFramework::LaserBeam::kDotName)->gameObject()->GetComponent<MeshRenderer>()->enabled();
+    return laserObject->transform()
+        ->Find(VadevFramework::LaserBeam::kDotName)
+        ->gameObject()
+        ->GetComponent<MeshRenderer>()
+        ->enabled();
 }
 
 void LaserScene::Gesture(int fingers, int kind, float dx, float dy) {
-    Platform::GestureSource::Feed({fingers, static_cast<Platform::GestureKind>(kind), Platform::SwipeDirection::None,
-                                   {0, 0}, {dx, dy}});
+    Platform::GestureSource::Feed(
+        {fingers, static_cast<Platform::GestureKind>(kind), Platform::SwipeDirection::None, {0, 0}, {dx, dy}});
     RunFrames(1);
 }
 
-void LaserScene::Send(int id, const ObjectArray& param) { VadevFramework::EventSystemManager::Instance().Send(id, param); }
+void LaserScene::Send(int id, const ObjectArray& param) {
+    VadevFramework::EventSystemManager::Instance().Send(id, param);
+}
 
 void LaserScene::OnEvent(int key, const ObjectArray& param) {
     std::string text = EnumToString(static_cast<ViewEventID>(key));

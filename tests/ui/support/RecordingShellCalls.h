@@ -20,7 +20,9 @@ public:
     }
     ~RecordingShellCalls() override = default;
 
-    void Change3Dof(bool open) override { lines.push_back(std::string("Change3Dof(") + (open ? "true" : "false") + ")"); }
+    void Change3Dof(bool open) override {
+        lines.push_back(std::string("Change3Dof(") + (open ? "true" : "false") + ")");
+    }
     void SetPhoneThreeDof() override { lines.push_back("SetPhoneThreeDof()"); }
     void SetOrientation(bool landscape) override {
         lines.push_back(std::string("SetOrientation(") + (landscape ? "true" : "false") + ")");

@@ -43,7 +43,8 @@ protected:
     std::vector<std::string> Methods() const {
         std::vector<std::string> methods;
         for (const auto& call : side.Calls())
-            if (call.className == ThreeDofHelper::kClassName) methods.push_back(call.kind == Platform::JavaCallKind::New ? "new" : call.member);
+            if (call.className == ThreeDofHelper::kClassName)
+                methods.push_back(call.kind == Platform::JavaCallKind::New ? "new" : call.member);
         return methods;
     }
 
@@ -67,7 +68,8 @@ TEST_F(ThreeDofHelperTest, TheSensorSamplesReachTheNoticeOnTheSensorsThreadWithT
     ASSERT_EQ(seen.samples.size(), 1u);
     EXPECT_EQ(seen.samples[0], glm::quat(0.98f, 0, 0, -0.2f));
     EXPECT_NE(seen.threads[0], std::this_thread::get_id());
-    EXPECT_EQ(Methods(), (std::vector<std::string>{"new", "initSensor", "setCallback", "onResumed", "onPause", "reset"}));
+    EXPECT_EQ(Methods(),
+              (std::vector<std::string>{"new", "initSensor", "setCallback", "onResumed", "onPause", "reset"}));
     EXPECT_EQ(side.Sensor().Resets(), 1);
 }
 
@@ -109,7 +111,8 @@ TEST_F(ThreeDofHelperTest, ReadsNeverMixTwoSamplesAndARemovedSubscriberIsNeverCa
         ++reads;
         SensorAngles::Sample sample = writer.angles.Read();
         bool same = std::abs(sample.localRotation.x - sample.laserRotation.x - 25) < 1e-3f &&
-                    sample.localRotation.y == sample.laserRotation.y && sample.localRotation.z == sample.laserRotation.z;
+                    sample.localRotation.y == sample.laserRotation.y &&
+                    sample.localRotation.z == sample.laserRotation.z;
         if (!same && sample.localRotation != glm::vec3(0.0f)) ++torn;
         if (!writer.removed.load() && writer.calls.load() >= 2000) {
             ThreeDofHelper::iMUQuatertionDelegate().Remove(callback);

@@ -22,7 +22,7 @@ TEST(ThreeDofManagerVersion, AppVersionNumbersKeepTheirPartsApart) {
         int number;
     } cases[] = {
         {"1.2.3", 1002003}, {"1.10", 1010000}, {"11.0", 11000000}, {"1", 1000000}, {"0.0.1", 1},
-        {"", -2},           {"1..2", -2},      {"1.2.3.4", -2},   {"1.x", -2},   {"1.1000", -2},
+        {"", -2},           {"1..2", -2},      {"1.2.3.4", -2},    {"1.x", -2},    {"1.1000", -2},
         {"-1.0", -2},       {" 1.0", -2},      {"1.0.", -2},
     };
     for (const Case& c : cases) EXPECT_EQ(ThreeDofManager::AppVersionNumber(c.text), c.number) << c.text;

@@ -36,7 +36,8 @@ TEST_F(TouchComponentRegisterTest, AListAndASliderComeFromTheirTemplateWithTheir
                      {"name": "Volume", "transform": {"type": "RectTransform"},
                       "components": [{"type": "Slider"},
                                      {"type": "TouchSlider", "m_Slider": "", "m_Speed": 0.002, "m_Horziontal": false}]}]
-    })"), "Panel");
+    })"),
+                                           "Panel");
     ASSERT_TRUE(prefab.ok()) << prefab.error();
     Engine::GameObject* panel = Engine::Object::Instantiate(prefab.value());
     ASSERT_TRUE(panel);

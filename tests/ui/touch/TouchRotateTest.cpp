@@ -28,11 +28,11 @@ TEST(TouchRotateSpeed, ConstraintSpeedShapesEachAxisAlongItsCurve) {
         float shapedX, shapedY;
     } cases[] = {
         {0, 0, 0, 0},
-        {39, 0, std::log(1.65f) * 150, 0},           // the slow branch
-        {40, 0, std::log(5.0f) * 150, 0},            // the steep branch
+        {39, 0, std::log(1.65f) * 150, 0},  // the slow branch
+        {40, 0, std::log(5.0f) * 150, 0},   // the steep branch
         {-40, 0, -std::log(5.0f) * 150, 0},
-        {4000, 0, 600, 0},                           // clamped
-        {0, 20, 0, std::log(5.0f) * 150},            // y is doubled first: 40
+        {4000, 0, 600, 0},                 // clamped
+        {0, 20, 0, std::log(5.0f) * 150},  // y is doubled first: 40
         {0, -19.5f, 0, -std::log(1.65f) * 150},
         {0, -4000, 0, -600},
     };

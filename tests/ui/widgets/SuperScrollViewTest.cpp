@@ -42,9 +42,7 @@ private:
 };
 
 struct PageFactory : ISuperNodeFactory {
-    std::shared_ptr<ISuperScrollNode> Create() override {
-        return std::make_shared<PageNode>(journal, created++);
-    }
+    std::shared_ptr<ISuperScrollNode> Create() override { return std::make_shared<PageNode>(journal, created++); }
     void Recycle(std::shared_ptr<ISuperScrollNode>) override { ++recycled; }
     std::vector<std::string> journal;
     int created = 0;
@@ -173,7 +171,8 @@ TEST_F(SuperScrollViewTest, AnEvenDisplayCountOrNoFactoryIsRefusedAndChangesNoth
     auto other = std::make_shared<PageFactory>();
     EXPECT_THROW(view->RefreshNodes(Pages(8), other, parser, 4), std::logic_error);
     EXPECT_EQ(log.Texts(Engine::LogType::Error),
-              std::vector<std::string>{" ## Uni Error ## Cls:SuperScrollView Func:RefreshNodes Info:Only odd displayCount support"});
+              std::vector<std::string>{
+                  " ## Uni Error ## Cls:SuperScrollView Func:RefreshNodes Info:Only odd displayCount support"});
     EXPECT_THROW(view->RefreshNodes(Pages(8), nullptr, parser, 5), std::invalid_argument);
     EXPECT_EQ(view->PageCount(), 5);
     EXPECT_EQ(other->created, 0);
@@ -187,7 +186,8 @@ TEST_F(SuperScrollViewTest, ScrollNextTurnsTheWindowOnePageAtATime) {
     std::vector<float> progress;
     int completed = 0;
     auto next = [&] {
-        view->ScrollNext(0.1f, [&] { ++completed; }, [&](float p) { progress.push_back(p); });
+        view->ScrollNext(
+            0.1f, [&] { ++completed; }, [&](float p) { progress.push_back(p); });
         RunFrames(10);
     };
     next();
@@ -208,7 +208,8 @@ TEST_F(SuperScrollViewTest, ScrollNextTurnsTheWindowOnePageAtATime) {
     EXPECT_EQ(Shown(), (std::vector<int>{2, 3, 4}));
     EXPECT_NEAR(Position(), 1, 1e-4f);
 
-    view->ScrollNext(0.1f, [&] { ++completed; }, nullptr);
+    view->ScrollNext(
+        0.1f, [&] { ++completed; }, nullptr);
     EXPECT_EQ(completed, 5) << "on the last page the completion runs at once";
     EXPECT_FALSE(view->CurrentScrollTask().move);
 
@@ -225,13 +226,15 @@ TEST_F(SuperScrollViewTest, ScrollNextTurnsTheWindowOnePageAtATime) {
 TEST_F(SuperScrollViewTest, AScrollOfNoTimeCompletesAtItsFirstFrameStep) {
     view->RefreshNodes(Pages(5), factory, parser);
     int completed = 0;
-    view->ScrollTo(1, 0, [&] { ++completed; }, nullptr);
+    view->ScrollTo(
+        1, 0, [&] { ++completed; }, nullptr);
     EXPECT_EQ(completed, 0);
     RunFrames(1, 0.0f);
     EXPECT_EQ(completed, 1) << "a frame in which no time passes completes it too";
     EXPECT_EQ(view->CurPageIndex(), 1);
 
-    view->ScrollTo(2, 0.5f, [&] { ++completed; }, nullptr);
+    view->ScrollTo(
+        2, 0.5f, [&] { ++completed; }, nullptr);
     RunFrames(3, 0.0f);
     EXPECT_EQ(completed, 1) << "a timed scroll waits for time to pass";
     EXPECT_NEAR(Position(), 0.5f, 1e-4f);
@@ -241,9 +244,11 @@ TEST_F(SuperScrollViewTest, AScrollOfNoTimeCompletesAtItsFirstFrameStep) {
 TEST_F(SuperScrollViewTest, ANewScrollReplacesTheRunningOneWithoutItsCompletion) {
     view->RefreshNodes(Pages(5), factory, parser);
     int first = 0, second = 0;
-    view->ScrollTo(1, 0.5f, [&] { ++first; }, nullptr);
+    view->ScrollTo(
+        1, 0.5f, [&] { ++first; }, nullptr);
     RunFrames(2);
-    view->ScrollTo(0, 0.1f, [&] { ++second; }, nullptr);
+    view->ScrollTo(
+        0, 0.1f, [&] { ++second; }, nullptr);
     RunFrames(10);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);

@@ -199,7 +199,8 @@ TEST_F(OnlineVoiceLogicTest, ADestroyedPanelLogicIsCalledBackByNothing) {
     EXPECT_TRUE(player->IsPlaying()) << "the stop went unheard";
     EXPECT_EQ(player->ListenerCount(), 0u);
     for (const char* name : {"PlayPauseBtn", "NextBtn", "ExitBtn"}) {
-        auto* button = panel->transform()->Find(std::string("BG/Music/HoverArea/") + name)
+        auto* button = panel->transform()
+                           ->Find(std::string("BG/Music/HoverArea/") + name)
                            ->GetComponent<VadevFramework::UIOnHoverTap>();
         EXPECT_FALSE(button->m_TapEvent) << name;
     }

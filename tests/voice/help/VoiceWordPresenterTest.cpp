@@ -18,8 +18,8 @@
 namespace Nimbo {
 namespace {
 
-using VadevFramework::UIManager;
 using VadevFramework::EnterOptions;
+using VadevFramework::UIManager;
 
 // The help page (41) entered over the text toast (9) as the group below it.
 class VoiceWordPresenterTest : public NimboTest::VoiceTest {
@@ -68,7 +68,8 @@ TEST_F(VoiceWordPresenterTest, ShowsTheWordsOfTheRecogniserLanguage) {
         UIManager::Instance().Pop();
         RunFrames(3);
     }
-    EXPECT_EQ(m_View->WordCN()->transform()->parent()->Find("VoiceWordTitle")->GetComponent<Engine::Text>()->text(), "Spoken words")
+    EXPECT_EQ(m_View->WordCN()->transform()->parent()->Find("VoiceWordTitle")->GetComponent<Engine::Text>()->text(),
+              "Spoken words")
         << "the texts are set once, when the page is made";
 }
 

@@ -6,11 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/core/Container.h"
+#include "shell/registry/UIRegister.h"
 #include "support/LogCapture.h"
 #include "ui/manager/UIManager.h"
 #include "voice/VoiceClasses.h"
 #include "voice/VoiceTest.h"
-#include "shell/registry/UIRegister.h"
 
 namespace Nimbo {
 namespace {
