@@ -7,23 +7,24 @@
 #include <thread>
 
 #include "HostCloud.h"
+#include "HostPointer.h"
 #include "HostSignals.h"
 #include "ScriptPlayer.h"
 #include "ScriptReader.h"
+#include "StartScene.h"
 #include "ViewsReport.h"
 #include "avatar/AvatarClasses.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/PlatformTraits.h"
 #include "engine/core/PlayerPrefs.h"
-#include "framework/core/Container.h"
 #include "framework/textures/TextureLoader.h"
 #include "home/HomeClasses.h"
 #include "platform/analytics/UsageAnalyticsSdkRecorder.h"
 #include "platform/android/AndroidSide.h"
 #include "platform/java/JavaCallRecord.h"
 #include "settings/SettingsClasses.h"
-#include "shell/app/LauncherEntry.h"
 #include "shell/app/Program.h"
 #include "store/StoreClasses.h"
 #include "voice/VoiceClasses.h"
@@ -38,6 +39,29 @@ constexpr float kMaximumStep = 1.0f / 3.0f;
 
 bool ShouldStop() { return HostSignals::QuitAsked() || Engine::Application::quitRequested(); }
 
+// The host runs as the phone: the Android platform, whose package stands
+// here as the unpacked package folder. The platform before the run comes
+// back when it ends, however it ends.
+struct AndroidScope {
+    explicit AndroidScope(const std::string& packageFolder) {
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+        Engine::Application::SetDataPath(packageFolder);
+        // Its text fields take the host's own keyboard (type and press lines),
+        // as a desktop's do, rather than waiting for a system keyboard.
+        Engine::PlatformTraits::Set(Engine::PlatformTraits::Defaults(Engine::RuntimePlatform::LinuxPlayer));
+    }
+    ~AndroidScope() {
+        Engine::PlatformTraits::Reset();
+        Engine::Application::SetPlatform(m_Platform);
+        Engine::Application::SetDataPath(m_DataPath);
+    }
+    AndroidScope(const AndroidScope&) = delete;
+    AndroidScope& operator=(const AndroidScope&) = delete;
+
+    Engine::RuntimePlatform m_Platform = Engine::Application::platform();
+    std::string m_DataPath = Engine::Application::dataPath();
+};
+
 // Puts the default signal actions back when a run ends, however it ends.
 struct SignalScope {
     SignalScope() { HostSignals::Install(); }
@@ -51,6 +75,7 @@ struct SignalScope {
 int Host::Run() {
     SignalScope signals;
     if (!PrepareFolders()) return 1;
+    AndroidScope android(m_Options.packageFolder);
     std::unique_ptr<ScriptReader> reader = OpenScript();
     if (!reader) return 1;
     HostCloud cloud;
@@ -64,7 +89,10 @@ int Host::Run() {
         [this](const Platform::UsageAnalyticsSdkRecorder::Record& record) { Print(record.ToJsonLine()); });
     Platform::UsageAnalyticsSdk::Install(analytics);
     ScriptPlayer player(std::move(reader), m_Options.script ? "the script " + *m_Options.script : "standard input",
-                        side, [this] { Print(ViewsReport::JsonLine()); });
+                        side, [this] {
+                            Print(ViewsReport::JsonLine());
+                            Print(HostPointer::JsonLine());
+                        });
 
     Nimbo::VoiceClasses::Provide();
     Nimbo::HomeClasses::Provide();
@@ -72,9 +100,7 @@ int Host::Run() {
     Nimbo::AvatarClasses::Provide();
     Nimbo::SettingsClasses::Provide();
     Nimbo::Program::Main();
-    // The Java side here is the phone's (its package stays a folder), so
-    // the phone's start entry runs: it asks that side for a start scene.
-    VadevFramework::Container::Regist<Nimbo::IEntry, Nimbo::LauncherEntry>();
+    StartScene::Build();
     Engine::FrameLoop::SendApplicationFocus(true);
     if (m_Options.frames)
         RunFrames(*m_Options.frames, player);

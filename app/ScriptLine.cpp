@@ -79,6 +79,17 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         line.kind = ScriptLine::Kind::PlayerEnd;
         return line;
     }
+    if (text == "aim" || (text.starts_with("aim") && text.size() > 3 && IsBlank(text[3]))) {
+        std::string_view path = TrimmedFront(text.substr(3));
+        while (!path.empty() && IsBlank(path.back())) path.remove_suffix(1);
+        if (path.empty() || Words(path).size() != 1) {
+            error = "an aim line is \"aim PATH\" or \"aim off\"";
+            return std::nullopt;
+        }
+        line.kind = ScriptLine::Kind::Aim;
+        if (path != "off") line.message = std::string(path);
+        return line;
+    }
     line.message = std::string(text);
     return line;
 }

@@ -15,13 +15,14 @@ namespace NimboHost {
 // One line of a host script (docs/HOST_SCRIPT.md), optionally after a delay
 // in frames: a message text of the Android side, a delay alone, "?views"
 // (print where the view manager stands), "say WORDS" (the wearer speaks
-// to the offline recogniser) or "player end" (the media that plays comes
-// to its end).
+// to the offline recogniser), "player end" (the media that plays comes
+// to its end) or "aim PATH" and "aim off" (turn the ray at an object of a
+// shown view, or away from the panels).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd };
+    enum class Kind { Message, Views, Say, PlayerEnd, Aim };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
-    std::string message;   // the message, or the words said; empty for a delay alone
+    std::string message;   // the message, the words said or the path aimed at; empty for a delay alone or "aim off"
     Kind kind = Kind::Message;
 
     bool operator==(const ScriptLine&) const = default;
@@ -29,7 +30,8 @@ struct ScriptLine {
 
 // Reads one line: "+N " before the rest is the delay. Nothing for a blank
 // line or a comment ("#"); nothing with `error` set for a bad delay, a
-// "say" without words or a "player" line other than "player end". A message text is taken as it is: the shell judges it.
+// "say" without words, a "player" line other than "player end" or an "aim"
+// without a path. A message text is taken as it is: the shell judges it.
 std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& error);
 
 // A message text that is the host's own input for the engine instead of a

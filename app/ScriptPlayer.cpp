@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "HostPointer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
@@ -71,6 +72,11 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
             m_Side.Say(m_Pending->message);
         } else if (m_Pending->kind == ScriptLine::Kind::PlayerEnd) {
             EndPlayback();
+        } else if (m_Pending->kind == ScriptLine::Kind::Aim) {
+            std::string error;
+            if (!(m_Pending->message.empty() ? HostPointer::AimOff(error)
+                                             : HostPointer::Aim(m_Pending->message, error)))
+                Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + ": " + error);
         } else if (input && input->device == InputLine::Device::Sensor) {
             if (!m_Side.FeedQuaternion(input->values))
                 Engine::Debug::LogWarning("nimbo: script line " + std::to_string(m_LineNumber) +

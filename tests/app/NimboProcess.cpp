@@ -116,6 +116,22 @@ bool NimboProcess::ReadUntil(const std::string& text) {
     }
 }
 
+const std::string& NimboProcess::ReadAll() {
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (m_Output >= 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd ready{m_Output, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+        char block[4096];
+        const ssize_t count = ::read(m_Output, block, sizeof block);
+        if (count <= 0) break;
+        m_Read.append(block, static_cast<size_t>(count));
+    }
+    return m_Read;
+}
+
 bool NimboProcess::WaitForBlockedOutput() const {
     // Seen twice in a row in the same write to standard output, with the
     // pipe holding as much as before: nobody reads it, so that write waits.

@@ -36,6 +36,8 @@ public:
     void CloseInput();
     // Reads the output until `text` appears after what an earlier call found.
     bool ReadUntil(const std::string& text);
+    // Reads the output until the process closes it; all that it wrote.
+    const std::string& ReadAll();
     // Closes the reading end of the output pipe: the next write fails.
     void CloseOutput();
     // Lets the output pipe fill up: true once the process's main thread is

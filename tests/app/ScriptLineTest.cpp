@@ -41,6 +41,12 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"player", std::nullopt, true},
         {"player stop", std::nullopt, true},
         {"players end", ScriptLine{0, "players end"}, false},
+        {"+2 aim PnlMain/DOCK/BtnList/BtnAppStore ",
+         ScriptLine{2, "PnlMain/DOCK/BtnList/BtnAppStore", ScriptLine::Kind::Aim}, false},
+        {"aim off", ScriptLine{0, "", ScriptLine::Kind::Aim}, false},
+        {"aim", std::nullopt, true},
+        {"aim PnlMain Dock", std::nullopt, true},
+        {"aiming", ScriptLine{0, "aiming"}, false},
     };
     for (const Case& c : cases) {
         std::string error;

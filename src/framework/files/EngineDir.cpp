@@ -1,5 +1,7 @@
 #include "framework/files/EngineDir.h"
 
+#include <filesystem>
+
 #include "engine/core/Application.h"
 
 namespace VadevFramework {
@@ -12,12 +14,18 @@ bool OnAndroid() { return Application::platform() == RuntimePlatform::Android; }
 
 }  // namespace
 
+bool EngineDir::PackageIsArchive() {
+    std::error_code error;
+    return OnAndroid() && !std::filesystem::is_directory(Application::dataPath(), error);
+}
+
 std::string EngineDir::StreamingAssets() {
-    return OnAndroid() ? Application::dataPath() + "!assets" : Application::streamingAssetsPath();
+    return PackageIsArchive() ? Application::dataPath() + "!assets" : Application::streamingAssetsPath();
 }
 
 std::string EngineDir::StreamingAssetsAsync() {
-    return OnAndroid() ? "jar:file://" + Application::dataPath() + "!/assets" : Application::streamingAssetsPath();
+    return PackageIsArchive() ? "jar:file://" + Application::dataPath() + "!/assets"
+                              : Application::streamingAssetsPath();
 }
 
 std::string EngineDir::PersistentData() { return "file://" + Application::persistentDataPath(); }

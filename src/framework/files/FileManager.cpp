@@ -28,8 +28,10 @@ void LogReadError(const std::string& path, const std::string& reason) {
 
 FileManager::FileManager() : FileManager(Engine::Application::platform(), Engine::Application::dataPath()) {}
 
-FileManager::FileManager(Engine::RuntimePlatform kind, const std::string& packagePath) : platform(kind) {
-    if (platform != Engine::RuntimePlatform::Android) return;
+FileManager::FileManager(Engine::RuntimePlatform platform, const std::string& packagePath) {
+    std::error_code error;
+    m_Archived = platform == Engine::RuntimePlatform::Android && !std::filesystem::is_directory(packagePath, error);
+    if (!m_Archived) return;
     Engine::ErrorOr<std::unique_ptr<ZipArchive>> opened = ZipArchive::Open(packagePath);
     if (opened)
         m_ZipFile = opened.TakeValue();
@@ -39,15 +41,14 @@ FileManager::FileManager(Engine::RuntimePlatform kind, const std::string& packag
 
 bool FileManager::FileExists(const std::string& fileRelativePath) const {
     if (Refused("FileExists", fileRelativePath)) return false;
-    if (platform == Engine::RuntimePlatform::Android)
-        return m_ZipFile && m_ZipFile->Contains(kEntryPrefix + fileRelativePath);
+    if (m_Archived) return m_ZipFile && m_ZipFile->Contains(kEntryPrefix + fileRelativePath);
     std::error_code error;
     return std::filesystem::is_regular_file(FolderPath(fileRelativePath), error);
 }
 
 FileBytes FileManager::ReadSync(const std::string& fileRelativePath) const {
     if (Refused("ReadSync", fileRelativePath)) return std::nullopt;
-    const bool zipped = platform == Engine::RuntimePlatform::Android;
+    const bool zipped = m_Archived;
     if (zipped && !m_ZipFile) {
         Debug::LogError("can't open apk");
         return std::nullopt;

@@ -17,7 +17,9 @@ namespace VadevFramework {
 // (Application::dataPath()): it is opened when the manager is created and
 // kept open; a file is the entry "assets" + relative path, matched without
 // regard to letter case. On every other platform the package is the folder
-// EngineDir::StreamingAssetsAsync() (the repository's assets/ on the host).
+// EngineDir::StreamingAssetsAsync() (the repository's assets/ on the host),
+// and so it is on Android when the package path is a folder (the package
+// unpacked, as the host runs it).
 // The platform is read once, at creation.
 //
 // A path with a ".." segment is refused with an error line: it reads as
@@ -38,7 +40,7 @@ private:
     std::string FolderPath(const std::string& fileRelativePath) const;
 
     std::unique_ptr<ZipArchive> m_ZipFile;
-    Engine::RuntimePlatform platform;
+    bool m_Archived = false;  // the package is an archive
 };
 
 }  // namespace VadevFramework

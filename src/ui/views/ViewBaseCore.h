@@ -72,6 +72,8 @@ public:
 
     // The class's ParentInfoAttribute, for views that declare one.
     virtual std::optional<ParentInfoAttribute> ParentInfo() const { return std::nullopt; }
+    // The template's root scene object; null before creation.
+    Engine::RectTransform* Root() const { return m_Root.Get(); }
 
 protected:
     ViewBaseCore() = default;
@@ -86,7 +88,6 @@ protected:
     // The presenter the hooks go to, or null.
     virtual IPresenter* HookPresenter() const = 0;
 
-    Engine::RectTransform* Root() const { return m_Root.Get(); }
     Engine::CanvasGroup* RootCanvas() const { return m_RootCanvas.Get(); }
     bool Created() const { return m_Created; }
     // Expires with the view object, for completions that may outlive it.
