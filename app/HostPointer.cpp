@@ -89,7 +89,7 @@ std::optional<std::string> PathUnder(Transform* object, Transform* root) {
     return std::nullopt;
 }
 
-float Rounded(float value) { return std::round(value * 1000.0f) / 1000.0f; }
+double Rounded(float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
 
 }  // namespace
 

@@ -141,8 +141,31 @@ TEST_F(FileManagerTest, PackageRootsFollowThePlatform) {
     Engine::Application::SetPlatform(RuntimePlatform::Android);
     EXPECT_EQ(EngineDir::StreamingAssets(), "/data/app/nimbo.apk!assets");
     EXPECT_EQ(EngineDir::StreamingAssetsAsync(), "jar:file:///data/app/nimbo.apk!/assets");
+
+    // The package unpacked into a folder (the host's phone): its roots are
+    // the streaming-assets folder's.
+    Engine::Application::SetDataPath(m_Scratch.path().string());
+    EXPECT_EQ(EngineDir::StreamingAssets(), folder);
+    EXPECT_EQ(EngineDir::StreamingAssetsAsync(), folder);
     Engine::Application::SetPlatform(previous);
     Engine::Application::SetDataPath("");
+}
+
+// On Android a package path that is a folder is the package unpacked: its
+// files are read as the folder's, not as archive entries.
+TEST_F(FileManagerTest, OnAndroidAPackageFolderIsReadAsAFolder) {
+    WritePackageFile("/config/guide.txt", "a\tb\n");
+    const Engine::RuntimePlatform previous = Engine::Application::platform();
+    Engine::Application::SetPlatform(RuntimePlatform::Android);
+    Engine::Application::SetDataPath(Engine::Application::streamingAssetsPath());
+    NimboTest::LogCapture log;
+    {
+        FileManager files(RuntimePlatform::Android, Engine::Application::streamingAssetsPath());
+        EXPECT_EQ(files.ReadSync("/config/guide.txt"), "a\tb\n");
+    }
+    Engine::Application::SetPlatform(previous);
+    Engine::Application::SetDataPath("");
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace
