@@ -13,9 +13,10 @@ class ScriptPlayer;
 class ScriptReader;
 
 // The engine's host process: takes the signals (HostSignals) before
-// anything else, prepares the app's folders, starts the simulated Android
-// side and the usage-analytics SDK, calls the program entry as the engine's
-// load-time hook, then drives the frame loop, either in real time at the
+// anything else, prepares the app's folders, runs as the Android platform
+// with the simulated Android side as the phone, starts the usage-analytics
+// SDK, calls the program entry as the engine's load-time hook, builds the
+// start scene (StartScene), then drives the frame loop, either in real time at the
 // target frame rate or for a fixed number of frames as fast as possible.
 // Before each frame it delivers the script lines that are due (standard
 // input or --script FILE, docs/HOST_SCRIPT.md) through the Android side's

@@ -14,7 +14,8 @@ namespace NimboHost {
 // Plays a script into the simulated Android side: before each frame the
 // host asks it to deliver the lines that are due, each through the side's
 // Java thread and queued on the main thread before the frame runs; words
-// said go to the side's recogniser, and "?views" lines to `reportViews`. A
+// said go to the side's recogniser, "aim" lines to HostPointer, and
+// "?views" lines to `reportViews`. A
 // line is due once its delay in frames has run since the previous line was
 // delivered; a "?views" line waits at least one frame, so that it reports
 // after the lines before it were handled. Bad and over-long lines are logged
