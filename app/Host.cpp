@@ -23,8 +23,8 @@
 #include "platform/android/AndroidSide.h"
 #include "platform/java/JavaCallRecord.h"
 #include "settings/SettingsClasses.h"
-#include "shell/app/LauncherEntry.h"
 #include "shell/app/Program.h"
+#include "shell/entry/LauncherEntry.h"
 #include "store/StoreClasses.h"
 #include "voice/VoiceClasses.h"
 

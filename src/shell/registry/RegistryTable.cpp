@@ -4,7 +4,7 @@
 
 #include "engine/base/TypeName.h"
 #include "engine/core/Debug.h"
-#include "shell/app/CommandID.h"
+#include "shell/commands/CommandID.h"
 #include "shell/registry/ViewId.h"
 
 namespace Nimbo {

@@ -14,12 +14,12 @@
 #include "ui/hover/UIOnHoverShowHide.h"
 #include "ui/hover/UIOnHoverSize.h"
 #include "ui/text/LEDText.h"
+#include "ui/threedof/RayRotate.h"
 #include "ui/threedof/ThreeDofResetRoot.h"
 #include "ui/threedof/ThreeDofRotate.h"
+#include "ui/threedof/TouchRotate.h"
 #include "ui/touch/FollowCamera.h"
-#include "ui/touch/RayRotate.h"
 #include "ui/touch/SwipeList.h"
-#include "ui/touch/TouchRotate.h"
 #include "ui/touch/TouchSlider.h"
 
 namespace VadevFramework {

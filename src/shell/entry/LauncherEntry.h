@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/app/IEntry.h"
+#include "shell/entry/IEntry.h"
 
 namespace Nimbo {
 

@@ -1,4 +1,4 @@
-#include "shell/app/MockEntry.h"
+#include "shell/entry/MockEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Resources.h"
 #include "framework/files/AppConfig.h"
-#include "shell/app/StartEntryFixture.h"
-#include "shell/app/StartUpRecorders.h"
 #include "shell/apps/InstallAppController.h"
+#include "shell/entry/StartEntryFixture.h"
+#include "shell/entry/StartUpRecorders.h"
 #include "ui/views/RecordingView.h"
 
 namespace Nimbo {

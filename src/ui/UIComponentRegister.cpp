@@ -1,4 +1,4 @@
-#include "ui/widgets/UIComponentRegister.h"
+#include "ui/UIComponentRegister.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "shell/app/CommandRunner.h"
+#include "shell/commands/CommandRunner.h"
 
 #include "engine/core/Debug.h"
 #include "framework/core/Container.h"
-#include "shell/app/ICommand.h"
+#include "shell/commands/ICommand.h"
 
 namespace Nimbo {
 

@@ -1,4 +1,4 @@
-#include "ui/touch/RayRotate.h"
+#include "ui/threedof/RayRotate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/input/TouchInputField.h"
+#include "ui/keyboard/TouchInputField.h"
 
 #include <algorithm>
 

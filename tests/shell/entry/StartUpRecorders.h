@@ -5,7 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/core/Container.h"
-#include "shell/app/IEntry.h"
+#include "shell/entry/IEntry.h"
 #include "shell/services/IGuideModule.h"
 #include "shell/services/ISettingLogic.h"
 #include "shell/services/IVoiceModules.h"

@@ -1,7 +1,7 @@
-#include "shell/app/StartEntryFixture.h"
+#include "shell/entry/StartEntryFixture.h"
 
 #include "framework/files/AppConfig.h"
-#include "shell/app/StartUpRecorders.h"
+#include "shell/entry/StartUpRecorders.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
 #include "ui/manager/UIManager.h"
 #include "ui/views/RecordingView.h"

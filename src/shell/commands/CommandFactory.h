@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/app/ICommand.h"
-#include "shell/app/UseType.h"
+#include "shell/commands/ICommand.h"
+#include "shell/commands/UseType.h"
 
 namespace Nimbo {
 

@@ -1,4 +1,4 @@
-#include "shell/message/MessageListenerProxy.h"
+#include "shell/android/MessageListenerProxy.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/touch/TouchRotate.h"
+#include "ui/threedof/TouchRotate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/registry/CommandFactory.h"
+#include "shell/commands/CommandFactory.h"
 
 #include <array>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/threedof/TouchRotate.h"
 #include "ui/touch/JoyStickHandle.h"
-#include "ui/touch/TouchRotate.h"
 
 namespace VadevFramework {
 

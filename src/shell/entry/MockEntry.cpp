@@ -1,11 +1,11 @@
-#include "shell/app/MockEntry.h"
+#include "shell/entry/MockEntry.h"
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Resources.h"
-#include "shell/app/LauncherEntry.h"
 #include "shell/apps/AppModelJson.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/apps/PreLoadLogic.h"
+#include "shell/entry/LauncherEntry.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
 
 namespace Nimbo {

@@ -1,4 +1,4 @@
-#include "ui/touch/TouchRotate.h"
+#include "ui/threedof/TouchRotate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +9,11 @@
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "framework/tasks/Timer.h"
+#include "ui/input/EventFlag.h"
 #include "ui/input/OrrinInputKeyHandler.h"
 #include "ui/input/SwitchModeLogic.h"
 #include "ui/settings/RaySettingMgr.h"
 #include "ui/threedof/ThreeDofManager.h"
-#include "ui/touch/EventFlag.h"
 #include "ui/touch/TouchEventController.h"
 
 namespace VadevFramework {

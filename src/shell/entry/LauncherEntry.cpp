@@ -1,4 +1,4 @@
-#include "shell/app/LauncherEntry.h"
+#include "shell/entry/LauncherEntry.h"
 
 #include "engine/core/Debug.h"
 #include "framework/core/Container.h"

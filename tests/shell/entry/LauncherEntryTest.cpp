@@ -1,4 +1,4 @@
-#include "shell/app/LauncherEntry.h"
+#include "shell/entry/LauncherEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/files/AppConfig.h"
-#include "shell/app/CommandID.h"
-#include "shell/app/ICommand.h"
-#include "shell/app/StartEntryFixture.h"
-#include "shell/app/StartUpRecorders.h"
+#include "shell/commands/CommandID.h"
+#include "shell/commands/ICommand.h"
+#include "shell/entry/StartEntryFixture.h"
+#include "shell/entry/StartUpRecorders.h"
 #include "shell/message/IOpenSceneModel.h"
 #include "support/LogCapture.h"
 #include "ui/views/RecordingView.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/app/CommandID.h"
+#include "shell/commands/CommandID.h"
 
 namespace Nimbo {
 
