@@ -25,8 +25,8 @@
 #include "shell/services/IVoiceModules.h"
 #include "ui/input/KeycodeInputModule.h"
 #include "ui/input/SuperInputModule.h"
+#include "ui/input/TouchEventController.h"
 #include "ui/services/ShellCallsHolder.h"
-#include "ui/touch/TouchEventController.h"
 
 namespace Nimbo {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Utf32.h"
 #include "framework/core/Container.h"
-#include "ui/touch/TouchEventController.h"
+#include "ui/input/TouchEventController.h"
 
 namespace VadevFramework {
 namespace {

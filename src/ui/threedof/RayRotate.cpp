@@ -1,6 +1,6 @@
 #include "ui/threedof/RayRotate.h"
 
-#include "ui/touch/TouchEventController.h"
+#include "ui/input/TouchEventController.h"
 
 namespace VadevFramework {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/input/JoyStickHandle.h"
 #include "ui/threedof/TouchRotate.h"
-#include "ui/touch/JoyStickHandle.h"
 
 namespace VadevFramework {
 

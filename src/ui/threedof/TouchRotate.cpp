@@ -12,9 +12,9 @@
 #include "ui/input/EventFlag.h"
 #include "ui/input/OrrinInputKeyHandler.h"
 #include "ui/input/SwitchModeLogic.h"
+#include "ui/input/TouchEventController.h"
 #include "ui/settings/RaySettingMgr.h"
 #include "ui/threedof/ThreeDofManager.h"
-#include "ui/touch/TouchEventController.h"
 
 namespace VadevFramework {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/Container.h"
 #include "support/EngineTest.h"
-#include "ui/touch/TouchEventController.h"
+#include "ui/input/TouchEventController.h"
 
 namespace VadevFramework {
 namespace {

@@ -6,8 +6,8 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "platform/touch/Gesture.h"
+#include "ui/input/TouchEventController.h"
 #include "ui/support/LaserScene.h"
-#include "ui/touch/TouchEventController.h"
 
 namespace VadevFramework {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/touch/TouchEventController.h"
+#include "ui/input/TouchEventController.h"
 
 #include "engine/tween/TweenManager.h"
 #include "platform/touch/GestureSource.h"

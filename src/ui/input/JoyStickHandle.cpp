@@ -1,4 +1,4 @@
-#include "ui/touch/JoyStickHandle.h"
+#include "ui/input/JoyStickHandle.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -6,7 +6,7 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
-#include "ui/touch/TouchEventController.h"
+#include "ui/input/TouchEventController.h"
 
 namespace VadevFramework {
 

@@ -1,4 +1,4 @@
-#include "ui/touch/TouchEventController.h"
+#include "ui/input/TouchEventController.h"
 
 #include <gtest/gtest.h>
 
