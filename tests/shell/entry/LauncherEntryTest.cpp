@@ -10,6 +10,7 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/files/AppConfig.h"
+#include "platform/java/JavaCallRecord.h"
 #include "shell/commands/CommandID.h"
 #include "shell/commands/ICommand.h"
 #include "shell/entry/StartEntryFixture.h"
