@@ -26,6 +26,7 @@
 #include "platform/java/JavaCallRecord.h"
 #include "settings/SettingsClasses.h"
 #include "shell/app/Program.h"
+#include "shell/entry/LauncherEntry.h"
 #include "store/StoreClasses.h"
 #include "voice/VoiceClasses.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/services/IBuiltInAppModel.h"
+#include "shell/apps/IBuiltInAppModel.h"
 
 namespace Nimbo {
 

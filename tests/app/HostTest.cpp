@@ -34,7 +34,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "ui/input/SystemInputField.h"
-#include "ui/input/TouchInputField.h"
+#include "ui/keyboard/TouchInputField.h"
 #include "ui/manager/UIManager.h"
 
 namespace NimboHost {

@@ -10,18 +10,16 @@
 #include "platform/save/SaveSystem.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/android/AndroidUtils.h"
-#include "shell/app/CommandID.h"
-#include "shell/app/ICommand.h"
+#include "shell/apps/IBuiltInAppModel.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/apps/JustAppLogic.h"
+#include "shell/commands/CommandFactory.h"
+#include "shell/commands/CommandID.h"
+#include "shell/commands/ICommand.h"
 #include "shell/device/SystemPower.h"
 #include "shell/device/SystemTime.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
-#include "shell/registry/CommandFactory.h"
-#include "shell/registry/ShellClasses.h"
-#include "shell/registry/UIRegister.h"
 #include "shell/services/IAvatarModel.h"
-#include "shell/services/IBuiltInAppModel.h"
 #include "shell/tips/ShowTipManager.h"
 #include "ui/manager/UIManager.h"
 
@@ -97,19 +95,13 @@ void RecordingVoice::UnRegisterInstructList(const std::vector<std::string>& key,
 std::vector<std::string>& HomeTest::Commands() { return RecordingCommand::HomeTestCommands(); }
 
 void HomeTest::SetUp() {
-    SampleBundleTest::SetUp();
+    ScreenTest::SetUp();
     Platform::MainThreadDispatcher::Clear();
     Platform::MainThreadDispatcher::Instance();
     Nimbo::AndroidUtils::Reset();
     Nimbo::InstallAppController::Instance().Reset();
     Nimbo::SystemPower::Reset();
     Nimbo::SystemTime::Reset();
-    Nimbo::ShellClasses::Provide();
-    Nimbo::HomeClasses::Provide();
-    Nimbo::UIRegister::RegistAll();
-    auto& ui = VadevFramework::UIManager::Instance();
-    ui.ResetDic();
-    ui.ResetStack();
     m_Side.Start();
     Language(1);
     m_Voice = std::make_shared<RecordingVoice>();
@@ -135,20 +127,20 @@ void HomeTest::SetUp() {
     m_Events.Register(VadevFramework::AppEventID::OpenApp, VadevFramework::OnEvent::Bind<&HomeTest::OnOpenApp>(this));
 }
 
+void HomeTest::ProvideClasses() { Nimbo::HomeClasses::Provide(); }
+
 void HomeTest::TearDown() {
     m_Events.UnRegisterAll();
     auto& ui = VadevFramework::UIManager::Instance();
     ui.QuitAll(VadevFramework::QuitOptions::Destroy);
     RunFrames(1);
-    ui.ResetDic();
-    ui.ResetStack();
     m_Side.Stop();
     Nimbo::SystemPower::Reset();
     Nimbo::SystemTime::Reset();
     Nimbo::InstallAppController::Instance().Reset();
     Nimbo::AndroidUtils::Reset();
     Platform::MainThreadDispatcher::Clear();
-    SampleBundleTest::TearDown();
+    ScreenTest::TearDown();
 }
 
 void HomeTest::OnOpenApp(int, const Engine::ObjectArray& param) {

@@ -8,7 +8,7 @@
 #include "platform/android/AndroidSide.h"
 #include "shell/apps/AppModel.h"
 #include "shell/services/IOfflineVoiceCommandLogic.h"
-#include "ui/views/SampleViews.h"
+#include "support/ScreenTest.h"
 
 namespace Nimbo {
 class DeskTopView;
@@ -39,12 +39,13 @@ public:
 // in `commands`) and the recording voice registry; the tip manager's cache
 // starts empty. The
 // recent-app slots start empty; the language is English.
-class HomeTest : public VadevFramework::Samples::SampleBundleTest {
+class HomeTest : public ScreenTest {
 public:
     static std::shared_ptr<Nimbo::AppModel> App(const std::string& package, int family, const std::string& name = "");
 
 protected:
     void SetUp() override;
+    void ProvideClasses() override;
     void TearDown() override;
 
     static void Language(int language, const std::vector<std::string>& rows = {});

@@ -9,7 +9,7 @@
 #include "framework/events/EventRegisterHelper.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/GuideEventID.h"
-#include "shell/app/ICommand.h"
+#include "shell/commands/ICommand.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
 #include "shell/toast/Toast.h"
 #include "ui/manager/UIManager.h"

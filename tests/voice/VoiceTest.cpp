@@ -5,23 +5,16 @@
 #include "framework/tables/TDLanguage.h"
 #include "framework/tables/TableModule.h"
 #include "platform/threading/MainThreadDispatcher.h"
-#include "shell/registry/ShellClasses.h"
-#include "shell/registry/UIRegister.h"
 #include "shell/tmx/CallBridge.h"
 #include "shell/toast/Toast.h"
-#include "ui/manager/UIManager.h"
 
 namespace NimboTest {
 
 void VoiceTest::SetUp() {
-    SampleBundleTest::SetUp();
+    ScreenTest::SetUp();
     Quorvel::TMX::CallBridge::Reset();
     Platform::MainThreadDispatcher::Clear();
     Platform::MainThreadDispatcher::Instance();
-    Nimbo::ShellClasses::Provide();
-    Nimbo::UIRegister::RegistAll();
-    VadevFramework::UIManager::Instance().ResetDic();
-    VadevFramework::UIManager::Instance().ResetStack();
     Nimbo::Toast::Reset();
     m_Side.Start();
     Language(1, {});
@@ -29,13 +22,11 @@ void VoiceTest::SetUp() {
 
 void VoiceTest::TearDown() {
     m_Side.Stop();
-    VadevFramework::UIManager::Instance().ResetDic();
-    VadevFramework::UIManager::Instance().ResetStack();
     Quorvel::TMX::CallBridge::Reset();
     Platform::MainThreadDispatcher::Clear();
     Nimbo::Toast::Reset();
     VadevFramework::TableModule::Reset();
-    SampleBundleTest::TearDown();
+    ScreenTest::TearDown();
 }
 
 void VoiceTest::Language(int language, const std::vector<std::string>& rows) {

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "platform/android/AndroidSide.h"
-#include "ui/views/SampleViews.h"
+#include "support/ScreenTest.h"
 
 namespace NimboTest {
 
 // The voice feature over a started simulated Android side, the call bridge
 // and the shell's registrations (the toasts over their templates), with a
 // language table of the test's own. Each test makes the voice objects anew.
-class VoiceTest : public VadevFramework::Samples::SampleBundleTest {
+class VoiceTest : public ScreenTest {
 protected:
     void SetUp() override;
     void TearDown() override;

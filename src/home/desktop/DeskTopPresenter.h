@@ -7,8 +7,8 @@
 #include "engine/base/Value.h"
 #include "home/desktop/IDeskTopView.h"
 #include "shell/apps/AppModel.h"
+#include "shell/apps/IBuiltInAppModel.h"
 #include "shell/services/IAvatarModel.h"
-#include "shell/services/IBuiltInAppModel.h"
 #include "ui/views/PresenterBase.h"
 
 namespace Nimbo {

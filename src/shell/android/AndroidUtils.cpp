@@ -13,7 +13,7 @@
 #include "platform/java/EnginePlayer.h"
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaClassDef.h"
-#include "shell/message/MessageListenerProxy.h"
+#include "shell/android/MessageListenerProxy.h"
 
 namespace Nimbo {
 namespace {

@@ -7,11 +7,11 @@
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/android/ShellCalls.h"
-#include "shell/app/IEntry.h"
 #include "shell/app/UISystem.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/cloud/NetworkUtility.h"
 #include "shell/download/AppDownloadLogic.h"
+#include "shell/entry/IEntry.h"
 #include "shell/message/AndroidMessageHandler.h"
 #include "shell/navigation/BackLogic.h"
 #include "shell/registry/CommandRegister.h"
@@ -25,8 +25,8 @@
 #include "shell/services/IVoiceModules.h"
 #include "ui/input/KeycodeInputModule.h"
 #include "ui/input/SuperInputModule.h"
+#include "ui/input/TouchEventController.h"
 #include "ui/services/ShellCallsHolder.h"
-#include "ui/touch/TouchEventController.h"
 
 namespace Nimbo {
 namespace {

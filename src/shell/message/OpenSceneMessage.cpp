@@ -4,8 +4,8 @@
 
 #include "engine/base/CompactJson.h"
 #include "framework/core/Container.h"
-#include "shell/app/CommandID.h"
-#include "shell/app/ICommand.h"
+#include "shell/commands/CommandID.h"
+#include "shell/commands/ICommand.h"
 #include "shell/message/MessageFields.h"
 
 namespace Nimbo {

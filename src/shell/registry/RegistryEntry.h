@@ -19,7 +19,9 @@ NIMBO_ENUM(Lifetime, int, PerResolution = 0, Shared)
 
 // One registration of the container made at start-up: the class registered
 // under an interface (or base) and a name, with its lifetime and the
-// subsystem that owns the class.
+// library that owns the class: "ui", "shell" or a feature's folder name
+// ("voice", "home", "store", "media", "browser", "settings", "avatar"),
+// the one whose Provide names it.
 struct RegistryEntry {
     RegistrySection section;
     RegistryProfile profile;
@@ -27,7 +29,7 @@ struct RegistryEntry {
     std::string name;           // the registration name ("24"), or empty
     std::string className;
     Lifetime lifetime;
-    int subsystem;
+    std::string library;
 };
 
 }  // namespace Nimbo

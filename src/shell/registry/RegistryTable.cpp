@@ -4,20 +4,24 @@
 
 #include "engine/base/TypeName.h"
 #include "engine/core/Debug.h"
-#include "shell/app/CommandID.h"
+#include "shell/commands/CommandID.h"
 #include "shell/registry/ViewId.h"
 
 namespace Nimbo {
 namespace {
 
-// The views in registration order, with the subsystem that owns each. The
+// The views in registration order, with the library that owns each. The
 // four ids without a view (20, 45, 54, 57) are not listed.
-constexpr std::pair<int, int> kViews[] = {
-    {4, 5},  {5, 3},  {6, 5},  {9, 3},   {10, 7},  {11, 9},  {12, 9},  {13, 9},  {15, 9},  {16, 9}, {17, 7},
-    {19, 8}, {1, 5},  {0, 5},  {2, 9},   {21, 5},  {3, 3},   {14, 8},  {18, 8},  {22, 8},  {23, 7}, {24, 5},
-    {25, 6}, {26, 7}, {27, 7}, {28, 4},  {29, 9},  {30, 9},  {31, 9},  {32, 9},  {33, 6},  {34, 6}, {35, 5},
-    {36, 3}, {37, 6}, {38, 9}, {39, 6},  {40, 9},  {41, 4},  {42, 5},  {43, 3},  {44, 9},  {46, 8}, {47, 8},
-    {48, 6}, {49, 3}, {50, 9}, {51, 10}, {52, 10}, {53, 10}, {55, 10}, {56, 10}, {58, 10},
+constexpr std::pair<int, const char*> kViews[] = {
+    {4, "home"},      {5, "shell"},     {6, "home"},      {9, "shell"},     {10, "media"},    {11, "settings"},
+    {12, "settings"}, {13, "settings"}, {15, "settings"}, {16, "settings"}, {17, "media"},    {19, "browser"},
+    {1, "home"},      {0, "home"},      {2, "settings"},  {21, "home"},     {3, "shell"},     {14, "browser"},
+    {18, "browser"},  {22, "browser"},  {23, "media"},    {24, "home"},     {25, "store"},    {26, "media"},
+    {27, "media"},    {28, "voice"},    {29, "settings"}, {30, "settings"}, {31, "settings"}, {32, "settings"},
+    {33, "store"},    {34, "store"},    {35, "home"},     {36, "shell"},    {37, "store"},    {38, "settings"},
+    {39, "store"},    {40, "settings"}, {41, "voice"},    {42, "home"},     {43, "shell"},    {44, "settings"},
+    {46, "browser"},  {47, "browser"},  {48, "store"},    {49, "shell"},    {50, "settings"}, {51, "avatar"},
+    {52, "avatar"},   {53, "avatar"},   {55, "avatar"},   {56, "avatar"},   {58, "avatar"},
 };
 constexpr int kSubWebGroupView = 47;
 
@@ -25,67 +29,77 @@ struct ModelRow {
     const char* interfaceName;
     const char* className;
     Lifetime lifetime;
-    int subsystem;
+    const char* library;
 };
 constexpr ModelRow kModels[] = {
-    {"IWhiteListModel", "WhiteListModel", Lifetime::Shared, 8},
-    {"IRunnigAppModel", "RunningAppModel", Lifetime::PerResolution, 5},
-    {"IRunningAppListModel", "RunningAppListModel", Lifetime::Shared, 5},
-    {"IToastModel", "ToastModel", Lifetime::Shared, 3},
-    {"IVoiceToastModel", "VoiceToastModel", Lifetime::Shared, 4},
-    {"IGuideSubTitleModel", "GuideSubTitleModel", Lifetime::Shared, 9},
-    {"IFileManagerModel", "FileManagerModel", Lifetime::Shared, 7},
-    {"IBuiltInAppModel", "BuiltInAppModel", Lifetime::Shared, 6},
-    {"IHomeRecommendModel", "HomeRecommendModel", Lifetime::Shared, 5},
-    {"IScreenMirroringModel", "ScreenMirroringModel", Lifetime::Shared, 5},
-    {"IVideoPlayerModel", "VideoPlayerModel", Lifetime::Shared, 7},
-    {"IPhotoModel", "PhotoModel", Lifetime::Shared, 7},
-    {"IPhotoListModel", "PhotoListModel", Lifetime::Shared, 7},
-    {"IWebBrowserModel", "WebBrowserModel", Lifetime::PerResolution, 8},
-    {"IBrowserFavModel", "BrowserFavModel", Lifetime::Shared, 8},
-    {"IWebBrowserListModel", "WebBrowserListModel", Lifetime::Shared, 8},
-    {"IRefreshModel", "RefreshModel", Lifetime::Shared, 3},  // one per name of kRefreshModelNames
-    {"IStoreModel", "StoreModel", Lifetime::Shared, 6},
-    {"IStoreLaboratoryModel", "StoreLaboratoryModel", Lifetime::Shared, 6},
-    {"IApplicationDetailsModel", "ApplicationDetailsModel", Lifetime::Shared, 6},
-    {"IApp2DModel", "App2DModel", Lifetime::Shared, 5},
-    {"ISpecialTopicModel", "SpecialTopicModel", Lifetime::Shared, 6},
-    {"IDialogModel", "DialogModel", Lifetime::Shared, 3},
-    {"IAvatarModel", "AvatarModel", Lifetime::Shared, 10},
-    {"IOpenSceneModel", "OpenSceneModel", Lifetime::Shared, 3},
+    {"IWhiteListModel", "WhiteListModel", Lifetime::Shared, "browser"},
+    {"IRunnigAppModel", "RunningAppModel", Lifetime::PerResolution, "home"},
+    {"IRunningAppListModel", "RunningAppListModel", Lifetime::Shared, "home"},
+    {"IToastModel", "ToastModel", Lifetime::Shared, "shell"},
+    {"IVoiceToastModel", "VoiceToastModel", Lifetime::Shared, "voice"},
+    {"IGuideSubTitleModel", "GuideSubTitleModel", Lifetime::Shared, "settings"},
+    {"IFileManagerModel", "FileManagerModel", Lifetime::Shared, "media"},
+    {"IBuiltInAppModel", "BuiltInAppModel", Lifetime::Shared, "store"},
+    {"IHomeRecommendModel", "HomeRecommendModel", Lifetime::Shared, "home"},
+    {"IScreenMirroringModel", "ScreenMirroringModel", Lifetime::Shared, "home"},
+    {"IVideoPlayerModel", "VideoPlayerModel", Lifetime::Shared, "media"},
+    {"IPhotoModel", "PhotoModel", Lifetime::Shared, "media"},
+    {"IPhotoListModel", "PhotoListModel", Lifetime::Shared, "media"},
+    {"IWebBrowserModel", "WebBrowserModel", Lifetime::PerResolution, "browser"},
+    {"IBrowserFavModel", "BrowserFavModel", Lifetime::Shared, "browser"},
+    {"IWebBrowserListModel", "WebBrowserListModel", Lifetime::Shared, "browser"},
+    {"IRefreshModel", "RefreshModel", Lifetime::Shared, "shell"},  // one per name of kRefreshModelNames
+    {"IStoreModel", "StoreModel", Lifetime::Shared, "store"},
+    {"IStoreLaboratoryModel", "StoreLaboratoryModel", Lifetime::Shared, "store"},
+    {"IApplicationDetailsModel", "ApplicationDetailsModel", Lifetime::Shared, "store"},
+    {"IApp2DModel", "App2DModel", Lifetime::Shared, "home"},
+    {"ISpecialTopicModel", "SpecialTopicModel", Lifetime::Shared, "store"},
+    {"IDialogModel", "DialogModel", Lifetime::Shared, "shell"},
+    {"IAvatarModel", "AvatarModel", Lifetime::Shared, "avatar"},
+    {"IOpenSceneModel", "OpenSceneModel", Lifetime::Shared, "shell"},
 };
 // The screens with their own pair of refresh flags.
 constexpr int kRefreshModelNames[] = {17, 21, 0, 33, 37};
 
 // The commands in registration order; FantasySpace (4) has none.
-constexpr std::pair<CommandID, int> kCommands[] = {
-    {CommandID::FileManager, 7},    {CommandID::WebBrowser, 8}, {CommandID::ScreenMirror, 5},
-    {CommandID::RestartGuide, 9},   {CommandID::BrowserNav, 8}, {CommandID::ARStore, 6},
-    {CommandID::Cinema, 7},         {CommandID::BuiltInApp, 6}, {CommandID::PhotoList, 7},
-    {CommandID::VideoList, 7},      {CommandID::Setting, 9},    {CommandID::Definition, 9},
-    {CommandID::Interpupillary, 9}, {CommandID::Avatar, 10},
+constexpr std::pair<CommandID, const char*> kCommands[] = {
+    {CommandID::FileManager, "media"},
+    {CommandID::WebBrowser, "browser"},
+    {CommandID::ScreenMirror, "home"},
+    {CommandID::RestartGuide, "settings"},
+    {CommandID::BrowserNav, "browser"},
+    {CommandID::ARStore, "store"},
+    {CommandID::Cinema, "media"},
+    {CommandID::BuiltInApp, "store"},
+    {CommandID::PhotoList, "media"},
+    {CommandID::VideoList, "media"},
+    {CommandID::Setting, "settings"},
+    {CommandID::Definition, "settings"},
+    {CommandID::Interpupillary, "settings"},
+    {CommandID::Avatar, "avatar"},
 };
 
 RegistryEntry Normal(RegistrySection section, RegistryProfile profile, std::string interfaceName, std::string className,
-                     int subsystem) {
-    return {section, profile, std::move(interfaceName), {}, std::move(className), Lifetime::PerResolution, subsystem};
+                     std::string library) {
+    return {section,           profile, std::move(interfaceName), {}, std::move(className), Lifetime::PerResolution,
+            std::move(library)};
 }
 
 void AddViews(std::vector<RegistryEntry>& entries) {
-    for (auto [id, subsystem] : kViews) {
+    for (auto [id, library] : kViews) {
         const std::string view = Engine::EnumToString(static_cast<ViewId>(id));
         const std::string screen = view.substr(0, view.size() - 4);  // without "View"
         entries.push_back({RegistrySection::View, RegistryProfile::Any, id == kSubWebGroupView ? "ViewGroup" : "IView",
-                           std::to_string(id), view, Lifetime::PerResolution, subsystem});
+                           std::to_string(id), view, Lifetime::PerResolution, library});
         entries.push_back(Normal(RegistrySection::View, RegistryProfile::Any, "I" + screen + "Presenter",
-                                 screen + "Presenter", subsystem));
+                                 screen + "Presenter", library));
     }
 }
 
 void AddModels(std::vector<RegistryEntry>& entries) {
     for (const ModelRow& row : kModels) {
         RegistryEntry entry{RegistrySection::Model, RegistryProfile::Any, row.interfaceName, {},
-                            row.className,          row.lifetime,         row.subsystem};
+                            row.className,          row.lifetime,         row.library};
         if (entry.className != "RefreshModel") {
             entries.push_back(std::move(entry));
             continue;
@@ -98,21 +112,21 @@ void AddModels(std::vector<RegistryEntry>& entries) {
 }
 
 void AddCommands(std::vector<RegistryEntry>& entries) {
-    for (auto [id, subsystem] : kCommands) {
+    for (auto [id, library] : kCommands) {
         entries.push_back({RegistrySection::Command, RegistryProfile::Any, "ICommand",
                            std::to_string(static_cast<int>(id)), Engine::EnumToString(id) + "Command",
-                           Lifetime::PerResolution, subsystem});
+                           Lifetime::PerResolution, library});
     }
 }
 
 void AddTerminalProfiles(std::vector<RegistryEntry>& entries) {
     for (RegistryProfile profile : {RegistryProfile::Mobile, RegistryProfile::Pylo}) {
-        entries.push_back(Normal(RegistrySection::Terminal, profile, "IEntry", "LauncherEntry", 3));
+        entries.push_back(Normal(RegistrySection::Terminal, profile, "IEntry", "LauncherEntry", "shell"));
         entries.push_back(
-            Normal(RegistrySection::Terminal, profile, "ISettingPresenterMode", "SettingPresenterMode", 9));
+            Normal(RegistrySection::Terminal, profile, "ISettingPresenterMode", "SettingPresenterMode", "settings"));
         entries.push_back(Normal(RegistrySection::Terminal, profile, "IKeyboardHandler",
                                  profile == RegistryProfile::Mobile ? "MobileKeyboardHandler" : "PyloKeyboardHandler",
-                                 2));
+                                 "ui"));
     }
 }
 
@@ -120,15 +134,15 @@ void AddPlatformBackEnds(std::vector<RegistryEntry>& entries) {
     const auto android = RegistryProfile::Android;
     const auto editor = RegistryProfile::Editor;
     const auto section = RegistrySection::CrossPlatform;
-    entries.push_back(Normal(section, android, "IBrightnessInfo", "GlassBrightnessInfo", 3));
-    entries.push_back(Normal(section, android, "IVolumeInfo", "AndroidMobVolumeInfo", 3));
-    entries.push_back(Normal(section, android, "IDeviceModelInfo", "DeviceModelInfo", 3));
-    entries.push_back(Normal(section, android, "IPowerInfo", "AndroidPowerInfo", 3));
-    entries.push_back(Normal(section, editor, "IBrightnessInfo", "MockBrightnessInfo", 3));
-    entries.push_back(Normal(section, editor, "IVolumeInfo", "MockVolumeInfo", 3));
-    entries.push_back(Normal(section, editor, "IDeviceModelInfo", "MockDeviceModelInfo", 3));
-    entries.push_back(Normal(section, editor, "IPowerInfo", "MockPowerInfo", 3));
-    entries.push_back(Normal(section, editor, "IEntry", "MockEntry", 3));
+    entries.push_back(Normal(section, android, "IBrightnessInfo", "GlassBrightnessInfo", "shell"));
+    entries.push_back(Normal(section, android, "IVolumeInfo", "AndroidMobVolumeInfo", "shell"));
+    entries.push_back(Normal(section, android, "IDeviceModelInfo", "DeviceModelInfo", "shell"));
+    entries.push_back(Normal(section, android, "IPowerInfo", "AndroidPowerInfo", "shell"));
+    entries.push_back(Normal(section, editor, "IBrightnessInfo", "MockBrightnessInfo", "shell"));
+    entries.push_back(Normal(section, editor, "IVolumeInfo", "MockVolumeInfo", "shell"));
+    entries.push_back(Normal(section, editor, "IDeviceModelInfo", "MockDeviceModelInfo", "shell"));
+    entries.push_back(Normal(section, editor, "IPowerInfo", "MockPowerInfo", "shell"));
+    entries.push_back(Normal(section, editor, "IEntry", "MockEntry", "shell"));
 }
 
 bool NamesInterface(const std::type_info& type, const std::string& interfaceName) {

@@ -14,8 +14,8 @@ namespace Nimbo {
 // The complete table of what start-up registers in the container: every
 // view with its presenter under its view id, every model, feature command,
 // terminal-profile service and platform back-end, with its key and lifetime,
-// in registration order (Entries). The table names classes of every
-// subsystem; a class is registered once its library has provided it
+// in registration order (Entries), each tagged with the library that owns
+// it. The table names classes of every library; a class is registered once its library has provided it
 // (Provide, from the library's own start: ShellClasses, VoiceClasses, …).
 // Until then its key stays unregistered, and resolving it logs the
 // container's "Unregistered" line as for any unknown key.

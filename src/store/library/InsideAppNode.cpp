@@ -3,9 +3,9 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 #include "framework/tables/TDLanguage.h"
-#include "shell/app/CommandRunner.h"
 #include "shell/apps/OpenAppEvent.h"
-#include "shell/registry/CommandFactory.h"
+#include "shell/commands/CommandFactory.h"
+#include "shell/commands/CommandRunner.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
-#include "ui/touch/TouchEventController.h"
+#include "ui/input/TouchEventController.h"
 
 namespace VadevFramework {
 

@@ -18,7 +18,7 @@
 #include "ui/services/ShellCallsHolder.h"
 #include "ui/settings/HVScreenManager.h"
 #include "ui/threedof/ThreeDofRotate.h"
-#include "ui/touch/TouchRotate.h"
+#include "ui/threedof/TouchRotate.h"
 
 namespace VadevFramework {
 namespace {

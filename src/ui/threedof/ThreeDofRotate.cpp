@@ -13,10 +13,10 @@
 #include "framework/events/ids/ViewEventID.h"
 #include "framework/resources/ResManager.h"
 #include "framework/tasks/Timer.h"
+#include "ui/input/EventFlag.h"
 #include "ui/input/OrrinInputKeyHandler.h"
 #include "ui/threedof/ThreeDofHelper.h"
 #include "ui/threedof/ThreeDofManager.h"
-#include "ui/touch/EventFlag.h"
 
 namespace VadevFramework {
 namespace {

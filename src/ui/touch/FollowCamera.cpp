@@ -4,7 +4,7 @@
 #include "engine/rendering/Camera.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
-#include "ui/touch/EventFlag.h"
+#include "ui/input/EventFlag.h"
 
 namespace VadevFramework {
 

@@ -6,8 +6,8 @@
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "ui/input/SwitchModeLogic.h"
+#include "ui/input/TouchEventController.h"
 #include "ui/threedof/ThreeDofManager.h"
-#include "ui/touch/TouchEventController.h"
 
 namespace VadevFramework {
 namespace {

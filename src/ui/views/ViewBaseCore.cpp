@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "framework/resources/ResLoaderExtends.h"
 #include "framework/util/UniError.h"
+#include "ui/UIComponentRegister.h"
 #include "ui/views/NodeContainer.h"
 #include "ui/views/UISetting.h"
 #include "ui/widgets/CanvasGroupExtends.h"
-#include "ui/widgets/UIComponentRegister.h"
 
 namespace VadevFramework {
 

@@ -14,8 +14,8 @@
 #include "framework/textures/TextureLoader.h"
 #include "framework/util/TransformExtends.h"
 #include "shell/android/AndroidUtils.h"
+#include "ui/UIComponentRegister.h"
 #include "ui/widgets/CanvasGroupExtends.h"
-#include "ui/widgets/UIComponentRegister.h"
 
 namespace Nimbo {
 namespace {

@@ -10,11 +10,11 @@
 #include "home/HomeTest.h"
 #include "home/desktop/DeskTopNode.h"
 #include "home/desktop/DeskTopView.h"
+#include "shell/apps/IBuiltInAppModel.h"
 #include "shell/apps/JustAppLogic.h"
 #include "shell/device/SystemPower.h"
 #include "shell/device/SystemTime.h"
 #include "shell/services/IAvatarModel.h"
-#include "shell/services/IBuiltInAppModel.h"
 #include "support/LogCapture.h"
 #include "ui/manager/UIManager.h"
 

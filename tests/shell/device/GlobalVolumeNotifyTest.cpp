@@ -10,10 +10,8 @@
 #include "shell/device/IVolumeInfo.h"
 #include "shell/device/SystemVolume.h"
 #include "shell/message/MessageEnumRule.h"
-#include "shell/registry/ShellClasses.h"
-#include "shell/registry/UIRegister.h"
+#include "support/ScreenTest.h"
 #include "ui/manager/UIManager.h"
-#include "ui/views/SampleViews.h"
 
 namespace Nimbo {
 namespace {
@@ -31,27 +29,21 @@ public:
 
 // The notice over its shipped template, with the real timer, on the fake
 // frame clock (one frame is 0.1 s).
-class GlobalVolumeNotifyTest : public VadevFramework::Samples::SampleBundleTest {
+class GlobalVolumeNotifyTest : public NimboTest::ScreenTest {
 protected:
     static constexpr float kStep = 0.1f;
 
     void SetUp() override {
-        SampleBundleTest::SetUp();
-        ShellClasses::Provide();
-        UIRegister::RegistAll();
+        ScreenTest::SetUp();
         VadevFramework::Container::Regist<IVolumeInfo, FixedVolume>();
         SystemVolume::Reset();
-        UIManager::Instance().ResetDic();
-        UIManager::Instance().ResetStack();
         GlobalVolumeNotify::Reset();
         VadevFramework::Timer::Instance();
     }
     void TearDown() override {
-        UIManager::Instance().ResetDic();
-        UIManager::Instance().ResetStack();
         GlobalVolumeNotify::Reset();
         SystemVolume::Reset();
-        SampleBundleTest::TearDown();
+        ScreenTest::TearDown();
     }
     static void Seconds(float seconds) { RunFrames(static_cast<int>(seconds / kStep + 0.5f), kStep); }
     static bool Shown() {

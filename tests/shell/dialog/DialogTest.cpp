@@ -12,12 +12,10 @@
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "shell/navigation/BackLogic.h"
-#include "shell/registry/ShellClasses.h"
-#include "shell/registry/UIRegister.h"
+#include "support/ScreenTest.h"
 #include "ui/hover/UIOnHoverEvent.h"
 #include "ui/hover/UIOnHoverTap.h"
 #include "ui/manager/UIManager.h"
-#include "ui/views/SampleViews.h"
 #include "ui/widgets/SpriteTable.h"
 
 namespace Nimbo {
@@ -35,25 +33,19 @@ struct ScreenBelow {
 };
 
 // The dialog over its shipped template, with sprite tables filled by the test.
-class DialogTest : public VadevFramework::Samples::SampleBundleTest {
+class DialogTest : public NimboTest::ScreenTest {
 protected:
     void SetUp() override {
-        SampleBundleTest::SetUp();
-        ShellClasses::Provide();
-        UIRegister::RegistAll();
-        UIManager::Instance().ResetDic();
-        UIManager::Instance().ResetStack();
+        ScreenTest::SetUp();
         BackLogic::Instance().Initialize();
         BackLogic::Instance().Clear();
         BackLogic::Instance().Push(BackLogic::Action::Bind<&ScreenBelow::OnEsc>(&m_Below));
         for (int i = 0; i < 3; ++i) m_Sprites.push_back(std::make_shared<Engine::Sprite>());
     }
     void TearDown() override {
-        UIManager::Instance().ResetDic();
-        UIManager::Instance().ResetStack();
         BackLogic::Instance().Clear();
         BackLogic::Instance().Release();
-        SampleBundleTest::TearDown();
+        ScreenTest::TearDown();
     }
     // Shows a question; the first one makes the view, whose tables the test then fills.
     void Ask(const std::string& title, const std::string& cancel, bool isUseTitle, bool isUseBackEvent,

@@ -7,7 +7,7 @@
 
 #include "framework/core/Container.h"
 #include "shell/android/AndroidShellFixture.h"
-#include "shell/app/ICommand.h"
+#include "shell/commands/ICommand.h"
 #include "support/LogCapture.h"
 
 namespace Nimbo {

@@ -10,7 +10,7 @@
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
-#include "shell/app/ICommand.h"
+#include "shell/commands/ICommand.h"
 #include "shell/services/IOfflineVoiceCommandLogic.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/core/Application.h"
-#include "shell/app/LauncherEntry.h"
-#include "shell/app/MockEntry.h"
+#include "shell/entry/LauncherEntry.h"
+#include "shell/entry/MockEntry.h"
 #include "shell/registry/CommandRegister.h"
 #include "shell/registry/CrossPlatformRegister.h"
 #include "shell/registry/ShellClasses.h"

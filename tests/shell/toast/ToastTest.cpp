@@ -15,11 +15,9 @@
 #include "framework/tasks/Timer.h"
 #include "shell/android/ShellCalls.h"
 #include "shell/message/MessageEnumRule.h"
-#include "shell/registry/ShellClasses.h"
-#include "shell/registry/UIRegister.h"
 #include "support/LogCapture.h"
+#include "support/ScreenTest.h"
 #include "ui/manager/UIManager.h"
-#include "ui/views/SampleViews.h"
 #include "ui/widgets/SpriteTable.h"
 
 namespace Nimbo {
@@ -29,16 +27,12 @@ using VadevFramework::UIManager;
 
 // The toasts over their shipped templates, with the real timer, on the fake
 // frame clock (one frame is 0.1 s here).
-class ToastTest : public VadevFramework::Samples::SampleBundleTest {
+class ToastTest : public NimboTest::ScreenTest {
 protected:
     static constexpr float kStep = 0.1f;
 
     void SetUp() override {
-        SampleBundleTest::SetUp();
-        ShellClasses::Provide();
-        UIRegister::RegistAll();
-        UIManager::Instance().ResetDic();
-        UIManager::Instance().ResetStack();
+        ScreenTest::SetUp();
         Toast::Reset();
         VadevFramework::Timer::Instance();
         m_Events.Register(VadevFramework::ViewEventID::OnFollowCamera,
@@ -46,10 +40,8 @@ protected:
     }
     void TearDown() override {
         m_Events.UnRegisterAll();
-        UIManager::Instance().ResetDic();
-        UIManager::Instance().ResetStack();
         Toast::Reset();
-        SampleBundleTest::TearDown();
+        ScreenTest::TearDown();
     }
     void OnFollowCamera(int, const Engine::ObjectArray& param) { followCamera.push_back(param.at(0).ToString()); }
 

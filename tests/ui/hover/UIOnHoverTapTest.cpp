@@ -11,7 +11,7 @@
 #include "framework/events/ids/ViewEventID.h"
 #include "platform/touch/GestureSource.h"
 #include "support/EngineTest.h"
-#include "ui/touch/TouchEventController.h"
+#include "ui/input/TouchEventController.h"
 
 namespace VadevFramework {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/events/EventSystem.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
+#include "ui/UIComponentRegister.h"
 #include "ui/keyboard/Keyboard.h"
 #include "ui/keyboard/KeyboardKeyFunc.h"
 #include "ui/keyboard/KeyboardValueKey.h"
-#include "ui/widgets/UIComponentRegister.h"
 
 namespace NimboTest {
 

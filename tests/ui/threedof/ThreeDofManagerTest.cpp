@@ -9,7 +9,7 @@
 #include "ui/input/SwitchModeLogic.h"
 #include "ui/support/LaserScene.h"
 #include "ui/threedof/ThreeDofRotate.h"
-#include "ui/touch/TouchRotate.h"
+#include "ui/threedof/TouchRotate.h"
 
 namespace VadevFramework {
 namespace {

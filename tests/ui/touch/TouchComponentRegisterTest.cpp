@@ -7,11 +7,11 @@
 #include "engine/canvas/Slider.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "ui/UIComponentRegister.h"
 #include "ui/hover/UIOnHoverEffect.h"
 #include "ui/text/LEDText.h"
 #include "ui/touch/SwipeList.h"
 #include "ui/touch/TouchSlider.h"
-#include "ui/widgets/UIComponentRegister.h"
 
 namespace VadevFramework {
 namespace {

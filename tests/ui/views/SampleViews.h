@@ -17,8 +17,7 @@
 #include "framework/core/Container.h"
 #include "framework/resources/ResInfoAttribute.h"
 #include "framework/resources/ResManager.h"
-#include "support/BundleFiles.h"
-#include "support/EngineTest.h"
+#include "support/ViewPackageTest.h"
 #include "ui/views/AnimViewBase.h"
 #include "ui/views/PresenterBase.h"
 #include "ui/views/UISetting.h"
@@ -148,41 +147,21 @@ public:
     void OnHideCompleted() override { Heard().push_back("fade.OnHideCompleted"); }
 };
 
-// An engine test over the package the build made, with the scene object
-// "Canvas" the views go under, the resource manager as the views' loader and
-// the sample presenters registered.
-class SampleBundleTest : public NimboTest::EngineTest {
+// A view package test (the build's package, "Canvas", the resource manager
+// as the views' loader) with the sample presenters registered and what they
+// heard cleared.
+class SampleBundleTest : public NimboTest::ViewPackageTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        m_Streaming = Engine::Application::streamingAssetsPath();
-        Engine::Application::SetStreamingAssetsPath(NimboTest::PackageDir());
-        ResManager::Instance();
-        UISetting::SetDefaultAssetBundleLoader(nullptr);
+        ViewPackageTest::SetUp();
         Container::Regist<ISamplePanelPresenter, SamplePanelPresenter>();
         Container::Regist<ISampleFadePresenter, SampleFadePresenter>();
         Heard().clear();
-        canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
-        canvas->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
-        static_cast<Engine::RectTransform*>(canvas->transform())->SetSizeDelta({1920, 1080});
     }
     void TearDown() override {
-        ResManager::Instance().UnloadAll(true);
-        Engine::Application::SetStreamingAssetsPath(m_Streaming);
         Heard().clear();
-        EngineTest::TearDown();
+        ViewPackageTest::TearDown();
     }
-
-    // Frames until `done` (at most `limit`); false when it never came.
-    static bool RunUntil(const bool& done, int limit = 120) {
-        for (int i = 0; i < limit && !done; ++i) RunFrames(1);
-        return done;
-    }
-
-    Engine::GameObject* canvas = nullptr;
-
-private:
-    std::string m_Streaming;
 };
 
 }  // namespace VadevFramework::Samples

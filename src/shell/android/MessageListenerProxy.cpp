@@ -1,0 +1,26 @@
+#include "shell/android/MessageListenerProxy.h"
+
+#include <utility>
+
+#include "platform/java/JavaClassDef.h"
+#include "platform/threading/MainThreadDispatcher.h"
+
+namespace Nimbo {
+namespace {
+
+constexpr const char* kListenerInterface =
+    "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager$OrrinSendMessageListener";
+
+}  // namespace
+
+MessageListenerProxy::MessageListenerProxy(Receiver receive) : JavaProxy(kListenerInterface), m_Receive(receive) {}
+
+Platform::JavaValue MessageListenerProxy::Invoke(const std::string& methodName, const Platform::JavaArgs& args) {
+    if (methodName != "onMessageReceive") return JavaProxy::Invoke(methodName, args);
+    Platform::JavaString message = Platform::JavaArgAs<Platform::JavaString>(args, methodName);
+    Platform::MainThreadDispatcher::Enqueue(
+        [receive = m_Receive, text = std::move(message).value_or(std::string())] { receive(text); });
+    return {};
+}
+
+}  // namespace Nimbo
