@@ -3,8 +3,10 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
+#include "DataFolderLock.h"
 #include "HostOptions.h"
 
 namespace NimboHost {
@@ -13,7 +15,8 @@ class ScriptPlayer;
 class ScriptReader;
 
 // The engine's host process: takes the signals (HostSignals) before
-// anything else, prepares the app's folders, starts the simulated Android
+// anything else, prepares the app's folders and locks the data folder (a
+// second host on it exits with status 1), starts the simulated Android
 // side and the usage-analytics SDK, calls the program entry as the engine's
 // load-time hook, then drives the frame loop, either in real time at the
 // target frame rate or for a fixed number of frames as fast as possible.
@@ -36,7 +39,8 @@ public:
     int Run();
 
 private:
-    bool PrepareFolders();
+    // Makes the data folder (owner-only) and takes its lock into `lock`.
+    bool PrepareFolders(std::optional<DataFolderLock>& lock);
     std::unique_ptr<ScriptReader> OpenScript();
     void RunFrames(long frames, ScriptPlayer& player);
     void RunRealTime(ScriptPlayer& player);
