@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "DataFolderLock.h"
 #include "HostCloud.h"
 #include "HostPointer.h"
 #include "HostSignals.h"
@@ -75,7 +76,8 @@ struct SignalScope {
 
 int Host::Run() {
     SignalScope signals;
-    if (!PrepareFolders()) return 1;
+    std::optional<DataFolderLock> lock;
+    if (!PrepareFolders(lock)) return 1;
     AndroidScope android(m_Options.packageFolder);
     std::unique_ptr<ScriptReader> reader = OpenScript();
     if (!reader) return 1;
@@ -120,16 +122,25 @@ int Host::Run() {
     return saved && !player.Failed() ? 0 : 1;
 }
 
-bool Host::PrepareFolders() {
+bool Host::PrepareFolders(std::optional<DataFolderLock>& lock) {
     std::error_code error;
     if (!std::filesystem::is_directory(m_Options.packageFolder, error)) {
         Engine::Debug::LogError("nimbo: the package folder " + m_Options.packageFolder + " is not a folder");
         return false;
     }
-    std::filesystem::create_directories(m_Options.dataFolder, error);
+    // A folder made here is the owner's alone, so nobody else can plant
+    // names in it.
+    if (std::filesystem::create_directories(m_Options.dataFolder, error))
+        std::filesystem::permissions(m_Options.dataFolder, std::filesystem::perms::owner_all, error);
     if (error) {
         Engine::Debug::LogError("nimbo: cannot create the data folder " + m_Options.dataFolder + ": " +
                                 error.message());
+        return false;
+    }
+    std::string busy;
+    lock = DataFolderLock::Take(m_Options.dataFolder, busy);
+    if (!lock) {
+        Engine::Debug::LogError("nimbo: " + busy + "; exiting");
         return false;
     }
     Engine::Application::SetPersistentDataPath(m_Options.dataFolder);

@@ -3,8 +3,10 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
+#include "DataFolderLock.h"
 #include "HostOptions.h"
 
 namespace NimboHost {
@@ -13,10 +15,11 @@ class ScriptPlayer;
 class ScriptReader;
 
 // The engine's host process: takes the signals (HostSignals) before
-// anything else, prepares the app's folders, runs as the Android platform
-// with the simulated Android side as the phone, starts the usage-analytics
-// SDK, calls the program entry as the engine's load-time hook, builds the
-// start scene (StartScene), then drives the frame loop, either in real time at the
+// anything else, prepares the app's folders and locks the data folder (a
+// second host on it exits with status 1), runs as the Android platform with
+// the simulated Android side as the phone, starts the usage-analytics SDK,
+// calls the program entry as the engine's load-time hook, builds the start
+// scene (StartScene), then drives the frame loop, either in real time at the
 // target frame rate or for a fixed number of frames as fast as possible.
 // Before each frame it delivers the script lines that are due (standard
 // input or --script FILE, docs/HOST_SCRIPT.md) through the Android side's
@@ -37,7 +40,8 @@ public:
     int Run();
 
 private:
-    bool PrepareFolders();
+    // Makes the data folder (owner-only) and takes its lock into `lock`.
+    bool PrepareFolders(std::optional<DataFolderLock>& lock);
     std::unique_ptr<ScriptReader> OpenScript();
     void RunFrames(long frames, ScriptPlayer& player);
     void RunRealTime(ScriptPlayer& player);

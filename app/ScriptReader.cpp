@@ -47,6 +47,7 @@ struct ScriptReader::Shared {
     mutable std::mutex lock;
     std::condition_variable changed;
     std::deque<Line> lines;
+    bool closing = false;  // the reader has gone: read no more
     bool ended = false;
     std::optional<std::string> failure;
     std::thread thread;
@@ -71,7 +72,10 @@ void ScriptReader::Start() {
             errno = 0;
             more = ReadLine(*shared->input, line);
             const int error = errno;
-            std::lock_guard guard(shared->lock);
+            std::unique_lock guard(shared->lock);
+            // A fast input is read ahead only so far; the thread waits for room.
+            shared->changed.wait(guard, [&] { return shared->lines.size() < kMaxLinesAhead || shared->closing; });
+            more = more && !shared->closing;
             if (more) shared->lines.push_back(std::move(line));
             if (shared->input->bad()) {
                 shared->failure = error != 0 ? std::strerror(error) : "a read error";
@@ -85,6 +89,8 @@ void ScriptReader::Start() {
 
 ScriptReader::~ScriptReader() {
     std::unique_lock lock(m_Shared->lock);
+    m_Shared->closing = true;
+    m_Shared->changed.notify_all();
     bool ended = m_Shared->ended;
     lock.unlock();
     if (ended)
@@ -101,6 +107,7 @@ std::optional<ScriptReader::Line> ScriptReader::Next(bool wait, const std::funct
     if (m_Shared->lines.empty()) return std::nullopt;
     Line line = std::move(m_Shared->lines.front());
     m_Shared->lines.pop_front();
+    m_Shared->changed.notify_all();
     return line;
 }
 

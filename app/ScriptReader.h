@@ -19,12 +19,15 @@ namespace NimboHost {
 //
 // A line is bounded while it is read: one longer than kMaxLineBytes is read
 // to its end without being kept and handed on as over-long, and the line
-// after it is read as usual. A read that fails ends the input like its end
-// does, and Failure tells why.
+// after it is read as usual. At most kMaxLinesAhead lines wait to be taken:
+// with that many read ahead, the thread waits until Next takes one. A read
+// that fails ends the input like its end does, and Failure tells why.
 class ScriptReader {
 public:
     // Room for the longest message the shell takes, and a delay before it.
     static constexpr std::size_t kMaxLineBytes = Nimbo::MessageEnumRule::kMaxMessageBytes + 64;
+    // Lines read and not yet taken, at most (64 MiB of the longest lines).
+    static constexpr std::size_t kMaxLinesAhead = 64;
 
     struct Line {
         std::string text;       // empty when over-long

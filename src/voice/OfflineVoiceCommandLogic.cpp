@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/base/LogText.h"
 #include "engine/core/Debug.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
@@ -262,7 +263,8 @@ void OfflineVoiceCommandLogic::OnReceiveMsg(int, const Engine::ObjectArray& para
     const std::string word = param.empty() ? std::string() : param[0].ToString();
     auto found = m_Dic.find(word);
     if (found == m_Dic.end()) {
-        Engine::Debug::LogError("OfflineVoiceCommandLogic.OnReceiveMsg: no action for the word \"" + word + "\"");
+        Engine::Debug::LogError("OfflineVoiceCommandLogic.OnReceiveMsg: no action for the word \"" +
+                                Engine::LogText::Bounded(word) + "\"");
         return;
     }
     // A copy: the action may remove its own word.

@@ -142,5 +142,72 @@ TEST_F(HostProcessTest, AScriptThatIsAFolderIsAnError) {
     EXPECT_NE(Errors().find("nimbo: cannot read the script " + m_Folder.path().string()), std::string::npos);
 }
 
+TEST_F(HostProcessTest, ASecondHostOnTheSameDataFolderExitsNamingTheFirst) {
+    NimboProcess first(Args(), ErrorFile());
+    ASSERT_TRUE(first.ReadUntil(kStarted)) << Errors();
+    EXPECT_EQ(fs::status(Data()).permissions(), fs::perms::owner_all) << "the data folder is the owner's alone";
+    const std::string secondErrors = m_Folder.File("stderr-second");
+    NimboProcess second(Args(), secondErrors);
+    EXPECT_TRUE(Exited(second, 1));
+    std::stringstream text;
+    text << std::ifstream(secondErrors).rdbuf();
+    EXPECT_NE(text.str().find("nimbo: the data folder " + Data() + " is in use by another nimbo (pid " +
+                              std::to_string(first.Pid()) + "); exiting"),
+              std::string::npos)
+        << text.str();
+    first.Signal(SIGTERM);
+    EXPECT_TRUE(Exited(first, 0));
+}
+
+// What another user or a crash could leave in the data folder: links and
+// a FIFO under temporary names, and a huge file named like a save file.
+// The run neither writes through them nor waits on them, and says what it
+// kept aside.
+TEST_F(HostProcessTest, PlantedNamesInTheDataFolderAreNeitherFollowedNorWaitedOn) {
+    fs::create_directories(Data());
+    m_Folder.Write("victim", "untouched");
+    fs::create_symlink(m_Folder.File("victim"), Data() + "/SaveFile.es3.tmp");
+    ASSERT_EQ(::mkfifo((Data() + "/SaveKey.bin.tmp").c_str(), 0600), 0);
+    std::ofstream(Data() + "/SaveFile.es3").put('x');
+    fs::resize_file(Data() + "/SaveFile.es3", 65u << 20);  // sparse
+    NimboProcess nimbo(Args(), ErrorFile());
+    ASSERT_TRUE(nimbo.ReadUntil(kStarted)) << Errors();
+    nimbo.Write(kHome);
+    ASSERT_TRUE(nimbo.ReadUntil(kHomeAnswer)) << Errors();
+    nimbo.Signal(SIGTERM);
+    EXPECT_TRUE(Exited(nimbo, 0));
+    std::stringstream victim;
+    victim << std::ifstream(m_Folder.File("victim")).rdbuf();
+    EXPECT_EQ(victim.str(), "untouched");
+    EXPECT_NE(Errors().find("SaveFile.es3 cannot be read (larger than 64 MiB); kept aside as SaveFile.es3.corrupt"),
+              std::string::npos)
+        << Errors();
+    EXPECT_TRUE(fs::is_regular_file(Data() + "/SaveFile.es3"));
+    EXPECT_LT(fs::file_size(Data() + "/SaveFile.es3"), 1u << 20);
+}
+
+// Keys typed while no text field is selected do not pile up for later.
+TEST_F(HostProcessTest, TypedKeysNoFieldTakesDoNotPileUp) {
+    NimboProcess nimbo(Args(), ErrorFile());
+    ASSERT_TRUE(nimbo.ReadUntil(kStarted)) << Errors();
+    const auto resident = [&] {
+        std::ifstream status("/proc/" + std::to_string(nimbo.Pid()) + "/statm");
+        long pages = 0;
+        status >> pages >> pages;
+        return pages * ::sysconf(_SC_PAGESIZE);
+    };
+    const std::string typed = "+1 type " + std::string(4000, 'x') + "\n";  // a frame each
+    nimbo.Write(kHome);
+    ASSERT_TRUE(nimbo.ReadUntil(kHomeAnswer)) << Errors();
+    const long before = resident();
+    for (int i = 0; i < 2000; ++i) nimbo.Write(typed);
+    nimbo.Write(kHome);
+    ASSERT_TRUE(nimbo.ReadUntil(kHomeAnswer)) << Errors();
+    // Eight million queued key events would take hundreds of megabytes.
+    EXPECT_LT(resident() - before, 64L << 20);
+    nimbo.Signal(SIGTERM);
+    EXPECT_TRUE(Exited(nimbo, 0));
+}
+
 }  // namespace
 }  // namespace NimboHost

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,38 @@ TEST(ScriptReader, SkipsAnOverLongLineToItsEndAndReadsTheNext) {
         ScriptReader reader(std::make_unique<std::istringstream>(c.input));
         EXPECT_EQ(ReadAll(reader), c.lines) << c.input.substr(0, 40);
         EXPECT_EQ(reader.Failure(), std::nullopt);
+    }
+}
+
+// An input without end, one short line at a time, counting what is read.
+class EndlessLines : public std::streambuf {
+public:
+    std::atomic<long> produced{0};
+
+protected:
+    int_type underflow() override {
+        ++produced;
+        setg(m_Line, m_Line, m_Line + 2);
+        return traits_type::to_int_type(m_Line[0]);
+    }
+
+private:
+    char m_Line[2] = {'x', '\n'};
+};
+
+struct EndlessInput : std::istream {
+    EndlessInput() : std::istream(&lines) {}
+    EndlessLines lines;
+};
+
+TEST(ScriptReader, AFastInputIsReadAheadOnlySoFar) {
+    auto owned = std::make_unique<EndlessInput>();
+    EndlessLines& lines = owned->lines;
+    ScriptReader reader(std::move(owned));
+    for (long taken = 1; taken <= 200; ++taken) {
+        ASSERT_TRUE(reader.Next(true));
+        // The lines waiting, the one being read and the one waiting for room.
+        EXPECT_LE(lines.produced.load() - taken, static_cast<long>(ScriptReader::kMaxLinesAhead) + 2);
     }
 }
 

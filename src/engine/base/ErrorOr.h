@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -32,6 +33,22 @@ public:
 
 private:
     std::variant<T, Error> m_Result;
+};
+
+// Success without a value, or the reason of the failure.
+template <>
+class [[nodiscard]] ErrorOr<void> {
+public:
+    ErrorOr() = default;
+    ErrorOr(Error error) : m_Error(std::move(error)) {}
+
+    bool ok() const { return !m_Error; }
+    explicit operator bool() const { return ok(); }
+    // Only when not ok().
+    const std::string& error() const { return m_Error->reason; }
+
+private:
+    std::optional<Error> m_Error;
 };
 
 }  // namespace Engine

@@ -64,6 +64,8 @@ void FrameLoop::RunFrame(float step) {
     RoutineRunner::Instance().ResumeEndOfFrame();
     Graphic::RebuildDirtyGraphics();
     World::Instance().FreeDestroyed();
+    // Key events are this frame's input: what no field took is gone.
+    KeyEventQueue::Clear();
 }
 
 void FrameLoop::Tell(void (MonoBehaviour::*hook)(bool), bool value) {

@@ -14,10 +14,10 @@
 #include <variant>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AtomicFileWrite.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 
@@ -215,31 +215,10 @@ std::string ToText(const Store& store) {
     }
 }
 
-// Writes `text` to a new temporary file beside `file`, named uniquely so
-// that two processes saving into one folder never share it, and flushes it
-// to the disk. It takes the mode of the file it will replace. The temporary
-// file's path, or the reason it could not be written (nothing is left).
-std::variant<fs::path, std::string> WriteTemporary(const fs::path& file, const std::string& text) {
-    std::string name = file.string() + ".tmp-XXXXXX";
-    const int descriptor = ::mkstemp(name.data());
-    if (descriptor < 0) return std::string(std::strerror(errno));
-    std::optional<std::string> reason;
+// A new file is owner-only; a replaced one keeps its mode.
+mode_t ModeFor(const fs::path& file) {
     struct stat existing {};
-    if (::stat(file.c_str(), &existing) == 0 && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
-        reason = std::strerror(errno);
-    for (size_t written = 0; !reason && written < text.size();) {
-        const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0)
-            reason = std::strerror(errno);
-        else
-            written += static_cast<size_t>(count);
-    }
-    if (!reason && ::fsync(descriptor) != 0) reason = std::strerror(errno);
-    if (::close(descriptor) != 0 && !reason) reason = std::strerror(errno);
-    if (!reason) return fs::path(name);
-    ::unlink(name.c_str());
-    return *reason;
+    return ::stat(file.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0600;
 }
 
 }  // namespace
@@ -273,17 +252,8 @@ bool PlayerPrefs::Save() {
         LogWriteError(store.file, "the unreadable file there could not be kept aside (" + *store.saveBlocked + ")");
         return false;
     }
-    auto temp = WriteTemporary(store.file, ToText(store));
-    if (const auto* reason = std::get_if<std::string>(&temp)) {
-        LogWriteError(store.file, *reason);
-        return false;
-    }
-    const fs::path& written = std::get<fs::path>(temp);
-    std::error_code error;
-    fs::rename(written, store.file, error);
-    if (error) {
-        LogWriteError(store.file, error.message());
-        fs::remove(written, error);
+    if (ErrorOr<void> written = AtomicFileWrite::Replace(store.file, ToText(store), ModeFor(store.file)); !written) {
+        LogWriteError(store.file, written.error());
         return false;
     }
     return true;

@@ -8,7 +8,10 @@ namespace Engine {
 
 // The keyboard events of an attached keyboard, in the order they were
 // typed, waiting for the focused text field to take them. The host (or a
-// test) pushes; the field pops every frame it is selected. Main thread only.
+// test) pushes before a frame; the field pops in the frames it is selected.
+// They are the frame's input: the end of each frame clears what nobody took
+// (FrameLoop), so that keys typed with no field selected never pile up nor
+// reach a field selected later. Main thread only.
 class KeyEventQueue {
 public:
     KeyEventQueue() = delete;

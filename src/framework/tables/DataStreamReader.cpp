@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/base/LogText.h"
 #include "engine/core/Debug.h"
 #include "framework/util/Helper.h"
-#include "framework/util/LogText.h"
 
 namespace VadevFramework {
 namespace {
@@ -39,8 +39,8 @@ void DataStreamReader::PreReadFieldType() {
         const std::string_view word = m_TxtReader.GetField(FILETYPE_ROW, m_NameColumn[static_cast<size_t>(column)]);
         m_FieldTypes.push_back(TypeOfWord(word));
         if (m_FieldTypes.back() == FieldType::Unkown)
-            Engine::Debug::LogWarning("Unknown field type :" + LogText::Escaped(word) +
-                                      " of Field :" + LogText::Escaped(m_SchemeNames[static_cast<size_t>(column)]));
+            Engine::Debug::LogWarning("Unknown field type :" + Engine::LogText::Escaped(word) + " of Field :" +
+                                      Engine::LogText::Escaped(m_SchemeNames[static_cast<size_t>(column)]));
     }
 }
 
@@ -68,7 +68,7 @@ void DataStreamReader::CheckFieldMatch(const FieldHeadIndex& fieldSourceMap, std
     const std::string in = " In " + std::string(tableName);
     for (std::string_view name : m_SchemeNames)
         if (fieldSourceMap.find(name) == fieldSourceMap.end())
-            Engine::Debug::LogWarning("Found a new Field :" + LogText::Escaped(name) + in);
+            Engine::Debug::LogWarning("Found a new Field :" + Engine::LogText::Escaped(name) + in);
     for (const auto& [name, field] : fieldSourceMap)
         if (m_TxtReader.GetColIndex(name) < 0) Engine::Debug::LogError("Field :" + name + "  removed" + in);
 }

@@ -1,11 +1,11 @@
 #include "framework/tables/TDLanguage.h"
 
+#include "engine/base/LogText.h"
 #include "engine/core/Debug.h"
 #include "framework/files/FileManager.h"
 #include "framework/tables/I18Manager.h"
 #include "framework/util/CompositeFormat.h"
 #include "framework/util/Helper.h"
-#include "framework/util/LogText.h"
 #include "framework/util/UniError.h"
 
 namespace VadevFramework {
@@ -43,7 +43,8 @@ std::string TDLanguageTable::GetFormat(const std::string& key, const Engine::Obj
     if (text.empty()) return text;
     std::string error;
     if (std::optional<std::string> filled = CompositeFormat::Apply(text, args, error)) return *filled;
-    UniError::Log("TDLanguageTable", "GetFormat", {{"Key", LogText::Escaped(key)}}, LogText::Escaped(error));
+    UniError::Log("TDLanguageTable", "GetFormat", {{"Key", Engine::LogText::Escaped(key)}},
+                  Engine::LogText::Escaped(error));
     return text;
 }
 
@@ -63,7 +64,8 @@ TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
 
 void TDLanguageTable::DumppAllKey() {
     const std::vector<RowPtr> rows = dataList();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) Engine::Debug::Log(LogText::Escaped((*row)->id()));
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        Engine::Debug::Log(Engine::LogText::Escaped((*row)->id()));
 }
 
 }  // namespace VadevFramework

@@ -9,13 +9,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/LogText.h"
 #include "engine/core/Debug.h"
 #include "framework/files/FileBytes.h"
 #include "framework/tables/DataStreamReader.h"
 #include "framework/tables/RowKeyIndex.h"
 #include "framework/tables/TDTableMetaData.h"
 #include "framework/tables/TableHelper.h"
-#include "framework/util/LogText.h"
 
 namespace VadevFramework {
 
@@ -112,7 +112,7 @@ protected:
         if constexpr (std::is_integral_v<Key>)
             return std::to_string(key);
         else
-            return LogText::Escaped(key);
+            return Engine::LogText::Escaped(key);
     }
 
     // The row of that key, or null. Called with the lock held.

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <chrono>
 #include <exception>
-#include <fstream>
 
+#include "engine/base/AtomicFileWrite.h"
 #include "engine/base/RegularFile.h"
 #include "framework/util/UniError.h"
 #include "platform/threading/MainThreadDispatcher.h"
@@ -76,23 +76,10 @@ void LocalDiskCachePool::Write(const fs::path& folder, const std::string& key, c
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return LogError("Set", folder.string() + ": " + error.message());
-    const fs::path temporary = folder / (key + ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
-        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, error);
-            return LogError("Set", "Cannot write " + temporary.string());
-        }
-    }
-    fs::rename(temporary, folder / key, error);
-    if (error) {
-        LogError("Set", temporary.string() + ": " + error.message());
-        fs::remove(temporary, error);
-        return;
-    }
+    std::string bytes(head.begin(), head.end());
+    bytes.append(data.begin(), data.end());
+    if (Engine::ErrorOr<void> written = Engine::AtomicFileWrite::Replace(folder / key, bytes, 0600); !written)
+        return LogError("Set", "Cannot write " + (folder / key).string() + ": " + written.error());
     m_Dirty = true;
 }
 

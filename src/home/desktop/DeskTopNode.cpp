@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/base/LogText.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -104,8 +105,8 @@ void DeskTopNode::OpenXRApp() {
         return;
     }
     if (!record->data) {
-        Engine::Debug::LogError("DeskTopNode.OnBtnClick: the store record of " + model->packageName +
-                                " has no app data; nothing opens");
+        Engine::Debug::LogError("DeskTopNode.OnBtnClick: the store record of " +
+                                Engine::LogText::Bounded(model->packageName) + " has no app data; nothing opens");
         return;
     }
     const VadevFramework::NetworkModule::AppData& data = *record->data;
@@ -115,8 +116,8 @@ void DeskTopNode::OpenXRApp() {
         return;
     }
     if (data.appPackageList.empty()) {
-        Engine::Debug::LogError("DeskTopNode.OnBtnClick: the store record of " + model->packageName +
-                                " lists no package; nothing opens");
+        Engine::Debug::LogError("DeskTopNode.OnBtnClick: the store record of " +
+                                Engine::LogText::Bounded(model->packageName) + " lists no package; nothing opens");
         return;
     }
     analytics.CustomEvent(DataAnalysisDefine::NIMBO_DOCK, model->appName, {});

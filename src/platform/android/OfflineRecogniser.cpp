@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/LogText.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectMessage.h"
 #include "platform/java/JavaException.h"
@@ -161,7 +162,8 @@ bool OfflineRecogniser::Hear(AndroidSideCore& core, const std::string& speech) {
         return std::nullopt;
     });
     if (!heard) {
-        Engine::Debug::LogWarning("AndroidSide: the recogniser knows no word \"" + speech + "\"");
+        Engine::Debug::LogWarning("AndroidSide: the recogniser knows no word \"" + Engine::LogText::Bounded(speech) +
+                                  "\"");
         return false;
     }
     MainThreadDispatcher::Enqueue([word = std::move(*heard)] {

@@ -1,13 +1,12 @@
 #include "platform/save/SaveSystemOpenSsl.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/base/LocalFiles.h"
+#include "engine/base/RegularFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 
@@ -23,60 +22,16 @@ bool IsSafeName(const std::string& name) {
            !Engine::HasParentSegment(name);
 }
 
-struct FileCloser {
-    int fd;
-    ~FileCloser() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 }  // namespace
 
 SaveSystemOpenSsl::SaveSystemOpenSsl(fs::path folder, FileWriter writer)
     : m_Folder(std::move(folder)), m_Writer(std::move(writer)) {}
 
-bool SaveSystemOpenSsl::WriteWholeFile(const fs::path& path, std::string_view bytes, std::string& error) {
-    FileCloser file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
-    if (file.fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    while (!bytes.empty()) {
-        ssize_t written = ::write(file.fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            error = written < 0 ? std::strerror(errno) : "nothing written";
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (::fsync(file.fd) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-bool SaveSystemOpenSsl::WriteReplacing(const fs::path& path, std::string_view bytes, std::string& error) {
+Engine::ErrorOr<void> SaveSystemOpenSsl::WriteReplacing(const fs::path& path, std::string_view bytes) {
     std::error_code fault;
     fs::create_directories(path.parent_path(), fault);
-    if (fault) {
-        error = fault.message();
-        return false;
-    }
-    fs::path temp = path;
-    temp += ".tmp";
-    if (!m_Writer(temp, bytes, error)) {
-        fs::remove(temp, fault);
-        return false;
-    }
-    fs::rename(temp, path, fault);
-    if (fault) {
-        error = fault.message();
-        fs::remove(temp, fault);
-        return false;
-    }
-    return true;
+    if (fault) return Engine::Error{fault.message()};
+    return Engine::AtomicFileWrite::Replace(path, bytes, 0600, m_Writer);
 }
 
 void SaveSystemOpenSsl::KeepAside(const fs::path& path, const std::string& reason) {
@@ -97,30 +52,89 @@ void SaveSystemOpenSsl::KeepAside(const fs::path& path, const std::string& reaso
              "; it reads as empty");
 }
 
+SaveSystemOpenSsl::DiskBytes SaveSystemOpenSsl::ReadBytes(const fs::path& path, const std::string& what,
+                                                          const std::string& then) {
+    auto unreadable = [&](const std::string& reason) {
+        LogError(what + " cannot be read (" + reason + ")" + then);
+        return DiskBytes{DiskBytes::Outcome::Unreadable, {}};
+    };
+    auto keptAside = [&](const std::string& reason) {
+        KeepAside(path, reason);
+        return DiskBytes{DiskBytes::Outcome::KeptAside, {}};
+    };
+    // The kind is judged before the file is opened, so that a FIFO is never
+    // opened; RegularFile judges again by what it opened, without waiting.
+    std::error_code fault;
+    const fs::file_status status = fs::status(path, fault);
+    if (status.type() == fs::file_type::not_found) return {DiskBytes::Outcome::Missing, {}};
+    if (fault) return unreadable(fault.message());
+    if (!fs::is_regular_file(status)) return keptAside("not a regular file");
+    Engine::RegularFile file(path.string());
+    switch (file.state()) {
+        case Engine::RegularFile::State::Missing: return {DiskBytes::Outcome::Missing, {}};
+        case Engine::RegularFile::State::NotRegular: return keptAside("not a regular file");
+        case Engine::RegularFile::State::Unreadable: return unreadable(file.error());
+        case Engine::RegularFile::State::Open: break;
+    }
+    if (file.size() > SaveFileCodec::kMaximumSize)
+        return keptAside("larger than " + std::to_string(SaveFileCodec::kMaximumSize >> 20) + " MiB");
+    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+    if (!file.Read(std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size())))
+        return unreadable("a read error");
+    return {DiskBytes::Outcome::Read, std::move(bytes)};
+}
+
+bool SaveSystemOpenSsl::KeyLeavesFolder(const fs::path& path) const {
+    std::error_code fault;
+    if (!fs::is_symlink(path, fault)) return false;
+    const fs::path folder = fs::weakly_canonical(m_Folder, fault);
+    const fs::path target = fault ? fs::path() : fs::weakly_canonical(path, fault);
+    if (!fault && std::mismatch(folder.begin(), folder.end(), target.begin(), target.end()).first == folder.end())
+        return false;
+    LogError("the key " + path.string() + " is a link out of the data folder; refused, nothing is read or saved");
+    return true;
+}
+
+bool SaveSystemOpenSsl::KeepKeyPrivate(const fs::path& path) {
+    constexpr fs::perms kShared = fs::perms::group_all | fs::perms::others_all;
+    std::error_code fault;
+    const fs::perms mode = fs::status(path, fault).permissions();
+    if (!fault && (mode & kShared) == fs::perms::none) return true;
+    if (!fault) fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fault);
+    if (fault) {
+        LogError("the key " + path.string() + " may be read by others and cannot be made owner-only (" +
+                 fault.message() + "); refused, nothing is read or saved");
+        return false;
+    }
+    Engine::Debug::LogWarning("SaveSystem: the key " + path.string() +
+                              " could be read by others; it is owner-only now");
+    return true;
+}
+
 const SaveFileCodec::Key* SaveSystemOpenSsl::TheKey() {
     if (m_Key) return &*m_Key;
     const fs::path path = m_Folder / kKeyFile;
-    Engine::ErrorOr<std::optional<std::string>> read = Engine::ReadWholeFile(path.string());
-    if (!read) {
-        LogError("the key " + path.string() + " cannot be read (" + read.error() + ")");
-        return nullptr;
-    }
-    const std::optional<std::string>& bytes = read.value();
-    if (bytes && bytes->size() == SaveFileCodec::kKeySize) {
+    if (KeyLeavesFolder(path)) return nullptr;
+    DiskBytes read = ReadBytes(path, "the key " + path.string(), "");
+    if (read.outcome == DiskBytes::Outcome::Unreadable) return nullptr;
+    if (read.outcome == DiskBytes::Outcome::Read && read.bytes.size() == SaveFileCodec::kKeySize) {
+        if (!KeepKeyPrivate(path)) return nullptr;
         m_Key.emplace();
-        std::copy(bytes->begin(), bytes->end(), m_Key->begin());
+        std::copy(read.bytes.begin(), read.bytes.end(), m_Key->begin());
         return &*m_Key;
     }
-    if (bytes) KeepAside(path, "not a key of " + std::to_string(SaveFileCodec::kKeySize) + " bytes");
+    if (read.outcome == DiskBytes::Outcome::Read)
+        KeepAside(path, "not a key of " + std::to_string(SaveFileCodec::kKeySize) + " bytes");
     Engine::ErrorOr<SaveFileCodec::Key> key = SaveFileCodec::NewKey();
     if (!key) {
         LogError(key.error());
         return nullptr;
     }
     const SaveFileCodec::Key& made = key.value();
-    std::string error;
-    if (!WriteReplacing(path, std::string_view(reinterpret_cast<const char*>(made.data()), made.size()), error)) {
-        LogError("the key " + path.string() + " cannot be written (" + error + ")");
+    Engine::ErrorOr<void> written =
+        WriteReplacing(path, std::string_view(reinterpret_cast<const char*>(made.data()), made.size()));
+    if (!written) {
+        LogError("the key " + path.string() + " cannot be written (" + written.error() + ")");
         return nullptr;
     }
     m_Key = made;
@@ -129,15 +143,11 @@ const SaveFileCodec::Key* SaveSystemOpenSsl::TheKey() {
 
 nlohmann::json SaveSystemOpenSsl::ReadFromDisk(const std::string& name) {
     const fs::path path = m_Folder / name;
-    Engine::ErrorOr<std::optional<std::string>> bytes = Engine::ReadWholeFile(path.string());
-    if (!bytes) {
-        LogError(path.string() + " cannot be read (" + bytes.error() + "); it reads as empty");
-        return nlohmann::json::object();
-    }
-    if (!bytes.value()) return nlohmann::json::object();
+    DiskBytes read = ReadBytes(path, path.string(), "; it reads as empty");
+    if (read.outcome != DiskBytes::Outcome::Read) return nlohmann::json::object();
     const SaveFileCodec::Key* key = TheKey();
     if (!key) return nlohmann::json::object();
-    Engine::ErrorOr<nlohmann::json> content = SaveFileCodec::Decode(*bytes.value(), *key);
+    Engine::ErrorOr<nlohmann::json> content = SaveFileCodec::Decode(read.bytes, *key);
     if (!content) {
         KeepAside(path, content.error());
         return nlohmann::json::object();
@@ -160,9 +170,10 @@ bool SaveSystemOpenSsl::Replace(const std::string& name, const nlohmann::json& c
     const SaveFileCodec::Key* key = TheKey();
     if (!key) return false;
     Engine::ErrorOr<std::string> bytes = SaveFileCodec::Encode(content, *key);
-    std::string error = bytes ? std::string() : bytes.error();
-    if (bytes && WriteReplacing(m_Folder / name, bytes.value(), error)) return true;
-    LogError((m_Folder / name).string() + " cannot be written (" + error + "); it keeps its old content");
+    Engine::ErrorOr<void> written =
+        bytes ? WriteReplacing(m_Folder / name, bytes.value()) : Engine::Error{bytes.error()};
+    if (written) return true;
+    LogError((m_Folder / name).string() + " cannot be written (" + written.error() + "); it keeps its old content");
     return false;
 }
 

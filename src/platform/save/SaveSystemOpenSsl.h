@@ -1,12 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/base/AtomicFileWrite.h"
 #include "platform/save/SaveFileCodec.h"
 #include "platform/save/SaveSystem.h"
 
@@ -19,20 +19,22 @@ namespace Platform {
 // made. Each file is read once, on first use, and kept in memory; a write
 // replaces the file on disk before it changes the memory copy.
 //
-// A file that fails to decrypt or parse is renamed to "<name>.corrupt" (or
-// "<name>.corrupt.1", ".2", … when that name is taken) and reads as empty.
+// A file that fails to decrypt or parse, is larger than a save file can be or
+// is not a regular file (a folder, a FIFO: never opened) is renamed to
+// "<name>.corrupt" (or "<name>.corrupt.1", ".2", … when that name is taken)
+// and reads as empty. The key is kept owner-only (a key others may read is
+// made so, with a log line); a key that is a link out of the data folder is
+// refused, and nothing is read or saved under it.
 //
-// WriteFile writes a temporary file; it is replaceable so that a test can
-// stop a write half-way, as a crash would.
+// Files are replaced through AtomicFileWrite; the writer of their bytes is
+// replaceable so that a test can stop a write half-way, as a crash would.
 class SaveSystemOpenSsl : public SaveSystem {
 public:
     static constexpr const char* kKeyFile = "SaveKey.bin";
 
-    // Writes `bytes` to `path` whole, or sets `error` and returns false.
-    using FileWriter =
-        std::function<bool(const std::filesystem::path& path, std::string_view bytes, std::string& error)>;
+    using FileWriter = Engine::AtomicFileWrite::ContentWriter;
 
-    explicit SaveSystemOpenSsl(std::filesystem::path folder, FileWriter writer = &WriteWholeFile);
+    explicit SaveSystemOpenSsl(std::filesystem::path folder, FileWriter writer = &Engine::AtomicFileWrite::WriteAll);
 
     bool SaveValue(const std::string& key, nlohmann::json value, const std::string& file = {}) override;
     std::optional<nlohmann::json> LoadValue(const std::string& key, const std::string& file = {}) override;
@@ -41,17 +43,27 @@ public:
 
     const std::filesystem::path& Folder() const { return m_Folder; }
 
-    // Writes and syncs the file through POSIX calls.
-    static bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, std::string& error);
-
 private:
     // The content of a file, read on first use; nothing for a refused name.
     nlohmann::json* Content(const std::string& file);
     nlohmann::json ReadFromDisk(const std::string& name);
+    struct DiskBytes {
+        enum class Outcome { Read, Missing, KeptAside, Unreadable } outcome;
+        std::string bytes;  // when Read
+    };
+    // A file of the folder, read only when it is a regular file no larger
+    // than a save file can be; otherwise kept aside (logged). A file that
+    // cannot be read is logged as "<what> cannot be read (<reason>)<then>".
+    DiskBytes ReadBytes(const std::filesystem::path& path, const std::string& what, const std::string& then);
     // Replaces the file with `content` through a temporary file.
     bool Replace(const std::string& name, const nlohmann::json& content);
-    bool WriteReplacing(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+    Engine::ErrorOr<void> WriteReplacing(const std::filesystem::path& path, std::string_view bytes);
     const SaveFileCodec::Key* TheKey();
+    // Whether the key file is a link that leads out of the folder (logged).
+    bool KeyLeavesFolder(const std::filesystem::path& path) const;
+    // Makes the key file owner-only when others may read it (logged); false
+    // when that cannot be done.
+    static bool KeepKeyPrivate(const std::filesystem::path& path);
     void KeepAside(const std::filesystem::path& path, const std::string& reason);
 
     std::filesystem::path m_Folder;

@@ -1,5 +1,9 @@
 #include "platform/touch/GestureSource.h"
 
+#include <string>
+#include <utility>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
 namespace Platform {
@@ -8,10 +12,17 @@ std::mutex GestureSource::s_Lock;
 std::deque<Gesture> GestureSource::s_Queue;
 std::optional<Gesture> GestureSource::s_Current;
 int GestureSource::s_CurrentFrame = -1;
+bool GestureSource::s_Dropping = false;
 
 void GestureSource::Feed(const Gesture& gesture) {
-    std::lock_guard guard(s_Lock);
+    std::unique_lock guard(s_Lock);
     s_Queue.push_back(gesture);
+    if (s_Queue.size() <= kMaxPending) return;
+    s_Queue.pop_front();
+    if (std::exchange(s_Dropping, true)) return;
+    guard.unlock();
+    Engine::Debug::LogWarning("GestureSource: more than " + std::to_string(kMaxPending) +
+                              " gestures wait for a frame; the oldest are dropped");
 }
 
 std::optional<Gesture> GestureSource::Current() {
@@ -24,6 +35,7 @@ std::optional<Gesture> GestureSource::Current() {
             s_Current = s_Queue.front();
             s_Queue.pop_front();
         }
+        if (s_Queue.empty()) s_Dropping = false;
     }
     return s_Current;
 }
@@ -38,6 +50,7 @@ void GestureSource::Reset() {
     s_Queue.clear();
     s_Current.reset();
     s_CurrentFrame = -1;
+    s_Dropping = false;
 }
 
 }  // namespace Platform

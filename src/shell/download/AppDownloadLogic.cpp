@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "engine/base/LogText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "framework/tables/TDLanguage.h"
@@ -82,7 +83,8 @@ std::string AppDownloadLogic::GenerateLocalPath(const VadevFramework::NetworkMod
         return {};
     }
     if (!IsPackageName(package->appPackagePath)) {
-        Engine::Debug::LogError("AppDownloadLogic: \"" + package->appPackagePath + "\" is not a package name");
+        Engine::Debug::LogError("AppDownloadLogic: \"" + Engine::LogText::Bounded(package->appPackagePath) +
+                                "\" is not a package name");
         return {};
     }
     return StorageRoot() + "Download/" + package->appPackagePath + "_" +

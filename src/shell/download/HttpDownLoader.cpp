@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/AtomicFileWrite.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +59,6 @@ std::string HttpDownLoader::StoredPath(const std::string& name) const { return N
 void HttpDownLoader::ReadConfigInfo() {
     std::error_code error;
     fs::create_directories(NetConst::NET_RES_PATH, error);
-    if (!fs::exists(m_ResConfigFile, error)) std::ofstream(m_ResConfigFile, std::ios::binary);
     std::ifstream in(m_ResConfigFile, std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
@@ -132,18 +132,10 @@ Engine::Routine HttpDownLoader::DownLoadSaveResources(std::shared_ptr<LoadInfo> 
 
 void HttpDownLoader::WriteConfigInfo() {
     Engine::Debug::Log("写入配置文件...");
-    const std::string temporary = m_ResConfigFile + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const auto& [name, address] : m_ResConfigInfos) out << name << ',' << address << '\n';
-        if (!out) {
-            Engine::Debug::LogError("HttpDownLoader: resconfig.txt cannot be written");
-            return;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, m_ResConfigFile, error);
-    if (error) Engine::Debug::LogError("HttpDownLoader: resconfig.txt cannot be written: " + error.message());
+    std::string text;
+    for (const auto& [name, address] : m_ResConfigInfos) text += name + ',' + address + '\n';
+    if (Engine::ErrorOr<void> written = Engine::AtomicFileWrite::Replace(m_ResConfigFile, text); !written)
+        Engine::Debug::LogError("HttpDownLoader: resconfig.txt cannot be written: " + written.error());
     if (!m_ResConfigInfos.empty()) m_NewBundleAssets = Names(m_ResConfigInfos);
 }
 

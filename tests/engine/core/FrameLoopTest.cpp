@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/KeyEventQueue.h"
 #include "support/HookRecorder.h"
 #include "support/LogCapture.h"
 
@@ -123,6 +124,14 @@ protected:
         GameObject::Create("Late")->AddComponent<HookRecorder>();
     }
 };
+
+// Keys typed while no field takes them are gone after the frame, so they
+// neither pile up nor reach a field selected later.
+TEST_F(FrameLoopTest, KeyEventsNobodyTookAreClearedAtTheEndOfTheFrame) {
+    for (int i = 0; i < 1000; ++i) KeyEventQueue::Push({KeyEventType::KeyDown, KeyCode::None, U'x', {}, {}});
+    FrameLoop::RunFrame(0.02f);
+    EXPECT_EQ(KeyEventQueue::Count(), 0);
+}
 
 TEST_F(FrameLoopTest, ShutdownDestroysEveryObjectEvenThoseMadeOnTheWay) {
     GameObject::Create("Early")->AddComponent<Respawner>();

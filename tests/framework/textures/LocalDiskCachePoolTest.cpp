@@ -37,6 +37,7 @@ TEST_F(LocalDiskCachePoolTest, WrittenFileLiesInItsLevelFolderAndReadsBack) {
     EXPECT_EQ(NimboTest::ReadFile(file), (Bytes{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
         << "no temporary file is left";
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     Bytes head, data;
     ASSERT_TRUE(m_Pool.Get(kKey, 3, head, data));
     EXPECT_EQ(head, (Bytes{1, 2, 3}));

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/base/AtomicFileWrite.h"
 #include "engine/base/LocalFiles.h"
 #include "engine/core/Application.h"
 #include "support/LogCapture.h"
@@ -29,6 +34,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppRecord, packageName, versionCode)
 std::string ReadBytes(const fs::path& path) {
     Engine::ErrorOr<std::optional<std::string>> bytes = Engine::ReadWholeFile(path.string());
     return bytes ? bytes.value().value_or("") : "";
+}
+
+// The temporary files of writes left in a folder.
+int TemporaryFiles(const fs::path& folder) {
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        count += entry.path().filename().string().find(".tmp") != std::string::npos;
+    return count;
 }
 
 // Thrown by a writer that stops in the middle of a file, as a killed process would.
@@ -170,10 +183,11 @@ TEST_F(SaveSystemOpenSslTest, AWriteKilledHalfWayLeavesTheOldFileWhole) {
     ASSERT_TRUE(SaveSystemOpenSsl(m_Folder.path()).Save("Recent", std::vector<std::string>{"com.a", "com.b"}));
     const std::string before = ReadBytes(m_Folder.path() / SaveSystem::kDefaultFile);
     {
-        SaveSystemOpenSsl
-        dying(m_Folder.path(), [](const fs::path& path, std::string_view bytes, std::string&) -> bool {
-            std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
-            throw Killed{};
+        SaveSystemOpenSsl dying(m_Folder.path(), [](int descriptor, std::string_view bytes) -> Engine::ErrorOr<void> {
+            Engine::ErrorOr<void> half =
+                Engine::AtomicFileWrite::WriteAll(descriptor, bytes.substr(0, bytes.size() / 2));
+            if (half) throw Killed{};
+            return half;
         });
         EXPECT_EQ(dying.Load("Recent", std::vector<std::string>{}).size(), 2u);
         EXPECT_THROW(dying.Save("Recent", std::vector<std::string>(1000, "com.c")), Killed);
@@ -189,15 +203,93 @@ TEST_F(SaveSystemOpenSslTest, AWriteKilledHalfWayLeavesTheOldFileWhole) {
 TEST_F(SaveSystemOpenSslTest, AFailedWriteKeepsTheOldContentOnDiskAndInMemory) {
     ASSERT_TRUE(SaveSystemOpenSsl(m_Folder.path()).Save("FinishGuide", 1));
     NimboTest::LogCapture log;
-    SaveSystemOpenSsl failing(m_Folder.path(), [](const fs::path&, std::string_view, std::string& error) {
-        error = "disk full";
-        return false;
-    });
+    SaveSystemOpenSsl failing(
+        m_Folder.path(), [](int, std::string_view) -> Engine::ErrorOr<void> { return Engine::Error{"disk full"}; });
     EXPECT_FALSE(failing.Save("FinishGuide", 2));
     EXPECT_FALSE(failing.DeleteKey("FinishGuide"));
     EXPECT_EQ(failing.Load("FinishGuide", -1), 1);
     EXPECT_TRUE(log.Contains("cannot be written (disk full); it keeps its old content"));
-    EXPECT_FALSE(fs::exists(m_Folder.path() / "SaveFile.es3.tmp"));
+    EXPECT_EQ(TemporaryFiles(m_Folder.path()), 0);
+}
+
+// Links and FIFOs planted under the names a write once used are never
+// written through nor waited on; the file written is the owner's alone.
+TEST_F(SaveSystemOpenSslTest, PlantedTemporaryNamesAreNeitherFollowedNorWaitedOn) {
+    NimboTest::TempFolder outside;
+    outside.Write("victim", "untouched");
+    fs::create_symlink(outside.path() / "victim", m_Folder.path() / "SaveFile.es3.tmp");
+    fs::create_symlink(outside.path() / "victim", m_Folder.path() / "SaveKey.bin.tmp");
+    ASSERT_EQ(::mkfifo((m_Folder.path() / "LocalStoreInfo.es3.tmp").c_str(), 0600), 0);
+    SaveSystemOpenSsl store(m_Folder.path());
+    ASSERT_TRUE(store.Save("FinishGuide", 1));
+    ASSERT_TRUE(store.Save("com.a", 1, "LocalStoreInfo.es3"));
+    EXPECT_EQ(ReadBytes(outside.path() / "victim"), "untouched");
+    EXPECT_EQ(SaveSystemOpenSsl(m_Folder.path()).Load("com.a", 0, "LocalStoreInfo.es3"), 1);
+    EXPECT_EQ(fs::status(m_Folder.path() / SaveSystem::kDefaultFile).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A save file or key that is not a regular file, or larger than a save file
+// can be, is kept aside unread with a line; the next save starts afresh.
+TEST_F(SaveSystemOpenSslTest, FilesThatCannotBeOursAreKeptAsideUnread) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(const fs::path&)> plant;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", "SaveFile.es3", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+        {"a FIFO", "SaveFile.es3", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a FIFO key", "SaveKey.bin", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"65 MiB", "SaveFile.es3",
+         [](const fs::path& p) {
+             std::ofstream(p).put('x');
+             fs::resize_file(p, 65u << 20);  // sparse: no disk taken
+         },
+         "larger than 64 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NimboTest::TempFolder folder;
+        c.plant(folder.path() / c.file);
+        NimboTest::LogCapture log;
+        SaveSystemOpenSsl store(folder.path());
+        EXPECT_FALSE(store.KeyExists("FinishGuide"));
+        ASSERT_TRUE(store.Save("FinishGuide", 2));
+        EXPECT_TRUE(log.Contains(std::string(c.file) + " cannot be read (" + c.reason + "); kept aside as " + c.file +
+                                 ".corrupt"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder.path() / (std::string(c.file) + ".corrupt"))));
+        EXPECT_EQ(SaveSystemOpenSsl(folder.path()).Load("FinishGuide", -1), 2);
+    }
+}
+
+TEST_F(SaveSystemOpenSslTest, AKeyOthersMayReadIsMadeOwnerOnly) {
+    ASSERT_TRUE(SaveSystemOpenSsl(m_Folder.path()).Save("FinishGuide", 1));
+    const fs::path key = m_Folder.path() / SaveSystemOpenSsl::kKeyFile;
+    fs::permissions(key,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    NimboTest::LogCapture log;
+    EXPECT_EQ(SaveSystemOpenSsl(m_Folder.path()).Load("FinishGuide", -1), 1);
+    EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(log.Contains("could be read by others; it is owner-only now"));
+}
+
+TEST_F(SaveSystemOpenSslTest, AKeyLinkedOutOfTheFolderIsRefused) {
+    NimboTest::TempFolder outside;
+    ASSERT_TRUE(SaveSystemOpenSsl(outside.path()).Save("FinishGuide", 1));
+    const std::string outsideKey = ReadBytes(outside.path() / SaveSystemOpenSsl::kKeyFile);
+    fs::create_symlink(outside.path() / SaveSystemOpenSsl::kKeyFile, m_Folder.path() / SaveSystemOpenSsl::kKeyFile);
+    m_Folder.Write(SaveSystem::kDefaultFile, ReadBytes(outside.path() / SaveSystem::kDefaultFile));
+    NimboTest::LogCapture log;
+    SaveSystemOpenSsl store(m_Folder.path());
+    EXPECT_FALSE(store.KeyExists("FinishGuide"));
+    EXPECT_FALSE(store.Save("FinishGuide", 2));
+    EXPECT_TRUE(log.Contains("is a link out of the data folder; refused"));
+    EXPECT_EQ(ReadBytes(outside.path() / SaveSystemOpenSsl::kKeyFile), outsideKey);
+    EXPECT_TRUE(fs::is_symlink(m_Folder.path() / SaveSystemOpenSsl::kKeyFile));
 }
 
 TEST_F(SaveSystemOpenSslTest, NamesThatLeaveTheDataFolderAreRefused) {

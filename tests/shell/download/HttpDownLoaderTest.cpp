@@ -107,6 +107,23 @@ TEST_F(HttpDownLoaderTest, AFailedFetchLeavesNoFileAndNoLineAndTheRunGoesOn) {
                                Url("missing.bin")));
 }
 
+// Links planted under the list's name and its old temporary name lead out
+// of the data folder: the list is read and written without following them.
+TEST_F(HttpDownLoaderTest, TheListIsWrittenWithoutFollowingPlantedLinks) {
+    NimboTest::TempFolder outside;
+    outside.Write("victim", "untouched");
+    fs::create_symlink(outside.path() / "made", m_Data.path() / "resconfig.txt");
+    fs::create_symlink(outside.path() / "victim", m_Data.path() / "resconfig.txt.tmp");
+    m_Served.Write("files/ok.bin", "fine");
+    HttpDownLoader& loader = HttpDownLoader::Instance();
+    loader.StartDownLoadResources(Info({Url("ok.bin")}));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Run.finished == 1; }));
+    EXPECT_FALSE(fs::exists(outside.path() / "made"));
+    EXPECT_EQ(ReadAll(outside.path() / "victim"), "untouched");
+    EXPECT_FALSE(fs::is_symlink(m_Data.path() / "resconfig.txt"));
+    EXPECT_NE(ReadAll(m_Data.path() / "resconfig.txt").find(Url("ok.bin")), std::string::npos);
+}
+
 TEST_F(HttpDownLoaderTest, StoppingARunCancelsItsFetchAndCallsNothing) {
     m_Served.Write("files/slow.bin", std::string(200000, 's'));
     m_Cloud->SetFaults({.holdAfter = 50000});

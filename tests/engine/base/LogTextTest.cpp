@@ -1,10 +1,10 @@
-#include "framework/util/LogText.h"
+#include "engine/base/LogText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace VadevFramework {
+namespace Engine {
 namespace {
 
 using namespace std::string_literals;
@@ -30,8 +30,20 @@ TEST(LogText, EscapesWhatCouldBreakALogLineAndKeepsValidText) {
         {"past max \xF4\x90\x80\x80", "past max \\xF4\\x90\\x80\\x80"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(LogText::Escaped(c.text), c.logged) << c.logged;
+    for (const Case& c : cases) EXPECT_EQ(Engine::LogText::Escaped(c.text), c.logged) << c.logged;
+}
+
+TEST(LogText, BoundedCutsALongTextAtACharacterAndGivesItsLength) {
+    std::string twoByte;
+    while (twoByte.size() < 2 * LogText::kMaxBytes) twoByte += "\xC3\xA9";
+    const std::string bounded = LogText::Bounded("\x1B" + twoByte);
+    EXPECT_EQ(bounded.substr(0, 4), "\\x1B");
+    EXPECT_TRUE(bounded.ends_with("\u2026 (" + std::to_string(twoByte.size() + 1) + " bytes)")) << bounded;
+    const std::string kept = bounded.substr(4, bounded.find("\u2026") - 4);
+    EXPECT_LE(kept.size(), LogText::kMaxBytes);
+    EXPECT_EQ(kept.size() % 2, 0u) << "no character is cut in two";
+    EXPECT_EQ(LogText::Bounded("com.example.app"), "com.example.app");
 }
 
 }  // namespace
-}  // namespace VadevFramework
+}  // namespace Engine

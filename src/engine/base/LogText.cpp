@@ -1,8 +1,9 @@
-#include "framework/util/LogText.h"
+#include "engine/base/LogText.h"
 
 #include <cstdint>
+#include <string>
 
-namespace VadevFramework {
+namespace Engine {
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -44,7 +45,7 @@ void AppendHex(std::string& out, unsigned char byte) {
 
 }  // namespace
 
-std::string LogText::Escaped(std::string_view text) {
+std::string Engine::LogText::Escaped(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
@@ -71,4 +72,12 @@ std::string LogText::Escaped(std::string_view text) {
     return out;
 }
 
-}  // namespace VadevFramework
+std::string LogText::Bounded(std::string_view text) {
+    if (text.size() <= kMaxBytes) return Escaped(text);
+    size_t kept = kMaxBytes;
+    // A character is at most four bytes: back up past its continuation bytes.
+    for (int step = 0; step < 3 && IsContinuation(static_cast<unsigned char>(text[kept])); ++step) --kept;
+    return Escaped(text.substr(0, kept)) + "\u2026 (" + std::to_string(text.size()) + " bytes)";
+}
+
+}  // namespace Engine
