@@ -14,9 +14,9 @@
 #include "ui/input/LaserCtrl.h"
 #include "ui/input/SuperGraphicRaycaster.h"
 #include "ui/input/SuperInputModule.h"
+#include "ui/threedof/RayRotate.h"
 #include "ui/threedof/ThreeDofResetRoot.h"
 #include "ui/threedof/ThreeDofRotate.h"
-#include "ui/touch/RayRotate.h"
 
 namespace NimboHost {
 namespace {
