@@ -2,9 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "framework/events/EventFlag.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
-#include "ui/touch/EventFlag.h"
 
 namespace VadevFramework {
 
@@ -26,7 +26,7 @@ void FollowCamera::OnDisable() {
 }
 
 void FollowCamera::OnFollowCamera(int, const Engine::ObjectArray& param) {
-    auto follow = EventFlag(param);
+    auto follow = EventFlag(param, "FollowCamera.OnFollowCamera");
     if (!follow) return;
     m_Follow = *follow;
     if (!m_Follow) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Quaternion.h"
+#include "framework/events/EventFlag.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
@@ -13,7 +14,6 @@
 #include "ui/input/SwitchModeLogic.h"
 #include "ui/settings/RaySettingMgr.h"
 #include "ui/threedof/ThreeDofManager.h"
-#include "ui/touch/EventFlag.h"
 #include "ui/touch/TouchEventController.h"
 
 namespace VadevFramework {
@@ -318,14 +318,14 @@ void TouchRotate::ResetRay() {
 // Bus events.
 
 void TouchRotate::OnShowRay(int, const Engine::ObjectArray& param) {
-    auto shown = EventFlag(param);
+    auto shown = EventFlag(param, "TouchRotate.OnShowRay");
     if (!shown || !Laser()) return;
     Laser()->SetDisplayActive(*shown);
     Laser()->SetDotActive(*shown);
 }
 
 void TouchRotate::OnHidePointer(int, const Engine::ObjectArray& param) {
-    auto hide = EventFlag(param);
+    auto hide = EventFlag(param, "TouchRotate.OnHidePointer");
     if (!hide || ThreeDofManager::Instance().IsSpaceRayEnable()) return;
     m_TouchUpHidePointer = *hide;
     CancelPointerHide();
@@ -333,14 +333,14 @@ void TouchRotate::OnHidePointer(int, const Engine::ObjectArray& param) {
 }
 
 void TouchRotate::OnPointerFixedCenter(int, const Engine::ObjectArray& param) {
-    auto fixed = EventFlag(param);
+    auto fixed = EventFlag(param, "TouchRotate.OnPointerFixedCenter");
     if (!fixed) return;
     m_FixedPointer = *fixed;
     if (*fixed) ResetAngle();
 }
 
 void TouchRotate::OnRayFixedShow(int, const Engine::ObjectArray& param) {
-    auto fixed = EventFlag(param);
+    auto fixed = EventFlag(param, "TouchRotate.OnRayFixedShow");
     if (!fixed) return;
     m_FixedShowRay = *fixed;
     if (Laser()) Laser()->SetRayActive(*fixed);
