@@ -16,14 +16,10 @@ void FollowCamera::Awake() {
 }
 
 void FollowCamera::OnEnable() {
-    EventSystemManager::Instance().Register(ViewEventID::OnFollowCamera,
-                                            OnEvent::Bind<&FollowCamera::OnFollowCamera>(this));
+    m_Listeners.Register(ViewEventID::OnFollowCamera, OnEvent::Bind<&FollowCamera::OnFollowCamera>(this));
 }
 
-void FollowCamera::OnDisable() {
-    EventSystemManager::Instance().UnRegister(ViewEventID::OnFollowCamera,
-                                              OnEvent::Bind<&FollowCamera::OnFollowCamera>(this));
-}
+void FollowCamera::OnDisable() { m_Listeners.UnRegisterAll(); }
 
 void FollowCamera::OnFollowCamera(int, const Engine::ObjectArray& param) {
     auto follow = EventFlag(param, "FollowCamera.OnFollowCamera");
