@@ -62,11 +62,11 @@ bool IsAsciiLetterOrSpace(char c) {
 void OfflineVoiceCommandLogic::Awake() {
     MonoSingleton::Awake();
     m_LanguageEnum = RecogniserLanguage::Read("OfflineVoiceCommandLogic");
-    VadevFramework::EventSystemManager::Instance().Register(VadevFramework::AndroidEventID::Voice, Listener(this));
+    m_Listeners.Register(VadevFramework::AndroidEventID::Voice, Listener(this));
 }
 
 void OfflineVoiceCommandLogic::OnDestroy() {
-    VadevFramework::EventSystemManager::Instance().UnRegister(VadevFramework::AndroidEventID::Voice, Listener(this));
+    m_Listeners.UnRegisterAll();
     MonoSingleton::OnDestroy();
 }
 

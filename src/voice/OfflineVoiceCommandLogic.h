@@ -7,6 +7,8 @@
 
 #include "engine/base/Value.h"
 #include "framework/core/MonoSingleton.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 #include "voice/LANGUAGE.h"
 
 namespace Nimbo {
@@ -72,6 +74,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
+
     // One recogniser word of a key: its text and, in Chinese, its pinyin.
     struct Word {
         std::string name;

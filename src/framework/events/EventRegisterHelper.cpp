@@ -1,6 +1,16 @@
 #include "framework/events/EventRegisterHelper.h"
 
+#include <algorithm>
+
 namespace VadevFramework {
+
+void EventRegisterHelper::UnRegisterId(int key, OnEvent l) {
+    auto unit = std::find_if(m_DataList.begin(), m_DataList.end(),
+                             [&](const EventRegisterUnit& u) { return u.m_Key == key && u.m_Listener == l; });
+    if (unit == m_DataList.end()) return;
+    m_DataList.erase(unit);
+    if (m_EventSystem) m_EventSystem->UnRegister(key, l);
+}
 
 void EventRegisterHelper::UnRegisterAll() {
     if (m_EventSystem)

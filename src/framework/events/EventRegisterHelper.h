@@ -40,6 +40,13 @@ public:
         if (m_EventSystem->Register(key, l)) m_DataList.push_back({EventKeyId(key), l});
     }
 
+    // Unregisters one recorded pair and forgets it; a pair it did not record
+    // is left alone.
+    template <EventKey K>
+    void UnRegister(K key, OnEvent l) {
+        UnRegisterId(EventKeyId(key), l);
+    }
+
     // Unregisters the recorded pairs, the last recorded first, and forgets them.
     void UnRegisterAll();
     // UnRegisterAll, then forgets the bus.
@@ -50,6 +57,8 @@ public:
     void SetCacheFlag(bool value) override { m_CacheFlag = value; }
 
 private:
+    void UnRegisterId(int key, OnEvent l);
+
     bool m_CacheFlag = false;
     std::vector<EventRegisterUnit> m_DataList;
     EventSystemManager* m_EventSystem = nullptr;

@@ -26,7 +26,7 @@ void TDGuideStep::ReadRow(DataStreamReader& dataR, const std::vector<int>& filed
 }
 
 std::vector<TDGuideStepTable::RowPtr> TDGuideStepTable::GetDataAsGuideID(int guideID) {
-    std::lock_guard guard(m_Lock);
+    std::lock_guard guard(s_Lock);
     std::vector<RowPtr> steps;
     std::copy_if(m_DataList.begin(), m_DataList.end(), std::back_inserter(steps),
                  [guideID](const RowPtr& step) { return step->guideID() == guideID; });
@@ -34,14 +34,14 @@ std::vector<TDGuideStepTable::RowPtr> TDGuideStepTable::GetDataAsGuideID(int gui
 }
 
 TDGuideStepTable::RowPtr TDGuideStepTable::GetGuideFirstStep(int guideID) {
-    std::lock_guard guard(m_Lock);
+    std::lock_guard guard(s_Lock);
     auto found = std::find_if(m_DataList.begin(), m_DataList.end(),
                               [guideID](const RowPtr& step) { return step->guideID() == guideID; });
     return found == m_DataList.end() ? nullptr : *found;
 }
 
 TDGuideStepTable::RowPtr TDGuideStepTable::GetGuideLastStep(int guideID) {
-    std::lock_guard guard(m_Lock);
+    std::lock_guard guard(s_Lock);
     auto found = std::find_if(m_DataList.rbegin(), m_DataList.rend(),
                               [guideID](const RowPtr& step) { return step->guideID() == guideID; });
     return found == m_DataList.rend() ? nullptr : *found;

@@ -49,7 +49,7 @@ std::string TDLanguageTable::GetFormat(const std::string& key, const Engine::Obj
 }
 
 bool TDLanguageTable::TryGet(const std::string& key, std::string& value) {
-    std::lock_guard guard(m_Lock);
+    std::lock_guard guard(s_Lock);
     const RowPtr* found = FindRow(key);
     if (!found) return false;
     value = (*found)->value();

@@ -51,7 +51,7 @@ public:
     static TDTableMetaData metaData() { return {&Table::Parse, std::string(Table::kFileName)}; }
 
     static void Parse(FileBytes fileData) {
-        std::lock_guard guard(m_Lock);
+        std::lock_guard guard(s_Lock);
         m_DataCache.Reset(0);
         m_DataList.clear();
         if (!fileData) {
@@ -84,18 +84,18 @@ public:
     static void Reload(FileBytes fileData) { Parse(std::move(fileData)); }
 
     static int count() {
-        std::lock_guard guard(m_Lock);
+        std::lock_guard guard(s_Lock);
         return static_cast<int>(m_DataList.size());
     }
 
     static std::vector<RowPtr> dataList() {
-        std::lock_guard guard(m_Lock);
+        std::lock_guard guard(s_Lock);
         return m_DataList;
     }
 
     static RowPtr GetData(const Key& key) {
         {
-            std::lock_guard guard(m_Lock);
+            std::lock_guard guard(s_Lock);
             if (const RowPtr* found = FindRow(key)) return *found;
         }
         const std::string line = "Can't find key " + KeyText(key) + " in " + std::string(Table::kRowName);
@@ -132,7 +132,7 @@ protected:
         m_DataList.push_back(std::move(row));
     }
 
-    static inline std::mutex m_Lock;
+    static inline std::mutex s_Lock;
     // Each kept row's place in m_DataList, by key.
     static inline RowKeyIndex<Key> m_DataCache;
     static inline std::vector<RowPtr> m_DataList;

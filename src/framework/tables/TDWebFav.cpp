@@ -23,7 +23,7 @@ void TDWebFav::ReadRow(DataStreamReader& dataR, const std::vector<int>& filedInd
 }
 
 std::vector<TDWebFavTable::RowPtr> TDWebFavTable::GetDataByType(int type) {
-    std::lock_guard guard(m_Lock);
+    std::lock_guard guard(s_Lock);
     std::vector<RowPtr> favourites;
     std::copy_if(m_DataList.begin(), m_DataList.end(), std::back_inserter(favourites),
                  [type](const RowPtr& favourite) { return favourite->languageEnum() == type; });

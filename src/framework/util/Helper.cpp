@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/base/FlagText.h"
 #include "framework/tables/I18Manager.h"
 
 namespace VadevFramework {
@@ -34,19 +35,6 @@ std::optional<Number> TryParse(std::string_view value, Format... format) {
     return number;
 }
 
-std::optional<bool> TryParseBoolWord(std::string_view value) {
-    const std::string_view text = Trim(value);
-    auto equalsIgnoringCase = [text](std::string_view word) {
-        if (text.size() != word.size()) return false;
-        for (size_t i = 0; i < word.size(); ++i)
-            if ((text[i] | 0x20) != word[i]) return false;
-        return true;
-    };
-    if (equalsIgnoringCase("true")) return true;
-    if (equalsIgnoringCase("false")) return false;
-    return std::nullopt;
-}
-
 // Fills `parts` with the leading parts of `pos` between `split` characters.
 template <size_t N>
 void ParseFloats(std::string_view pos, char split, float (&parts)[N]) {
@@ -70,7 +58,7 @@ float Helper::ReadFloat(std::string_view value) {
 
 bool Helper::ReadBool(std::string_view value) {
     if (auto number = TryParse<int>(value); number && *number > 0) return true;
-    return TryParseBoolWord(value).value_or(false);
+    return Engine::ParseFlagText(value).value_or(false);
 }
 
 glm::vec2 Helper::String2Vector2(std::string_view pos, char split) {

@@ -1,11 +1,11 @@
 #include "home/desktop/DeskTopPresenter.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/Container.h"
+#include "framework/events/EventFlag.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/AppEventID.h"
@@ -57,15 +57,6 @@ std::shared_ptr<IOfflineVoiceCommandLogic> Voice() {
     return VadevFramework::Container::Resolve<IOfflineVoiceCommandLogic>();
 }
 
-// A flag parameter: its text "True" or "False" in any case; nothing otherwise.
-std::optional<bool> ParseFlag(const Engine::Value& value) {
-    std::string text = value.ToString();
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (text == "true") return true;
-    if (text == "false") return false;
-    return std::nullopt;
-}
-
 bool Listed(const AppList* list, const std::string& packageName) {
     return list && std::any_of(list->begin(), list->end(),
                                [&](const auto& app) { return app && app->packageName == packageName; });
@@ -95,45 +86,29 @@ void DeskTopPresenter::DeclareAutoBuild(VadevFramework::AutoBuildFields& fields)
     PresenterBase::DeclareAutoBuild(fields);
 }
 
-void DeskTopPresenter::SetPermanentListeners(bool on) {
-    EventSystemManager& bus = EventSystemManager::Instance();
-    const std::pair<int, OnEvent> listeners[] = {
-        {static_cast<int>(VadevFramework::AppEventID::OpenApp), OnEvent::Bind<&DeskTopPresenter::OnJustApp>(this)},
-        {static_cast<int>(VadevFramework::ViewEventID::OnShortcut), OnEvent::Bind<&DeskTopPresenter::OnShortcut>(this)},
-        {static_cast<int>(AndroidEventID::InstallAPK), OnEvent::Bind<&DeskTopPresenter::InstallComplete>(this)},
-        {static_cast<int>(VadevFramework::AvatarEventID::ResetRecord),
-         OnEvent::Bind<&DeskTopPresenter::OnResetRecord>(this)},
-    };
-    for (const auto& [id, listener] : listeners) {
-        if (on)
-            bus.Register(id, listener);
-        else
-            bus.UnRegister(id, listener);
-    }
-}
-
 void DeskTopPresenter::OnCreateCompleted() {
     PresenterBase::OnCreateCompleted();
-    SetPermanentListeners(true);
+    m_Listeners.Register(VadevFramework::AppEventID::OpenApp, OnEvent::Bind<&DeskTopPresenter::OnJustApp>(this));
+    m_Listeners.Register(VadevFramework::ViewEventID::OnShortcut, OnEvent::Bind<&DeskTopPresenter::OnShortcut>(this));
+    m_Listeners.Register(AndroidEventID::InstallAPK, OnEvent::Bind<&DeskTopPresenter::InstallComplete>(this));
+    m_Listeners.Register(VadevFramework::AvatarEventID::ResetRecord,
+                         OnEvent::Bind<&DeskTopPresenter::OnResetRecord>(this));
     UIManager::Instance().Preload(kBuiltInAppView, true);
     isInstallChannel = AndroidUtils::isAppInstalled(m_View->IqiyiPackageName());
 }
 
-void DeskTopPresenter::StopListening() {
-    SetPermanentListeners(false);
-    // The words' actions reach this presenter: none may outlive it.
+void DeskTopPresenter::ReleaseWordsAndTimer() {
+    // The words' actions and the timer reach this presenter: none may outlive it.
     if (m_VoiceRegistered) UnRegisterVoice();
-    EventSystemManager& bus = EventSystemManager::Instance();
-    bus.UnRegister(AndroidEventID::InitJustApp, OnEvent::Bind<&DeskTopPresenter::InitJustApp>(this));
-    bus.UnRegister(AndroidEventID::GetAppListSuccess, OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
     if (m_UserLockTimerId != -1) VadevFramework::Timer::Instance().Cancel(m_UserLockTimerId);
     m_UserLockTimerId = -1;
 }
 
-DeskTopPresenter::~DeskTopPresenter() { StopListening(); }
+DeskTopPresenter::~DeskTopPresenter() { ReleaseWordsAndTimer(); }
 
 void DeskTopPresenter::OnDestroy() {
-    StopListening();
+    m_Listeners.UnRegisterAll();
+    ReleaseWordsAndTimer();
     PresenterBase::OnDestroy();
 }
 
@@ -143,8 +118,7 @@ void DeskTopPresenter::OnShowStart() {
     SystemTime::UpdateDockTime(m_View->TimeText());
     m_View->SetIqiyiICon(isInstallChannel);
     RegisterVoice();
-    EventSystemManager::Instance().Register(AndroidEventID::InitJustApp,
-                                            OnEvent::Bind<&DeskTopPresenter::InitJustApp>(this));
+    m_Listeners.Register(AndroidEventID::InitJustApp, OnEvent::Bind<&DeskTopPresenter::InitJustApp>(this));
     VadevFramework::ThreeDofManager& threeDof = VadevFramework::ThreeDofManager::Instance();
     if (!threeDof.IsPromptDoneForThisVersion() && threeDof.IsThreeDofEnable()) threeDof.ThreeDofPromptInfoActive();
 }
@@ -158,8 +132,7 @@ void DeskTopPresenter::OnHideStart() {
     if (m_Model) m_Model->SetAppListShow(false);
     isShortcut = false;
     m_View->CloseSettingHover();
-    EventSystemManager::Instance().UnRegister(AndroidEventID::InitJustApp,
-                                              OnEvent::Bind<&DeskTopPresenter::InitJustApp>(this));
+    m_Listeners.UnRegister(AndroidEventID::InitJustApp, OnEvent::Bind<&DeskTopPresenter::InitJustApp>(this));
     UIManager::Instance().Quit(kShortcutView, VadevFramework::QuitOptions::LeaveStack);
 }
 
@@ -226,8 +199,7 @@ void DeskTopPresenter::OnChannelBtnClick() {
 // ---- Events
 
 void DeskTopPresenter::OnShortcut(int, const Engine::ObjectArray& param) {
-    if (param.empty()) return;
-    auto flag = ParseFlag(param[0]);
+    auto flag = VadevFramework::EventFlag(param, "DeskTopPresenter.OnShortcut");
     if (!flag) return;
     isShortcut = *flag;
     if (!isShortcut) m_View->CloseSettingHover();
@@ -255,7 +227,7 @@ void DeskTopPresenter::OnResetRecord(int, const Engine::ObjectArray&) {
 void DeskTopPresenter::InstallComplete(int, const Engine::ObjectArray& param) {
     if (param.size() < 2) return;
     const std::string package = param[0].ToString();
-    auto installed = ParseFlag(param[1]);
+    auto installed = VadevFramework::EventFlag(param, "DeskTopPresenter.InstallComplete", 1);
     if (!installed) return;
     std::vector<DeskTopNode*>& nodes = m_View->NodeList();
     if (!*installed && !nodes.empty()) {
@@ -369,8 +341,8 @@ void DeskTopPresenter::RegisterVoice() {
             actions.push_back([this, app] { OpenOtherApp(app); });
         }
     } else {
-        EventSystemManager::Instance().Register(AndroidEventID::GetAppListSuccess,
-                                                OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
+        m_Listeners.Register(AndroidEventID::GetAppListSuccess,
+                             OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
     }
     voice->RegisterInstructList(keys, actions, combines);
     voice->RegisterVoice(
@@ -379,8 +351,8 @@ void DeskTopPresenter::RegisterVoice() {
 }
 
 void DeskTopPresenter::OnGetAppListSuccess(int, const Engine::ObjectArray&) {
-    EventSystemManager::Instance().UnRegister(AndroidEventID::GetAppListSuccess,
-                                              OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
+    m_Listeners.UnRegister(AndroidEventID::GetAppListSuccess,
+                           OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
     ShowTipManager::Instance().GetAppInfo();
     auto voice = Voice();
     const AppList* xrApps = InstallAppController::Instance().TMXAppList();
@@ -410,8 +382,8 @@ void DeskTopPresenter::UnRegisterVoice() {
             keys.push_back(m_OpenKey);
             combines.push_back(app->appName);
         }
-    EventSystemManager::Instance().UnRegister(AndroidEventID::GetAppListSuccess,
-                                              OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
+    m_Listeners.UnRegister(AndroidEventID::GetAppListSuccess,
+                           OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
     auto voice = Voice();
     if (!voice) return;
     voice->UnRegisterInstructList(keys, combines);

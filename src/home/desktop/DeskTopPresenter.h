@@ -32,12 +32,14 @@ namespace Nimbo {
 class DeskTopPresenter : public VadevFramework::PresenterBase<IDeskTopView>, public IDeskTopPresenter {
 public:
     static constexpr const char* m_OpenKey = "OpenVoice";
+
     static constexpr const char* kPhoneAppKey = "Phone App";
     static constexpr float kUserLockSeconds = 3;
     // The names of the apps that have dock buttons of their own, and get no tile.
     static const std::vector<std::string>& DockAppNames();
 
-    // A presenter dropped without its view's destruction still leaves the bus and the timer.
+    // A presenter dropped without its view's destruction takes its voice
+    // words and its timer along (its bus listeners go with m_Listeners).
     ~DeskTopPresenter() override;
 
     void OnCreateCompleted() override;
@@ -75,8 +77,7 @@ private:
     void RegisterVoice();
     void UnRegisterVoice();
     void CheckAppEffective(const std::shared_ptr<AppModel>& appModel);
-    void SetPermanentListeners(bool on);
-    void StopListening();
+    void ReleaseWordsAndTimer();
 
     std::shared_ptr<IBuiltInAppModel> m_Model;
     std::shared_ptr<IAvatarModel> AvatarModel;
@@ -84,6 +85,7 @@ private:
     std::shared_ptr<AppModel> appModel_1;
     std::optional<std::string> oldAppPackageName;
     bool isShortcut = false;
+
     int m_UserLockTimerId = -1;
     bool m_VoiceRegistered = false;  // the open words are registered (between a show and its hide)
 };

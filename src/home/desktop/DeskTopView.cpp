@@ -48,45 +48,38 @@ const std::vector<std::string>& DeskTopView::BuiltInIconNames() {
     return names;
 }
 
-template <class T>
-Engine::Ref<T> DeskTopView::Member(const std::string& path) const {
-    Engine::Transform* child = Root()->Find(path);
-    T* found = child ? child->GetComponent<T>() : nullptr;
-    if (!found) throw std::runtime_error("DeskTopView.OnCreate: the template has no " + path);
-    return Engine::Ref<T>(found);
-}
-
 void DeskTopView::OnCreate() {
     m_ABPath = kABPath;
     isShowIqiyi = LanguageEnum::Value() == 0;
     using VadevFramework::UIBtnOnHover;
     using VadevFramework::UIOnHoverTap;
-    m_RecommendBtn = Member<UIOnHoverTap>(kRecommend);
-    m_AppStoreBtn = Member<UIOnHoverTap>(kAppStore);
-    m_WebBrowserBtn = Member<UIOnHoverTap>(kWebBrowser);
-    m_MirrorBtn = Member<UIOnHoverTap>(kMirror);
-    m_AppListBtn = Member<UIOnHoverTap>(kAppList);
-    m_IqiyiBtn = Member<UIOnHoverTap>(kIqiyi);
-    m_IqiyiImage = Member<Engine::Image>(kIqiyiIcon);
-    m_SpriteTable = Member<VadevFramework::SpriteTable>(kIqiyi);
-    m_SettingBtn = Member<UIOnHoverTap>(kSetting);
-    m_SettingHover = Member<UIBtnOnHover>(kSetting);
-    m_UserBtn = Member<UIOnHoverTap>(kUser);
-    m_UserHover = Member<UIBtnOnHover>(kUser);
-    m_Content = Member<Engine::RectTransform>(kContent);
-    m_ContentRoot = Member<Engine::RectTransform>(kDock);
+    m_RecommendBtn = FindPart<UIOnHoverTap>(kRecommend);
+    m_AppStoreBtn = FindPart<UIOnHoverTap>(kAppStore);
+    m_WebBrowserBtn = FindPart<UIOnHoverTap>(kWebBrowser);
+    m_MirrorBtn = FindPart<UIOnHoverTap>(kMirror);
+    m_AppListBtn = FindPart<UIOnHoverTap>(kAppList);
+    m_IqiyiBtn = FindPart<UIOnHoverTap>(kIqiyi);
+    m_IqiyiImage = FindPart<Engine::Image>(kIqiyiIcon);
+    m_SpriteTable = FindPart<VadevFramework::SpriteTable>(kIqiyi);
+    m_SettingBtn = FindPart<UIOnHoverTap>(kSetting);
+    m_SettingHover = FindPart<UIBtnOnHover>(kSetting);
+    m_UserBtn = FindPart<UIOnHoverTap>(kUser);
+    m_UserHover = FindPart<UIBtnOnHover>(kUser);
+    m_Content = FindPart<Engine::RectTransform>(kContent);
+    m_ContentRoot = FindPart<Engine::RectTransform>(kDock);
     m_DOCK = m_ContentRoot;
-    m_TimeText = Member<Engine::Text>(kTime);
-    m_PowerFillImage = Member<Engine::Image>(kPower);
+    m_TimeText = FindPart<Engine::Text>(kTime);
+    m_PowerFillImage = FindPart<Engine::Image>(kPower);
     BindButtons();
     m_NodeList.clear();
-    m_IqiyiBtn->gameObject()->SetActive(isShowIqiyi);
-    m_SpriteTable->SetKeyValueSprites(BundleSprites({kInstalledSprite, kUninstalledSprite}));
+    if (m_IqiyiBtn) m_IqiyiBtn->gameObject()->SetActive(isShowIqiyi);
+    if (m_SpriteTable) m_SpriteTable->SetKeyValueSprites(BundleSprites({kInstalledSprite, kUninstalledSprite}));
     PreparePools();
 }
 
 void DeskTopView::BindButtons() {
     auto bind = [this](const Engine::Ref<VadevFramework::UIOnHoverTap>& button, void (IDeskTopPresenter::*handler)()) {
+        if (!button) return;
         button->m_TapEvent = [this, handler, life = LifeToken()] {
             if (!life.expired() && m_Presenter) (m_Presenter.get()->*handler)();
         };
@@ -158,7 +151,7 @@ void DeskTopView::CloseSettingHover() {
 }
 
 void DeskTopView::SetIqiyiICon(bool isInstalled) {
-    if (Engine::Image* icon = m_IqiyiImage.Get())
+    if (Engine::Image* icon = m_IqiyiImage.Get(); icon && m_SpriteTable)
         icon->SetSprite(m_SpriteTable->Get(isInstalled ? kInstalledSprite : kUninstalledSprite));
 }
 

@@ -62,8 +62,6 @@ protected:
     void ResetAnimState() override;
 
 private:
-    template <class T>
-    Engine::Ref<T> Member(const std::string& path) const;
     void BindButtons();
     void PreparePools();
     std::vector<VadevFramework::SpriteTable::Item> BundleSprites(const std::vector<std::string>& names) const;

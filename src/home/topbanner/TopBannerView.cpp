@@ -20,14 +20,6 @@ const char* const kTime = "PnlMain/TimeTxt";
 const char* const kDate = "PnlMain/DateTxt";
 const char* const kWifi = "PnlMain/WifiState";
 
-template <class T>
-Engine::Ref<T> Member(Engine::Transform* root, const std::string& path) {
-    Engine::Transform* child = root->Find(path);
-    T* found = child ? child->GetComponent<T>() : nullptr;
-    if (!found) throw std::runtime_error("TopBannerView.OnCreate: the template has no " + path);
-    return Engine::Ref<T>(found);
-}
-
 }  // namespace
 
 const std::vector<std::string>& TopBannerView::TemplatePaths() {
@@ -36,16 +28,16 @@ const std::vector<std::string>& TopBannerView::TemplatePaths() {
 }
 
 void TopBannerView::OnCreate() {
-    m_SpriteTable = Member<VadevFramework::SpriteTable>(Root(), kPanel);
-    m_PowerFillImage = Member<Engine::Image>(Root(), kPower);
-    m_TimeText = Member<Engine::Text>(Root(), kTime);
-    m_DateText = Member<Engine::Text>(Root(), kDate);
-    m_WifiStateIcon = Member<Engine::Image>(Root(), kWifi);
+    m_SpriteTable = FindPart<VadevFramework::SpriteTable>(kPanel);
+    m_PowerFillImage = FindPart<Engine::Image>(kPower);
+    m_TimeText = FindPart<Engine::Text>(kTime);
+    m_DateText = FindPart<Engine::Text>(kDate);
+    m_WifiStateIcon = FindPart<Engine::Image>(kWifi);
     std::vector<VadevFramework::SpriteTable::Item> items;
     for (const char* key : {m_DisconnectKey, m_MobileKey, m_WifiKey})
         if (auto texture = VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Texture2D>(kABPath, key))
             items.push_back({key, AppListIconLogic::ToSprite(texture)});
-    m_SpriteTable->SetKeyValueSprites(std::move(items));
+    if (m_SpriteTable) m_SpriteTable->SetKeyValueSprites(std::move(items));
 }
 
 void TopBannerView::UpdatePower(float value) {
@@ -63,7 +55,8 @@ void TopBannerView::UpdateDate(const std::string& date) {
 void TopBannerView::SetWifiState(int state) {
     static constexpr const char* keys[] = {m_DisconnectKey, m_MobileKey, m_WifiKey};
     if (state < 0 || state > 2) return;
-    if (Engine::Image* icon = m_WifiStateIcon.Get()) icon->SetSprite(m_SpriteTable->Get(keys[state]));
+    if (Engine::Image* icon = m_WifiStateIcon.Get(); icon && m_SpriteTable)
+        icon->SetSprite(m_SpriteTable->Get(keys[state]));
 }
 
 void TopBannerView::ShowEnterAnim() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/FlagText.h"
 #include "engine/base/LogText.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectMessage.h"
@@ -49,8 +50,9 @@ public:
     }
     bool Flag(const std::string& name) const {
         const std::string& text = Text(name);
-        if (text != "True" && text != "False") throw JsonError("parameter \"" + name + "\" is not a flag: " + text);
-        return text == "True";
+        std::optional<bool> flag = Engine::ParseFlagText(text);
+        if (!flag) throw JsonError("parameter \"" + name + "\" is not a flag: " + text);
+        return *flag;
     }
 
 private:

@@ -23,9 +23,6 @@ using Platform::JavaObject;
 using Platform::JavaString;
 using Json = nlohmann::ordered_json;
 
-constexpr const char* m_ClassName = "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager";
-constexpr const char* m_DevClassName = "com.quorvel.mobile.nimbo.utils.DeviceInfoManager";
-constexpr const char* m_DevUtilClassName = "com.quorvel.glass.mobileapp.lib.util.DeviceUtil";
 constexpr const char* kAppUtilsClassName = "com.quorvel.glass.mobileapp.lib.util.AppUtils";
 constexpr const char* kFileManagerClassName = "com.quorvel.glass.mobileapp.lib.orrin.FileManager";
 constexpr const char* kLandscape = "LANDSPACE";
@@ -34,17 +31,17 @@ constexpr const char* kLandscape = "LANDSPACE";
 // are static calls through its instance; the player class serves only to
 // read the current activity.
 struct Handles {
-    JavaObject m_ClsObj = JavaObject::New(m_ClassName);
-    JavaClass m_DevCls{m_DevClassName};
+    JavaObject m_ClsObj = JavaObject::New(AndroidUtils::m_ClassName);
+    JavaClass m_DevCls{AndroidUtils::m_DevClassName};
     JavaClass m_upCls{Platform::EnginePlayer::kClassName};
-    JavaObject m_DevUtilObj = JavaObject::New(m_DevUtilClassName);
+    JavaObject m_DevUtilObj = JavaObject::New(AndroidUtils::m_DevUtilClassName);
     JavaObject m_jo = JavaObject::New(kAppUtilsClassName);
 };
 
 struct State {
     bool m_Init = false;
     AndroidUtils::MessageCallback m_Callback;
-    std::unique_ptr<Handles> handles;
+    std::unique_ptr<Handles> m_Handles;
 };
 
 State& TheState() {
@@ -54,8 +51,8 @@ State& TheState() {
 
 Handles& TheHandles() {
     State& state = TheState();
-    if (!state.handles) state.handles = std::make_unique<Handles>();
-    return *state.handles;
+    if (!state.m_Handles) state.m_Handles = std::make_unique<Handles>();
+    return *state.m_Handles;
 }
 
 const JavaObject& MessageManager() { return TheHandles().m_ClsObj; }
@@ -239,7 +236,7 @@ void AndroidUtils::Reset() {
     State& state = TheState();
     state.m_Init = false;
     state.m_Callback = nullptr;
-    state.handles.reset();
+    state.m_Handles.reset();
 }
 
 }  // namespace Nimbo

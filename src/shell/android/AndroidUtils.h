@@ -26,6 +26,12 @@ public:
 
     AndroidUtils() = delete;
 
+    // The Java classes behind the message manager, the device information
+    // and the device utility.
+    static constexpr const char* m_ClassName = "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager";
+    static constexpr const char* m_DevClassName = "com.quorvel.mobile.nimbo.utils.DeviceInfoManager";
+    static constexpr const char* m_DevUtilClassName = "com.quorvel.glass.mobileapp.lib.util.DeviceUtil";
+
     // Once: keeps the callback, hands the listener to the message manager
     // and the current activity to the device information. A failure is
     // logged, and a later Init tries again with its own callback.

@@ -1,6 +1,6 @@
 #include "shell/apps/AppModelJson.h"
 
-#include "engine/core/Debug.h"
+#include "framework/util/UniError.h"
 
 namespace Nimbo {
 namespace {
@@ -16,7 +16,7 @@ Json Parse(const std::string& text) {
 }
 
 void Fail(const std::string& where, const std::string& info) {
-    Engine::Debug::LogError("## Uni Error ## Cls:InstallAppController Func:" + where + " Info:" + info);
+    VadevFramework::UniError::Log("InstallAppController", where, info);
 }
 
 }  // namespace

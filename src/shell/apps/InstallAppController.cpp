@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
+#include "framework/util/UniError.h"
 #include "platform/java/EnginePlayer.h"
 #include "platform/java/JavaClass.h"
 #include "shell/apps/AppModelJson.h"
@@ -23,7 +24,7 @@ using VadevFramework::OnEvent;
 bool OnAndroid() { return Engine::Application::platform() == Engine::RuntimePlatform::Android; }
 
 void LogError(const std::string& where, const std::string& info) {
-    Engine::Debug::LogError("## Uni Error ## Cls:InstallAppController Func:" + where + " Info:" + info);
+    VadevFramework::UniError::Log("InstallAppController", where, info);
 }
 
 bool SamePackage(const std::shared_ptr<AppModel>& model, const std::string& packageName) {
@@ -56,18 +57,17 @@ const std::string* TextParameter(const Engine::ObjectArray& param, const std::st
 void InstallAppController::Initialized() {
     if (m_Registered) return;
     m_Registered = true;
-    auto& bus = EventSystemManager::Instance();
     if (OnAndroid()) {
         isInitFinish = LauncherPluginObj().Get<bool>("isInitFinish");
         if (isInitFinish)
             RequestAppList();
         else
-            bus.Register(AndroidEventID::OnAppListInitFinish,
-                         OnEvent::Bind<&InstallAppController::OnAppListInitFinish>(this));
+            m_Listeners.Register(AndroidEventID::OnAppListInitFinish,
+                                 OnEvent::Bind<&InstallAppController::OnAppListInitFinish>(this));
     }
-    bus.Register(AndroidEventID::OnGetAppList, OnEvent::Bind<&InstallAppController::OnGetAppList>(this));
-    bus.Register(AndroidEventID::AddAppInfo, OnEvent::Bind<&InstallAppController::OnAddAppInfo>(this));
-    bus.Register(AndroidEventID::InstallAPK, OnEvent::Bind<&InstallAppController::InstallApp>(this));
+    m_Listeners.Register(AndroidEventID::OnGetAppList, OnEvent::Bind<&InstallAppController::OnGetAppList>(this));
+    m_Listeners.Register(AndroidEventID::AddAppInfo, OnEvent::Bind<&InstallAppController::OnAddAppInfo>(this));
+    m_Listeners.Register(AndroidEventID::InstallAPK, OnEvent::Bind<&InstallAppController::InstallApp>(this));
 }
 
 void InstallAppController::SetAppModelList(std::optional<AppList> list) { m_AppModelList = std::move(list); }
@@ -175,12 +175,7 @@ void InstallAppController::InstallApp(int, const Engine::ObjectArray& param) {
 }
 
 void InstallAppController::Reset() {
-    auto& bus = EventSystemManager::Instance();
-    bus.UnRegister(AndroidEventID::OnAppListInitFinish,
-                   OnEvent::Bind<&InstallAppController::OnAppListInitFinish>(this));
-    bus.UnRegister(AndroidEventID::OnGetAppList, OnEvent::Bind<&InstallAppController::OnGetAppList>(this));
-    bus.UnRegister(AndroidEventID::AddAppInfo, OnEvent::Bind<&InstallAppController::OnAddAppInfo>(this));
-    bus.UnRegister(AndroidEventID::InstallAPK, OnEvent::Bind<&InstallAppController::InstallApp>(this));
+    m_Listeners.UnRegisterAll();
     m_LauncherPluginObj = {};
     m_currentActivity = {};
     m_AppModelList.reset();

@@ -6,6 +6,8 @@
 
 #include "engine/base/Value.h"
 #include "framework/core/Singleton.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 #include "platform/java/JavaObject.h"
 #include "shell/apps/AppModel.h"
 
@@ -73,6 +75,7 @@ private:
     AppList m_InsideARAppList;
     std::optional<AppList> m_TmxAppList;
     bool m_Registered = false;
+    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
 };
 
 }  // namespace Nimbo

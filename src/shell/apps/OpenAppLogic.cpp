@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/core/Debug.h"
 #include "framework/core/Container.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/EngineEventID.h"
 #include "framework/events/ids/ViewEventID.h"
+#include "framework/util/UniError.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/apps/InstallAppController.h"
 #include "ui/manager/UIManager.h"
@@ -20,8 +20,7 @@ using VadevFramework::EventSystemManager;
 // Whether one more window of the app may run; false (logged) without a model.
 bool MayRunWindow(const std::shared_ptr<IRunningAppListModel>& model, const std::string& pkgName, const char* func) {
     if (!model) {
-        Engine::Debug::LogError(std::string("## Uni Error ## Cls:OpenAppLogic Func:") + func +
-                                " Info:no running-app model");
+        VadevFramework::UniError::Log("OpenAppLogic", func, "no running-app model");
         return false;
     }
     return model->Count() < OpenAppLogic::kMaxWindows && !model->IsAppRunning(pkgName);

@@ -1,6 +1,5 @@
 #include "shell/device/GlobalVolumeNotifyPresenter.h"
 
-#include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "shell/device/SystemVolume.h"
 
@@ -8,7 +7,6 @@ namespace Nimbo {
 namespace {
 
 using VadevFramework::AndroidEventID;
-using VadevFramework::EventSystemManager;
 using VadevFramework::OnEvent;
 
 }  // namespace
@@ -16,14 +14,14 @@ using VadevFramework::OnEvent;
 void GlobalVolumeNotifyPresenter::OnShowStart() {
     PresenterBase::OnShowStart();
     if (m_View) m_View->UpdateVolVal(SystemVolume::Value());
-    EventSystemManager::Instance().Register(AndroidEventID::VolumeChange,
-                                            OnEvent::Bind<&GlobalVolumeNotifyPresenter::OnVolumeChange>(this));
+    m_Listeners.Register(AndroidEventID::VolumeChange,
+                         OnEvent::Bind<&GlobalVolumeNotifyPresenter::OnVolumeChange>(this));
 }
 
 void GlobalVolumeNotifyPresenter::OnHideStart() {
     PresenterBase::OnHideStart();
-    EventSystemManager::Instance().UnRegister(AndroidEventID::VolumeChange,
-                                              OnEvent::Bind<&GlobalVolumeNotifyPresenter::OnVolumeChange>(this));
+    m_Listeners.UnRegister(AndroidEventID::VolumeChange,
+                           OnEvent::Bind<&GlobalVolumeNotifyPresenter::OnVolumeChange>(this));
 }
 
 void GlobalVolumeNotifyPresenter::OnVolumeChange(int, const Engine::ObjectArray&) {

@@ -3,8 +3,8 @@
 namespace Nimbo {
 
 void GlobalVolumeNotifyView::OnCreate() {
-    m_FillImg = Root()->Find("PnlMain/BGCanvas/BG/Slider/FillImg")->GetComponent<Engine::Image>();
-    m_BGCanvasGroup = Root()->Find("PnlMain/BGCanvas")->GetComponent<Engine::CanvasGroup>();
+    m_FillImg = FindPart<Engine::Image>("PnlMain/BGCanvas/BG/Slider/FillImg");
+    m_BGCanvasGroup = FindPart<Engine::CanvasGroup>("PnlMain/BGCanvas");
 }
 
 void GlobalVolumeNotifyView::UpdateVolVal(float val) {
@@ -13,12 +13,12 @@ void GlobalVolumeNotifyView::UpdateVolVal(float val) {
 
 void GlobalVolumeNotifyView::ShowEnterAnim() {
     AnimViewBase::ShowEnterAnim();
-    if (m_BGCanvasGroup) m_ViewSequence->Append(Engine::Tweens::Fade(m_BGCanvasGroup, 1, kFadeSeconds));
+    if (m_BGCanvasGroup) m_ViewSequence->Append(Engine::Tweens::Fade(m_BGCanvasGroup.Get(), 1, kFadeSeconds));
 }
 
 void GlobalVolumeNotifyView::ShowHideAnim() {
     AnimViewBase::ShowHideAnim();
-    if (m_BGCanvasGroup) m_ViewSequence->Append(Engine::Tweens::Fade(m_BGCanvasGroup, 0, kFadeSeconds));
+    if (m_BGCanvasGroup) m_ViewSequence->Append(Engine::Tweens::Fade(m_BGCanvasGroup.Get(), 0, kFadeSeconds));
 }
 
 void GlobalVolumeNotifyView::ResetAnimState() {

@@ -23,8 +23,8 @@ protected:
     void ResetAnimState() override;
 
 private:
-    Engine::Image* m_FillImg = nullptr;
-    Engine::CanvasGroup* m_BGCanvasGroup = nullptr;
+    Engine::Ref<Engine::Image> m_FillImg;
+    Engine::Ref<Engine::CanvasGroup> m_BGCanvasGroup;
 };
 
 }  // namespace Nimbo

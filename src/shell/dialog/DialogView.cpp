@@ -18,21 +18,18 @@ IDialogModel::Action OrClose(IDialogModel::Action action) {
 }  // namespace
 
 void DialogView::OnCreate() {
-    Engine::Transform* root = Root();
-    m_TitleTxt = root->Find("PnlMain/BG/Dialog/TitleTxt")->GetComponent<Engine::Text>();
-    m_DocTxt = root->Find("PnlMain/BG/Dialog/DocTxt")->GetComponent<Engine::Text>();
-    m_UseBtnTxt = root->Find(std::string(kUseButton) + "/Text")->GetComponent<Engine::Text>();
-    m_CancelBtnTxt = root->Find(std::string(kCancelButton) + "/Text")->GetComponent<Engine::Text>();
-    Engine::Transform* use = root->Find(kUseButton);
-    Engine::Transform* cancel = root->Find(kCancelButton);
-    m_UseButton = use->GetComponent<VadevFramework::UIOnHoverTap>();
-    m_CancelButton = cancel->GetComponent<VadevFramework::UIOnHoverTap>();
-    m_UseButtonImage = use->GetComponent<Engine::Image>();
-    m_CancelButtonImage = cancel->GetComponent<Engine::Image>();
-    m_UseButtonTable = use->GetComponent<VadevFramework::SpriteTable>();
-    m_CancelButtonTable = cancel->GetComponent<VadevFramework::SpriteTable>();
-    m_UseButtonEvent = use->GetComponent<VadevFramework::UIOnHoverEvent>();
-    m_CancelButtonEvent = cancel->GetComponent<VadevFramework::UIOnHoverEvent>();
+    m_TitleTxt = FindPart<Engine::Text>("PnlMain/BG/Dialog/TitleTxt");
+    m_DocTxt = FindPart<Engine::Text>("PnlMain/BG/Dialog/DocTxt");
+    m_UseBtnTxt = FindPart<Engine::Text>(std::string(kUseButton) + "/Text");
+    m_CancelBtnTxt = FindPart<Engine::Text>(std::string(kCancelButton) + "/Text");
+    m_UseButton = FindPart<VadevFramework::UIOnHoverTap>(kUseButton);
+    m_CancelButton = FindPart<VadevFramework::UIOnHoverTap>(kCancelButton);
+    m_UseButtonImage = FindPart<Engine::Image>(kUseButton);
+    m_CancelButtonImage = FindPart<Engine::Image>(kCancelButton);
+    m_UseButtonTable = FindPart<VadevFramework::SpriteTable>(kUseButton);
+    m_CancelButtonTable = FindPart<VadevFramework::SpriteTable>(kCancelButton);
+    m_UseButtonEvent = FindPart<VadevFramework::UIOnHoverEvent>(kUseButton);
+    m_CancelButtonEvent = FindPart<VadevFramework::UIOnHoverEvent>(kCancelButton);
 }
 
 void DialogView::SetDialog(const std::string& titleTxt, const std::string& docTxt, const std::string& useBtnTxt,

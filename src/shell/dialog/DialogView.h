@@ -20,29 +20,29 @@ public:
                    bool isLeftDefine, bool isAllDefColor, IDialogModel::Action onUseBtnClick,
                    IDialogModel::Action onCancelBtnClick) override;
 
-    Engine::Image* UseButtonImage() const override { return m_UseButtonImage; }
-    Engine::Image* CancelButtonImage() const override { return m_CancelButtonImage; }
-    VadevFramework::SpriteTable* UseButtonTable() const override { return m_UseButtonTable; }
-    VadevFramework::SpriteTable* CancelButtonTable() const override { return m_CancelButtonTable; }
-    VadevFramework::UIOnHoverEvent* UseButtonEvent() const override { return m_UseButtonEvent; }
-    VadevFramework::UIOnHoverEvent* CancelButtonEvent() const override { return m_CancelButtonEvent; }
+    Engine::Image* UseButtonImage() const override { return m_UseButtonImage.Get(); }
+    Engine::Image* CancelButtonImage() const override { return m_CancelButtonImage.Get(); }
+    VadevFramework::SpriteTable* UseButtonTable() const override { return m_UseButtonTable.Get(); }
+    VadevFramework::SpriteTable* CancelButtonTable() const override { return m_CancelButtonTable.Get(); }
+    VadevFramework::UIOnHoverEvent* UseButtonEvent() const override { return m_UseButtonEvent.Get(); }
+    VadevFramework::UIOnHoverEvent* CancelButtonEvent() const override { return m_CancelButtonEvent.Get(); }
 
 protected:
     void OnCreate() override;
 
 private:
-    Engine::Text* m_TitleTxt = nullptr;
-    Engine::Text* m_DocTxt = nullptr;
-    Engine::Text* m_UseBtnTxt = nullptr;
-    Engine::Text* m_CancelBtnTxt = nullptr;
-    VadevFramework::UIOnHoverTap* m_UseButton = nullptr;
-    VadevFramework::UIOnHoverTap* m_CancelButton = nullptr;
-    Engine::Image* m_UseButtonImage = nullptr;
-    Engine::Image* m_CancelButtonImage = nullptr;
-    VadevFramework::SpriteTable* m_UseButtonTable = nullptr;
-    VadevFramework::SpriteTable* m_CancelButtonTable = nullptr;
-    VadevFramework::UIOnHoverEvent* m_UseButtonEvent = nullptr;
-    VadevFramework::UIOnHoverEvent* m_CancelButtonEvent = nullptr;
+    Engine::Ref<Engine::Text> m_TitleTxt;
+    Engine::Ref<Engine::Text> m_DocTxt;
+    Engine::Ref<Engine::Text> m_UseBtnTxt;
+    Engine::Ref<Engine::Text> m_CancelBtnTxt;
+    Engine::Ref<VadevFramework::UIOnHoverTap> m_UseButton;
+    Engine::Ref<VadevFramework::UIOnHoverTap> m_CancelButton;
+    Engine::Ref<Engine::Image> m_UseButtonImage;
+    Engine::Ref<Engine::Image> m_CancelButtonImage;
+    Engine::Ref<VadevFramework::SpriteTable> m_UseButtonTable;
+    Engine::Ref<VadevFramework::SpriteTable> m_CancelButtonTable;
+    Engine::Ref<VadevFramework::UIOnHoverEvent> m_UseButtonEvent;
+    Engine::Ref<VadevFramework::UIOnHoverEvent> m_CancelButtonEvent;
 };
 
 }  // namespace Nimbo

@@ -16,15 +16,13 @@ using VadevFramework::OnEvent;
 
 void BackLogic::Initialize() {
     if (m_Init) return;
-    EventSystemManager::Instance().Register(AndroidEventID::BackBtnDown,
-                                            OnEvent::Bind<&BackLogic::OnBackBtnDown>(this));
+    m_Listeners.Register(AndroidEventID::BackBtnDown, OnEvent::Bind<&BackLogic::OnBackBtnDown>(this));
     m_Init = true;
 }
 
 void BackLogic::Release() {
     if (!m_Init) return;
-    EventSystemManager::Instance().UnRegister(AndroidEventID::BackBtnDown,
-                                              OnEvent::Bind<&BackLogic::OnBackBtnDown>(this));
+    m_Listeners.UnRegisterAll();
     m_Init = false;
 }
 

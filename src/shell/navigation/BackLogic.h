@@ -5,6 +5,8 @@
 #include "engine/base/Delegate.h"
 #include "engine/base/Value.h"
 #include "framework/core/Singleton.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 
 namespace Nimbo {
 
@@ -46,6 +48,7 @@ private:
 
     std::vector<Action> m_OnEscStack;
     bool m_Init = false;
+    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
 };
 
 }  // namespace Nimbo

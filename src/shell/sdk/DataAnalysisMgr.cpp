@@ -14,8 +14,6 @@ namespace {
 
 using Engine::PlayerPrefs;
 
-constexpr std::array<int, 13> m_AnalysisFocusMins = {1, 3, 5, 8, 10, 12, 15, 20, 25, 30, 60, 90, 120};
-constexpr std::array<int, 9> m_AnalysisLifeFocusMinsList = {1, 2, 3, 5, 10, 20, 30, 60, 120};
 constexpr float kStartCountDelay = 15;
 constexpr float kOnlineTickPeriod = 30;
 constexpr int kCappedDays = 30;

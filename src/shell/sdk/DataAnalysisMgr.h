@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,11 @@ private:
     void CancelOnlineTimer();
     template <class F>
     void ForEachAdapter(F&& report);
+
+    // The minutes of one run that are reported, and the minutes of the day's
+    // total online time that are.
+    static constexpr std::array<int, 13> m_AnalysisFocusMins = {1, 3, 5, 8, 10, 12, 15, 20, 25, 30, 60, 90, 120};
+    static constexpr std::array<int, 9> m_AnalysisLifeFocusMinsList = {1, 2, 3, 5, 10, 20, 30, 60, 120};
 
     std::vector<std::shared_ptr<IDataAnalysisAdapter>> m_Adapters;
     int m_AnalysisTimer = -1;

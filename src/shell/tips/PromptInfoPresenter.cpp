@@ -36,16 +36,14 @@ void PromptInfoPresenter::OnShowStart() {
                                                       language < 0 || language == 1 || language > 3);
     }
     BackLogic::Instance().Push(BackHandler(this));
-    EventSystemManager::Instance().Register(AndroidEventID::HomeBtnDown,
-                                            OnEvent::Bind<&PromptInfoPresenter::OnHomeBtnDown>(this));
+    m_Listeners.Register(AndroidEventID::HomeBtnDown, OnEvent::Bind<&PromptInfoPresenter::OnHomeBtnDown>(this));
 }
 
 void PromptInfoPresenter::OnHideStart() {
     PresenterBase::OnHideStart();
     ThreeDofManager::Instance().isShow = false;
     BackLogic::Instance().Pop(BackHandler(this));
-    EventSystemManager::Instance().UnRegister(AndroidEventID::HomeBtnDown,
-                                              OnEvent::Bind<&PromptInfoPresenter::OnHomeBtnDown>(this));
+    m_Listeners.UnRegister(AndroidEventID::HomeBtnDown, OnEvent::Bind<&PromptInfoPresenter::OnHomeBtnDown>(this));
 }
 
 void PromptInfoPresenter::OnFinish() {

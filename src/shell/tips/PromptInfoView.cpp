@@ -10,35 +10,36 @@ namespace {
 
 using VadevFramework::TDLanguageTable;
 
-void SetText(Engine::Transform* root, const char* path, const std::string& text) {
-    root->Find(path)->GetComponent<Engine::Text>()->SetText(text);
+void SetText(const Engine::Ref<Engine::Text>& part, const std::string& text) {
+    if (part) part->SetText(text);
 }
 
 }  // namespace
 
 void PromptInfoView::OnCreate() {
-    Engine::Transform* root = Root();
-    auto group = [root](const char* path) { return root->Find(path)->GetComponent<Engine::CanvasGroup>(); };
-    m_DocTxt_CN = group("PnlMain/BG/DocTxt_CN");
-    m_DocTxt_EN = group("PnlMain/BG/DocTxt_EN");
-    m_DocTxt_JP = group("PnlMain/BG/DocTxt_JP");
-    m_DocTxt_DE = group("PnlMain/BG/DocTxt_DE");
-    m_UseButton = root->Find("PnlMain/BG/UseButton")->GetComponent<VadevFramework::UIOnHoverTap>();
-    m_CancelButton = root->Find("PnlMain/BG/CancelButton")->GetComponent<VadevFramework::UIOnHoverTap>();
+    m_DocTxt_CN = FindPart<Engine::CanvasGroup>("PnlMain/BG/DocTxt_CN");
+    m_DocTxt_EN = FindPart<Engine::CanvasGroup>("PnlMain/BG/DocTxt_EN");
+    m_DocTxt_JP = FindPart<Engine::CanvasGroup>("PnlMain/BG/DocTxt_JP");
+    m_DocTxt_DE = FindPart<Engine::CanvasGroup>("PnlMain/BG/DocTxt_DE");
+    m_UseButton = FindPart<VadevFramework::UIOnHoverTap>("PnlMain/BG/UseButton");
+    m_CancelButton = FindPart<VadevFramework::UIOnHoverTap>("PnlMain/BG/CancelButton");
 
-    SetText(root, "PnlMain/BG/TitleTxt", TDLanguageTable::Get("SpaceMode"));
-    SetText(root, "PnlMain/BG/UseButton/Text", TDLanguageTable::Get("StartUse"));
-    SetText(root, "PnlMain/BG/CancelButton/Text", TDLanguageTable::Get("Cancel"));
+    SetText(FindPart<Engine::Text>("PnlMain/BG/TitleTxt"), TDLanguageTable::Get("SpaceMode"));
+    SetText(FindPart<Engine::Text>("PnlMain/BG/UseButton/Text"), TDLanguageTable::Get("StartUse"));
+    SetText(FindPart<Engine::Text>("PnlMain/BG/CancelButton/Text"), TDLanguageTable::Get("Cancel"));
     std::string doc = TDLanguageTable::Get("PromptInfoDoc");
     std::replace(doc.begin(), doc.end(), '#', ' ');
-    for (auto* docGroup : {m_DocTxt_CN, m_DocTxt_EN, m_DocTxt_JP, m_DocTxt_DE})
-        docGroup->GetComponent<Engine::Text>()->SetText(doc);
-    m_UseButton->m_TapEvent = [this] {
-        if (m_Presenter) m_Presenter->OnFinish();
-    };
-    m_CancelButton->m_TapEvent = [this] {
-        if (m_Presenter) m_Presenter->OnCancel();
-    };
+    for (const char* path :
+         {"PnlMain/BG/DocTxt_CN", "PnlMain/BG/DocTxt_EN", "PnlMain/BG/DocTxt_JP", "PnlMain/BG/DocTxt_DE"})
+        SetText(FindPart<Engine::Text>(path), doc);
+    if (m_UseButton)
+        m_UseButton->m_TapEvent = [this] {
+            if (m_Presenter) m_Presenter->OnFinish();
+        };
+    if (m_CancelButton)
+        m_CancelButton->m_TapEvent = [this] {
+            if (m_Presenter) m_Presenter->OnCancel();
+        };
 }
 
 }  // namespace Nimbo

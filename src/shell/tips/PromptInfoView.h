@@ -11,21 +11,21 @@ namespace Nimbo {
 // and kept.
 class PromptInfoView : public VadevFramework::ViewBase<IPromptInfoPresenter>, public IPromptInfoView {
 public:
-    Engine::CanvasGroup* DocTxt_CN() const override { return m_DocTxt_CN; }
-    Engine::CanvasGroup* DocTxt_EN() const override { return m_DocTxt_EN; }
-    Engine::CanvasGroup* DocTxt_JP() const override { return m_DocTxt_JP; }
-    Engine::CanvasGroup* DocTxt_DE() const override { return m_DocTxt_DE; }
+    Engine::CanvasGroup* DocTxt_CN() const override { return m_DocTxt_CN.Get(); }
+    Engine::CanvasGroup* DocTxt_EN() const override { return m_DocTxt_EN.Get(); }
+    Engine::CanvasGroup* DocTxt_JP() const override { return m_DocTxt_JP.Get(); }
+    Engine::CanvasGroup* DocTxt_DE() const override { return m_DocTxt_DE.Get(); }
 
 protected:
     void OnCreate() override;
 
 private:
-    Engine::CanvasGroup* m_DocTxt_CN = nullptr;
-    Engine::CanvasGroup* m_DocTxt_EN = nullptr;
-    Engine::CanvasGroup* m_DocTxt_JP = nullptr;
-    Engine::CanvasGroup* m_DocTxt_DE = nullptr;
-    VadevFramework::UIOnHoverTap* m_UseButton = nullptr;
-    VadevFramework::UIOnHoverTap* m_CancelButton = nullptr;
+    Engine::Ref<Engine::CanvasGroup> m_DocTxt_CN;
+    Engine::Ref<Engine::CanvasGroup> m_DocTxt_EN;
+    Engine::Ref<Engine::CanvasGroup> m_DocTxt_JP;
+    Engine::Ref<Engine::CanvasGroup> m_DocTxt_DE;
+    Engine::Ref<VadevFramework::UIOnHoverTap> m_UseButton;
+    Engine::Ref<VadevFramework::UIOnHoverTap> m_CancelButton;
 };
 
 }  // namespace Nimbo

@@ -1,7 +1,7 @@
 #include "shell/tips/ShowTipManager.h"
 
-#include "engine/core/Debug.h"
 #include "framework/tables/TDLanguage.h"
+#include "framework/util/UniError.h"
 #include "platform/save/SaveSystem.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/apps/StoreAppKeyInfo.h"
@@ -52,8 +52,7 @@ void ShowTipManager::AddData(const std::string& key, const AppInfoData& record) 
     if (m_AppInfoDataDic.count(key)) return;
     const AppPackageInfo* package = FirstPackage(record);
     if (!package) {
-        Engine::Debug::LogError(
-            "## Uni Error ## Cls:ShowTipManager Func:AddData Info:a store record without a package");
+        VadevFramework::UniError::Log("ShowTipManager", "AddData", "a store record without a package");
         return;
     }
     m_AppInfoDataDic[key] = std::make_shared<AppInfoData>(record);

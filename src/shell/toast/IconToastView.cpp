@@ -5,26 +5,26 @@
 namespace Nimbo {
 
 void IconToastView::OnCreate() {
-    m_Icon = Root()->Find("PnlMain/BGCanvas/Icon")->GetComponent<Engine::Image>();
-    m_Text = Root()->Find("PnlMain/BGCanvas/TxtTip")->GetComponent<Engine::Text>();
-    m_BGCanvasGroup = Root()->Find("PnlMain/BGCanvas")->GetComponent<Engine::CanvasGroup>();
-    m_SpriteTable = Root()->Find("PnlMain")->GetComponent<VadevFramework::SpriteTable>();
+    m_Icon = FindPart<Engine::Image>("PnlMain/BGCanvas/Icon");
+    m_Text = FindPart<Engine::Text>("PnlMain/BGCanvas/TxtTip");
+    m_BGCanvasGroup = FindPart<Engine::CanvasGroup>("PnlMain/BGCanvas");
+    m_SpriteTable = FindPart<VadevFramework::SpriteTable>("PnlMain");
 }
 
 // As the text toast, no layout pass follows the text (ToastView::SetToast).
 void IconToastView::SetToast(ToastType type, const std::string& msg) {
-    m_Icon->SetSprite(m_SpriteTable ? m_SpriteTable->Get(Engine::EnumToString(type)) : nullptr);
-    m_Text->SetText(msg);
+    if (m_Icon) m_Icon->SetSprite(m_SpriteTable ? m_SpriteTable->Get(Engine::EnumToString(type)) : nullptr);
+    if (m_Text) m_Text->SetText(msg);
 }
 
 void IconToastView::ShowEnterAnim() {
     AnimViewBase::ShowEnterAnim();
-    ToastFade::Append(*m_ViewSequence, m_BGCanvasGroup, 1);
+    ToastFade::Append(*m_ViewSequence, m_BGCanvasGroup.Get(), 1);
 }
 
 void IconToastView::ShowHideAnim() {
     AnimViewBase::ShowHideAnim();
-    ToastFade::Append(*m_ViewSequence, m_BGCanvasGroup, 0);
+    ToastFade::Append(*m_ViewSequence, m_BGCanvasGroup.Get(), 0);
 }
 
 void IconToastView::ResetAnimState() {

@@ -26,10 +26,10 @@ protected:
     void ResetAnimState() override;
 
 private:
-    Engine::Image* m_Icon = nullptr;
-    Engine::Text* m_Text = nullptr;
-    Engine::CanvasGroup* m_BGCanvasGroup = nullptr;
-    VadevFramework::SpriteTable* m_SpriteTable = nullptr;
+    Engine::Ref<Engine::Image> m_Icon;
+    Engine::Ref<Engine::Text> m_Text;
+    Engine::Ref<Engine::CanvasGroup> m_BGCanvasGroup;
+    Engine::Ref<VadevFramework::SpriteTable> m_SpriteTable;
 };
 
 }  // namespace Nimbo

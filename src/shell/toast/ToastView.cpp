@@ -5,22 +5,24 @@
 namespace Nimbo {
 
 void ToastView::OnCreate() {
-    m_Tip = Root()->Find("PnlMain/BGCanvas/TxtTip")->GetComponent<Engine::Text>();
-    m_BGCanvasGroup = Root()->Find("PnlMain/BGCanvas")->GetComponent<Engine::CanvasGroup>();
+    m_Tip = FindPart<Engine::Text>("PnlMain/BGCanvas/TxtTip");
+    m_BGCanvasGroup = FindPart<Engine::CanvasGroup>("PnlMain/BGCanvas");
 }
 
 // The background takes the text's size when the canvas lays it out; the
 // stand-in canvas has no layout pass, so there is nothing to rebuild here.
-void ToastView::SetToast(const std::string& msg) { m_Tip->SetText(msg); }
+void ToastView::SetToast(const std::string& msg) {
+    if (m_Tip) m_Tip->SetText(msg);
+}
 
 void ToastView::ShowEnterAnim() {
     AnimViewBase::ShowEnterAnim();
-    ToastFade::Append(*m_ViewSequence, m_BGCanvasGroup, 1);
+    ToastFade::Append(*m_ViewSequence, m_BGCanvasGroup.Get(), 1);
 }
 
 void ToastView::ShowHideAnim() {
     AnimViewBase::ShowHideAnim();
-    ToastFade::Append(*m_ViewSequence, m_BGCanvasGroup, 0);
+    ToastFade::Append(*m_ViewSequence, m_BGCanvasGroup.Get(), 0);
 }
 
 void ToastView::ResetAnimState() {

@@ -22,8 +22,8 @@ protected:
     void ResetAnimState() override;
 
 private:
-    Engine::Text* m_Tip = nullptr;
-    Engine::CanvasGroup* m_BGCanvasGroup = nullptr;
+    Engine::Ref<Engine::Text> m_Tip;
+    Engine::Ref<Engine::CanvasGroup> m_BGCanvasGroup;
 };
 
 }  // namespace Nimbo

@@ -16,16 +16,12 @@ void ThreeDofResetRoot::Awake() {
 }
 
 void ThreeDofResetRoot::Start() {
-    EventSystemManager& bus = EventSystemManager::Instance();
-    bus.Register(ViewEventID::ThreeDofResetPos, OnEvent::Bind<&ThreeDofResetRoot::OnThreeDofResetPos>(this));
-    bus.Register(ViewEventID::CanvasRootResetPos, OnEvent::Bind<&ThreeDofResetRoot::OnCanvasRootResetPos>(this));
+    m_Listeners.Register(ViewEventID::ThreeDofResetPos, OnEvent::Bind<&ThreeDofResetRoot::OnThreeDofResetPos>(this));
+    m_Listeners.Register(ViewEventID::CanvasRootResetPos,
+                         OnEvent::Bind<&ThreeDofResetRoot::OnCanvasRootResetPos>(this));
 }
 
-void ThreeDofResetRoot::OnDestroy() {
-    EventSystemManager& bus = EventSystemManager::Instance();
-    bus.UnRegister(ViewEventID::ThreeDofResetPos, OnEvent::Bind<&ThreeDofResetRoot::OnThreeDofResetPos>(this));
-    bus.UnRegister(ViewEventID::CanvasRootResetPos, OnEvent::Bind<&ThreeDofResetRoot::OnCanvasRootResetPos>(this));
-}
+void ThreeDofResetRoot::OnDestroy() { m_Listeners.UnRegisterAll(); }
 
 void ThreeDofResetRoot::OnThreeDofResetPos(int, const Engine::ObjectArray&) {
     float pitch = m_Camera ? m_Camera->eulerAngles().x : 0;

@@ -6,6 +6,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 
 namespace VadevFramework {
 
@@ -30,6 +32,7 @@ private:
     void OnCanvasRootResetPos(int key, const Engine::ObjectArray& param);
 
     glm::vec3 m_PosZ{0.0f};
+    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
 };
 
 }  // namespace VadevFramework

@@ -7,13 +7,13 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
+#include "framework/events/EventFlag.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "framework/resources/ResManager.h"
 #include "framework/tasks/Timer.h"
-#include "ui/input/EventFlag.h"
 #include "ui/input/OrrinInputKeyHandler.h"
 #include "ui/threedof/ThreeDofHelper.h"
 #include "ui/threedof/ThreeDofManager.h"
@@ -133,11 +133,11 @@ void ThreeDofRotate::OnResume(int, const Engine::ObjectArray&) {
 }
 
 void ThreeDofRotate::OnSpaceRayTap(int, const Engine::ObjectArray& param) {
-    if (auto hover = EventFlag(param)) isHover = *hover;
+    if (auto hover = EventFlag(param, "ThreeDofRotate.OnSpaceRayTap")) isHover = *hover;
 }
 
 void ThreeDofRotate::OnRayFixedShow(int, const Engine::ObjectArray& param) {
-    auto fixed = EventFlag(param);
+    auto fixed = EventFlag(param, "ThreeDofRotate.OnRayFixedShow");
     if (!fixed) return;
     if (*fixed) {
         isDisappear = false;

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/base/Quaternion.h"
+#include "framework/events/EventFlag.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "framework/tasks/Timer.h"
-#include "ui/input/EventFlag.h"
 #include "ui/input/OrrinInputKeyHandler.h"
 #include "ui/input/SwitchModeLogic.h"
 #include "ui/input/TouchEventController.h"
@@ -318,14 +318,14 @@ void TouchRotate::ResetRay() {
 // Bus events.
 
 void TouchRotate::OnShowRay(int, const Engine::ObjectArray& param) {
-    auto shown = EventFlag(param);
+    auto shown = EventFlag(param, "TouchRotate.OnShowRay");
     if (!shown || !Laser()) return;
     Laser()->SetDisplayActive(*shown);
     Laser()->SetDotActive(*shown);
 }
 
 void TouchRotate::OnHidePointer(int, const Engine::ObjectArray& param) {
-    auto hide = EventFlag(param);
+    auto hide = EventFlag(param, "TouchRotate.OnHidePointer");
     if (!hide || ThreeDofManager::Instance().IsSpaceRayEnable()) return;
     m_TouchUpHidePointer = *hide;
     CancelPointerHide();
@@ -333,14 +333,14 @@ void TouchRotate::OnHidePointer(int, const Engine::ObjectArray& param) {
 }
 
 void TouchRotate::OnPointerFixedCenter(int, const Engine::ObjectArray& param) {
-    auto fixed = EventFlag(param);
+    auto fixed = EventFlag(param, "TouchRotate.OnPointerFixedCenter");
     if (!fixed) return;
     m_FixedPointer = *fixed;
     if (*fixed) ResetAngle();
 }
 
 void TouchRotate::OnRayFixedShow(int, const Engine::ObjectArray& param) {
-    auto fixed = EventFlag(param);
+    auto fixed = EventFlag(param, "TouchRotate.OnRayFixedShow");
     if (!fixed) return;
     m_FixedShowRay = *fixed;
     if (Laser()) Laser()->SetRayActive(*fixed);

@@ -2,9 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "framework/events/EventFlag.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
-#include "ui/input/EventFlag.h"
 
 namespace VadevFramework {
 
@@ -16,17 +16,13 @@ void FollowCamera::Awake() {
 }
 
 void FollowCamera::OnEnable() {
-    EventSystemManager::Instance().Register(ViewEventID::OnFollowCamera,
-                                            OnEvent::Bind<&FollowCamera::OnFollowCamera>(this));
+    m_Listeners.Register(ViewEventID::OnFollowCamera, OnEvent::Bind<&FollowCamera::OnFollowCamera>(this));
 }
 
-void FollowCamera::OnDisable() {
-    EventSystemManager::Instance().UnRegister(ViewEventID::OnFollowCamera,
-                                              OnEvent::Bind<&FollowCamera::OnFollowCamera>(this));
-}
+void FollowCamera::OnDisable() { m_Listeners.UnRegisterAll(); }
 
 void FollowCamera::OnFollowCamera(int, const Engine::ObjectArray& param) {
-    auto follow = EventFlag(param);
+    auto follow = EventFlag(param, "FollowCamera.OnFollowCamera");
     if (!follow) return;
     m_Follow = *follow;
     if (!m_Follow) {

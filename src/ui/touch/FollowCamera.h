@@ -4,6 +4,8 @@
 
 #include "engine/base/Value.h"
 #include "engine/core/MonoBehaviour.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 
 namespace VadevFramework {
 
@@ -32,6 +34,7 @@ private:
     glm::vec3 m_DefaultPos{0.0f};
     glm::vec3 m_DefaultRot{0.0f};
     bool m_Follow = false;
+    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
 };
 
 }  // namespace VadevFramework

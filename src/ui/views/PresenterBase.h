@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/core/IAutoBuild.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 #include "ui/views/IPresenter.h"
 #include "ui/views/IView.h"
 
@@ -11,7 +13,11 @@ namespace VadevFramework {
 // the view itself), else null. Screens override the hooks they need and
 // call the base hook first: OnCreateCompleted for one-time wiring of the
 // view's widgets, OnShowStart to refresh and to register listeners,
-// OnHideStart to remove them, OnDestroy to release what they hold. Fields
+// OnHideStart to remove them, OnDestroy to release what they hold. A
+// presenter registers its bus listeners through m_Listeners, which
+// unregisters whatever is still registered when the presenter goes, so a
+// presenter dropped without its hide or destruction is called by nothing.
+// Fields
 // marked in DeclareAutoBuild are filled by the container when it builds
 // the presenter.
 //
@@ -37,6 +43,7 @@ public:
 
 protected:
     TView* m_View = nullptr;
+    EventRegisterHelper m_Listeners{EventSystemManager::Instance()};
 };
 
 }  // namespace VadevFramework

@@ -18,7 +18,7 @@ namespace VadevFramework {
 //
 //   class ToastView : public ViewBase<IToastPresenter>, public IToastView {
 //   protected:
-//       void OnCreate() override { m_Text = Root()->Find("Bg/Text")->gameObject()->GetComponent<Engine::Text>(); }
+//       void OnCreate() override { m_Text = FindPart<Engine::Text>("Bg/Text"); }
 //   };
 //
 // Main thread only.

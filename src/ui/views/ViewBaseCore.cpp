@@ -97,6 +97,11 @@ Engine::Transform* ViewBaseCore::FindParentNode(const std::string& className) co
     return node;
 }
 
+void ViewBaseCore::LogMissingPart(const std::string& path, const std::string& type) {
+    if (!m_MissingParts.insert(path).second) return;
+    UniError::Log(ResLoaderExtends::ClassName(*this), "FindPart", {{"Path", path}}, "the template has no " + type);
+}
+
 void ViewBaseCore::Tell(void (IPresenter::*hook)()) const {
     if (IPresenter* presenter = HookPresenter()) (presenter->*hook)();
 }

@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <type_traits>
 
 #include "engine/base/LifetimeToken.h"
+#include "engine/base/TypeName.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "framework/resources/IResLoader.h"
 #include "ui/views/IPresenter.h"
@@ -42,7 +46,7 @@ namespace VadevFramework {
 // loaded objects.
 //
 // The interface operations are fixed; screens override OnCreate (their
-// widget look-ups, by path under Root()), and OnShow, OnHide, OnDestroy
+// widget look-ups, by path under Root() through FindPart), and OnShow, OnHide, OnDestroy
 // and Active when they show themselves differently. Presenter hooks are
 // skipped while there is no presenter. Deferred completions fall silent once
 // the view object is gone. Main thread only.
@@ -93,11 +97,28 @@ protected:
     // Expires with the view object, for completions that may outlive it.
     Engine::LifetimeToken::Watcher LifeToken() const { return m_Life.Watch(); }
 
+    // The part of the template at `path` under Root(): the component T of
+    // the object there, or the object itself for T = GameObject. A part the
+    // template lacks is an empty Ref, and the view logs each such path once:
+    //   "## Uni Error ## Cls:<class> Func:FindPart Path:<path> Info:the template has no <T>"
+    template <class T>
+    Engine::Ref<T> FindPart(const std::string& path) {
+        Engine::Transform* child = Root() ? Root()->Find(path) : nullptr;
+        T* part = nullptr;
+        if constexpr (std::is_same_v<T, Engine::GameObject>)
+            part = child ? child->gameObject() : nullptr;
+        else
+            part = child ? child->GetComponent<T>() : nullptr;
+        if (!part) LogMissingPart(path, Engine::TypeName<T>());
+        return Engine::Ref<T>(part);
+    }
+
 private:
     // The creation step, once the template has arrived.
     void CreateFromTemplate(const std::string& abPath, const std::shared_ptr<Engine::Prefab>& prefab,
                             const Action& completion);
     Engine::Transform* FindParentNode(const std::string& className) const;
+    void LogMissingPart(const std::string& path, const std::string& type);
     // Tells the presenter, when there is one.
     void Tell(void (IPresenter::*hook)()) const;
     // A completion that tells the presenter `hook`, then runs the callback.
@@ -109,6 +130,7 @@ private:
     bool m_Created = false;
     Engine::Ref<Engine::Transform> m_ParentNode;
     Engine::LifetimeToken m_Life;
+    std::set<std::string> m_MissingParts;  // the paths logged by FindPart
 };
 
 }  // namespace VadevFramework

@@ -1,12 +1,11 @@
 #include "voice/assistant/OnlineVoiceLogic.h"
 
 #include <exception>
-#include <stdexcept>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Debug.h"
-#include "framework/events/EventSystemManager.h"
+#include "framework/events/EventFlag.h"
 #include "framework/events/OnEvent.h"
 #include "framework/events/ids/EngineEventID.h"
 #include "framework/events/ids/VoiceEventID.h"
@@ -21,7 +20,6 @@ namespace Nimbo {
 namespace {
 
 using VadevFramework::EngineEventID;
-using VadevFramework::EventSystemManager;
 using VadevFramework::OnEvent;
 using VadevFramework::TransformExtends;
 using VadevFramework::VoiceEventID;
@@ -35,14 +33,6 @@ Engine::GameObject* ObjectOf(Engine::Component* component) { return component ? 
 template <class T>
 void Show(const Engine::Ref<T>& part, bool active) {
     if (Engine::GameObject* object = ObjectOf(part.Get())) object->SetActive(active);
-}
-
-// A flag parameter as the event carries it: its text "True" or "False".
-bool ParseFlag(const Engine::Value& value) {
-    const std::string text = value.ToString();
-    if (text == "True" || text == "true") return true;
-    if (text == "False" || text == "false") return false;
-    throw std::invalid_argument("\"" + text + "\" is not a flag");
 }
 
 void LogFailure(const char* handler, const std::exception& error) {
@@ -136,43 +126,27 @@ void OnlineVoiceLogic::OnPanelLoaded(const std::shared_ptr<Engine::Prefab>& pref
 void OnlineVoiceLogic::RegisterEvent() {
     if (m_Registered) return;
     m_Registered = true;
-    EventSystemManager& bus = EventSystemManager::Instance();
-    bus.Register(VoiceEventID::ShowDesktop, Listener<&OnlineVoiceLogic::OnShowDeskTop>(this));
-    bus.Register(VoiceEventID::Disable, Listener<&OnlineVoiceLogic::OnDisableEvent>(this));
-    bus.Register(VoiceEventID::VoiceAwake, Listener<&OnlineVoiceLogic::OnVoiceAwake>(this));
-    bus.Register(VoiceEventID::VoiceStart, Listener<&OnlineVoiceLogic::OnVoiceStart>(this));
-    bus.Register(VoiceEventID::VoiceEnd, Listener<&OnlineVoiceLogic::OnVoiceEnd>(this));
-    bus.Register(VoiceEventID::Asr, Listener<&OnlineVoiceLogic::OnAsr>(this));
-    bus.Register(VoiceEventID::VoiceError, Listener<&OnlineVoiceLogic::OnVoiceError>(this));
-    bus.Register(VoiceEventID::TTSStart, Listener<&OnlineVoiceLogic::OnTTSStart>(this));
-    bus.Register(VoiceEventID::TTSEnd, Listener<&OnlineVoiceLogic::OnTTSEnd>(this));
-    bus.Register(VoiceEventID::AudioInfo, Listener<&OnlineVoiceLogic::OnGetAudioInfo>(this));
-    bus.Register(VoiceEventID::AudioPlay, Listener<&OnlineVoiceLogic::OnAudioPlay>(this));
-    bus.Register(VoiceEventID::AudioPause, Listener<&OnlineVoiceLogic::OnAudioPause>(this));
-    bus.Register(VoiceEventID::AudioResume, Listener<&OnlineVoiceLogic::OnAudioResume>(this));
-    bus.Register(VoiceEventID::AudioStop, Listener<&OnlineVoiceLogic::OnAudioStop>(this));
-    bus.Register(EngineEventID::ON_APPLICATION_PAUSE, Listener<&OnlineVoiceLogic::OnAppPause>(this));
+    m_Listeners.Register(VoiceEventID::ShowDesktop, Listener<&OnlineVoiceLogic::OnShowDeskTop>(this));
+    m_Listeners.Register(VoiceEventID::Disable, Listener<&OnlineVoiceLogic::OnDisableEvent>(this));
+    m_Listeners.Register(VoiceEventID::VoiceAwake, Listener<&OnlineVoiceLogic::OnVoiceAwake>(this));
+    m_Listeners.Register(VoiceEventID::VoiceStart, Listener<&OnlineVoiceLogic::OnVoiceStart>(this));
+    m_Listeners.Register(VoiceEventID::VoiceEnd, Listener<&OnlineVoiceLogic::OnVoiceEnd>(this));
+    m_Listeners.Register(VoiceEventID::Asr, Listener<&OnlineVoiceLogic::OnAsr>(this));
+    m_Listeners.Register(VoiceEventID::VoiceError, Listener<&OnlineVoiceLogic::OnVoiceError>(this));
+    m_Listeners.Register(VoiceEventID::TTSStart, Listener<&OnlineVoiceLogic::OnTTSStart>(this));
+    m_Listeners.Register(VoiceEventID::TTSEnd, Listener<&OnlineVoiceLogic::OnTTSEnd>(this));
+    m_Listeners.Register(VoiceEventID::AudioInfo, Listener<&OnlineVoiceLogic::OnGetAudioInfo>(this));
+    m_Listeners.Register(VoiceEventID::AudioPlay, Listener<&OnlineVoiceLogic::OnAudioPlay>(this));
+    m_Listeners.Register(VoiceEventID::AudioPause, Listener<&OnlineVoiceLogic::OnAudioPause>(this));
+    m_Listeners.Register(VoiceEventID::AudioResume, Listener<&OnlineVoiceLogic::OnAudioResume>(this));
+    m_Listeners.Register(VoiceEventID::AudioStop, Listener<&OnlineVoiceLogic::OnAudioStop>(this));
+    m_Listeners.Register(EngineEventID::ON_APPLICATION_PAUSE, Listener<&OnlineVoiceLogic::OnAppPause>(this));
 }
 
 void OnlineVoiceLogic::UnRegisterEvent() {
     if (!m_Registered) return;
     m_Registered = false;
-    EventSystemManager& bus = EventSystemManager::Instance();
-    bus.UnRegister(VoiceEventID::ShowDesktop, Listener<&OnlineVoiceLogic::OnShowDeskTop>(this));
-    bus.UnRegister(VoiceEventID::Disable, Listener<&OnlineVoiceLogic::OnDisableEvent>(this));
-    bus.UnRegister(VoiceEventID::VoiceAwake, Listener<&OnlineVoiceLogic::OnVoiceAwake>(this));
-    bus.UnRegister(VoiceEventID::VoiceStart, Listener<&OnlineVoiceLogic::OnVoiceStart>(this));
-    bus.UnRegister(VoiceEventID::VoiceEnd, Listener<&OnlineVoiceLogic::OnVoiceEnd>(this));
-    bus.UnRegister(VoiceEventID::Asr, Listener<&OnlineVoiceLogic::OnAsr>(this));
-    bus.UnRegister(VoiceEventID::VoiceError, Listener<&OnlineVoiceLogic::OnVoiceError>(this));
-    bus.UnRegister(VoiceEventID::TTSStart, Listener<&OnlineVoiceLogic::OnTTSStart>(this));
-    bus.UnRegister(VoiceEventID::TTSEnd, Listener<&OnlineVoiceLogic::OnTTSEnd>(this));
-    bus.UnRegister(VoiceEventID::AudioInfo, Listener<&OnlineVoiceLogic::OnGetAudioInfo>(this));
-    bus.UnRegister(VoiceEventID::AudioPlay, Listener<&OnlineVoiceLogic::OnAudioPlay>(this));
-    bus.UnRegister(VoiceEventID::AudioPause, Listener<&OnlineVoiceLogic::OnAudioPause>(this));
-    bus.UnRegister(VoiceEventID::AudioResume, Listener<&OnlineVoiceLogic::OnAudioResume>(this));
-    bus.UnRegister(VoiceEventID::AudioStop, Listener<&OnlineVoiceLogic::OnAudioStop>(this));
-    bus.UnRegister(EngineEventID::ON_APPLICATION_PAUSE, Listener<&OnlineVoiceLogic::OnAppPause>(this));
+    m_Listeners.UnRegisterAll();
 }
 
 void OnlineVoiceLogic::Transition(Trans trans) {
@@ -287,27 +261,16 @@ void OnlineVoiceLogic::OnAudioStop(int, const Engine::ObjectArray&) {
 }
 
 void OnlineVoiceLogic::OnShowDeskTop(int, const Engine::ObjectArray& param) {
-    if (param.empty()) return;
-    try {
-        m_DesktopShow = ParseFlag(param[0]);
-    } catch (const std::exception& error) {
-        LogFailure("OnShowDeskTop", error);
-        return;
-    }
+    auto shown = VadevFramework::EventFlag(param, "OnlineVoiceLogic.OnShowDeskTop");
+    if (!shown) return;
+    m_DesktopShow = *shown;
     if (m_CanvasGroup) VadevFramework::CanvasGroupExtends::SetActive(m_CanvasGroup.Get(), m_DesktopShow);
     Show(m_SphereItem, m_DesktopShow);
 }
 
 void OnlineVoiceLogic::OnAppPause(int, const Engine::ObjectArray& param) {
-    if (param.empty()) return;
-    bool pause = false;
-    try {
-        pause = ParseFlag(param[0]);
-    } catch (const std::exception& error) {
-        LogFailure("OnAppPause", error);
-        return;
-    }
-    if (!pause) return;
+    auto pause = VadevFramework::EventFlag(param, "OnlineVoiceLogic.OnAppPause");
+    if (!pause || !*pause) return;
     RefreshPlayPauseBtn(false);
     if (m_MediaPlayer) m_MediaPlayer->Pause();
 }

@@ -13,6 +13,8 @@
 #include "engine/core/Object.h"
 #include "engine/video/MediaPlayer.h"
 #include "framework/core/MonoSingleton.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 #include "ui/hover/UIOnHoverTap.h"
 #include "ui/text/LimitText.h"
 #include "ui/widgets/SpriteTable.h"
@@ -128,6 +130,7 @@ private:
     bool m_DesktopShow = false;
     bool m_AudioPlay = false;
     bool m_Registered = false;
+    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
     Engine::LifetimeToken m_Lifetime;
 };
 

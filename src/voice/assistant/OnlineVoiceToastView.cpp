@@ -1,13 +1,10 @@
 #include "voice/assistant/OnlineVoiceToastView.h"
 
-#include "framework/util/TransformExtends.h"
+#include "ui/text/LimitText.h"
 
 namespace Nimbo {
 
-void OnlineVoiceToastView::OnCreate() {
-    m_Text = Engine::Ref<VadevFramework::LimitText>(
-        VadevFramework::TransformExtends::Find<VadevFramework::LimitText>(Root(), "PnlMain/TxtTip"));
-}
+void OnlineVoiceToastView::OnCreate() { m_Text = FindPart<VadevFramework::LimitText>("PnlMain/TxtTip"); }
 
 void OnlineVoiceToastView::ShowMsg(const std::string& msg) {
     VadevFramework::LimitText* text = m_Text.Get();

@@ -30,16 +30,11 @@ OnceVoiceState::OnceVoiceState(OnlineFSMSystem& owner, StateID id, VoiceMeshSequ
 void OnceVoiceState::DoBeforeEntering() {
     if (VoiceMeshSequence* sequence = m_Sequence.Get())
         sequence->PlayFrame(m_Range, VoicePlaybackType::Once, kOnceRate);
-    EventSystemManager::Instance().Register(VoiceEventID::OnceFinish,
-                                            OnEvent::Bind<&OnceVoiceState::OnOnceFinish>(this));
+    m_Listeners.Register(VoiceEventID::OnceFinish, OnEvent::Bind<&OnceVoiceState::OnOnceFinish>(this));
 }
 
-// A machine torn down while this state is current leaves no listener behind.
-OnceVoiceState::~OnceVoiceState() { OnceVoiceState::DoBeforeLeaving(); }
-
 void OnceVoiceState::DoBeforeLeaving() {
-    EventSystemManager::Instance().UnRegister(VoiceEventID::OnceFinish,
-                                              OnEvent::Bind<&OnceVoiceState::OnOnceFinish>(this));
+    m_Listeners.UnRegister(VoiceEventID::OnceFinish, OnEvent::Bind<&OnceVoiceState::OnOnceFinish>(this));
 }
 
 void OnceVoiceState::OnOnceFinish(int, const Engine::ObjectArray&) {

@@ -2,6 +2,8 @@
 
 #include "engine/base/Value.h"
 #include "engine/core/Object.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 #include "framework/fsm/FSMState.h"
 #include "voice/sphere/OnlineFSMSystem.h"
 #include "voice/sphere/VoiceMeshSequence.h"
@@ -54,8 +56,6 @@ class OnceVoiceState : public VoiceStateBase {
 public:
     OnceVoiceState(OnlineFSMSystem& owner, StateID id, VoiceMeshSequence* sequence, VoiceState range, Transition next);
 
-    ~OnceVoiceState() override;
-
     void DoBeforeEntering() override;
     void DoBeforeLeaving() override;
 
@@ -64,6 +64,8 @@ private:
 
     VoiceState m_Range;
     Transition m_Next;
+    // A machine torn down while this state is current leaves no listener behind.
+    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
 };
 
 class DisableVoiceState : public VoiceStateBase {

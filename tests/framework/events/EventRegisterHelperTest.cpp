@@ -58,6 +58,29 @@ TEST(EventRegisterHelper, ResetUnregistersAndForgetsTheBus) {
     EXPECT_EQ(counter.calls, 1);
 }
 
+TEST(EventRegisterHelper, UnRegisterRemovesOneRecordedPairAndNoOtherOwnersRegistration) {
+    EventSystemManager bus;
+    Counter mine, theirs;
+    bus.Register(7, theirs.Listener());
+    EventRegisterHelper helper(bus);
+    helper.Register(7, mine.Listener());
+    helper.Register(8, mine.Listener());
+
+    helper.UnRegister(7, mine.Listener());
+    helper.UnRegister(7, theirs.Listener());  // not recorded: left alone
+    bus.Send(7);
+    bus.Send(8);
+    EXPECT_EQ(mine.calls, 1) << "only the pair on 8 is left";
+    EXPECT_EQ(theirs.calls, 1);
+
+    helper.Register(7, mine.Listener());
+    helper.UnRegisterAll();
+    bus.Send(7);
+    bus.Send(8);
+    EXPECT_EQ(mine.calls, 1);
+    EXPECT_EQ(theirs.calls, 2);
+}
+
 // Registers through its helper and never unregisters.
 struct ForgetfulOwner {
     explicit ForgetfulOwner(EventSystemManager& bus, int& calls) : m_Calls(&calls), m_Helper(bus) {

@@ -55,6 +55,7 @@ public:
     SuperButton* Close() const { return m_Close; }
     Engine::Toggle* Switch() const { return m_Switch; }
     SliderEx* Volume() const { return m_Volume; }
+    using ViewBaseCore::FindPart;
     using ViewBaseCore::Root;
 
 protected:

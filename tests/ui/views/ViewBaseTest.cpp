@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetBundle.h"
+#include "framework/resources/ResLoaderExtends.h"
 #include "support/LogCapture.h"
 #include "ui/views/SampleViews.h"
 
@@ -51,6 +52,24 @@ TEST_F(ViewBaseTest, CreatesItselfFromItsTemplateUnderTheCanvas) {
     EXPECT_TRUE(again);
     EXPECT_EQ(TakeHeard(), "");
     EXPECT_EQ(AliveChildren(canvas->transform()), 1);
+}
+
+TEST_F(ViewBaseTest, FindPartGivesThePartOrAnEmptyRefAndLogsEachMissingPathOnce) {
+    auto view = std::make_shared<SamplePanelView>();
+    view->Create(nullptr);
+    EXPECT_EQ(view->FindPart<Engine::Text>("Title").Get(), view->Title());
+    EXPECT_EQ(view->FindPart<Engine::GameObject>("Content/Switch").Get(), view->Switch()->gameObject());
+
+    NimboTest::LogCapture log;
+    EXPECT_FALSE(view->FindPart<Engine::Text>("Content/Missing"));
+    EXPECT_FALSE(view->FindPart<Engine::Text>("Content/Missing"));
+    EXPECT_FALSE(view->FindPart<Engine::Toggle>("Title")) << "there, but no toggle";
+    const std::string cls = ResLoaderExtends::ClassName(*view);
+    EXPECT_EQ(
+        log.Texts(Engine::LogType::Error),
+        (std::vector<std::string>{
+            "## Uni Error ## Cls:" + cls + " Func:FindPart Path:Content/Missing Info:the template has no Engine.Text",
+            "## Uni Error ## Cls:" + cls + " Func:FindPart Path:Title Info:the template has no Engine.Toggle"}));
 }
 
 TEST_F(ViewBaseTest, ShowsAndHidesThroughItsCanvasGroupTellingThePresenter) {
