@@ -146,6 +146,7 @@ void HomeTest::TearDown() {
 void HomeTest::OnOpenApp(int, const Engine::ObjectArray& param) {
     auto model = param.empty() ? nullptr : param[0].AsObject<Nimbo::AppModel>();
     opened.push_back(model ? model->packageName : "?");
+    commandsAtOpen.push_back(Commands().size());
 }
 
 void HomeTest::Language(int language, const std::vector<std::string>& rows) {

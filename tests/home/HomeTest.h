@@ -64,7 +64,8 @@ protected:
 
     Platform::AndroidSide m_Side;
     std::shared_ptr<RecordingVoice> m_Voice;
-    std::vector<std::string> opened;  // packages of the OpenApp events
+    std::vector<std::string> opened;     // packages of the OpenApp events
+    std::vector<size_t> commandsAtOpen;  // how many commands had run at each OpenApp event
     VadevFramework::EventRegisterHelper m_Events{VadevFramework::EventSystemManager::Instance()};
 
 private:

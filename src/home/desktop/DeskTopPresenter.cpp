@@ -339,6 +339,7 @@ void DeskTopPresenter::RegisterVoice() {
             keys.push_back(m_OpenKey);
             combines.push_back(app->appName);
             actions.push_back([this, app] { OpenOtherApp(app); });
+            m_XRWords.push_back(app->appName);
         }
     } else {
         m_Listeners.Register(AndroidEventID::GetAppListSuccess,
@@ -364,6 +365,7 @@ void DeskTopPresenter::OnGetAppListSuccess(int, const Engine::ObjectArray&) {
         keys.push_back(m_OpenKey);
         combines.push_back(app->appName);
         actions.push_back([this, app] { OpenOtherApp(app); });
+        m_XRWords.push_back(app->appName);
     }
     voice->RegisterInstructList(keys, actions, combines);
 }
@@ -377,11 +379,13 @@ void DeskTopPresenter::UnRegisterVoice() {
             keys.push_back(m_OpenKey);
             combines.push_back(TDLanguageTable::Get(app->appName));
         }
-    if (const AppList* xrApps = InstallAppController::Instance().TMXAppList())
-        for (const auto& app : *xrApps) {
-            keys.push_back(m_OpenKey);
-            combines.push_back(app->appName);
-        }
+    // The XR words registered, not the current list: an app uninstalled
+    // while the desktop shows is already gone from it.
+    for (const std::string& name : m_XRWords) {
+        keys.push_back(m_OpenKey);
+        combines.push_back(name);
+    }
+    m_XRWords.clear();
     m_Listeners.UnRegister(AndroidEventID::GetAppListSuccess,
                            OnEvent::Bind<&DeskTopPresenter::OnGetAppListSuccess>(this));
     auto voice = Voice();

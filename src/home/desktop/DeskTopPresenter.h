@@ -87,7 +87,8 @@ private:
     bool isShortcut = false;
 
     int m_UserLockTimerId = -1;
-    bool m_VoiceRegistered = false;  // the open words are registered (between a show and its hide)
+    bool m_VoiceRegistered = false;      // the open words are registered (between a show and its hide)
+    std::vector<std::string> m_XRWords;  // the XR apps' names registered as open words
 };
 
 }  // namespace Nimbo

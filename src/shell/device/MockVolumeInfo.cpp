@@ -6,7 +6,8 @@
 namespace Nimbo {
 
 void MockVolumeInfo::SetVolume(float value) {
-    m_Volume = value;
+    if (value == 1 && m_Steps < kMaxVolume) ++m_Steps;
+    if (value == -1 && m_Steps > 0) --m_Steps;
     Engine::Debug::Log("MockVolumeInfo Func:Volume Info:Set volume " + Engine::Value(value).ToString());
 }
 

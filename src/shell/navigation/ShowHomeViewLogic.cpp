@@ -32,8 +32,9 @@ void ShowHomeViewLogic::ShowHome() {
     UIManager& manager = UIManager::Instance();
     manager.QuitAll(VadevFramework::IntGroup::Get(kDeskTop, kTopBanner), VadevFramework::QuitOptions::LeaveStack,
                     VadevFramework::StayOptions::None);
-    manager.Enter(kDeskTop, VadevFramework::EnterOptions::PushStack);
-    manager.Enter(kTopBanner, VadevFramework::EnterOptions::CombineStackTop);
+    // The desktop and the banner are one stack entry, placed before either
+    // shows: a screen the desktop opens during its show goes above it.
+    manager.Enter(VadevFramework::IntGroup::Get(kDeskTop, kTopBanner), VadevFramework::EnterOptions::PushStack);
     EventSystemManager::Instance().Send(VadevFramework::PointerRayEventID::OnShowRay, Engine::ObjectArray{true});
 }
 
@@ -69,7 +70,13 @@ void ShowHomeViewLogic::UnRegisterDefinitionVoice() {
     if (auto voice = Container::Resolve<IOfflineVoiceCommandLogic>()) voice->UnRegisterVoice(kDefinitionVoice, "");
 }
 
-void ShowHomeViewLogic::OnHomeBtnDown(int, const Engine::ObjectArray&) { ShowHome(); }
+void ShowHomeViewLogic::OnHomeBtnDown(int, const Engine::ObjectArray&) {
+    struct HomeKeyScope {
+        HomeKeyScope() { ++s_HomeKeyDepth; }
+        ~HomeKeyScope() { --s_HomeKeyDepth; }
+    } scope;
+    ShowHome();
+}
 
 void ShowHomeViewLogic::SetDefinitionVoice() {
     // An unregistered command has been logged by the container; nothing opens.

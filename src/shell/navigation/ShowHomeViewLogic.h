@@ -12,7 +12,8 @@ namespace Nimbo {
 // the container (IOfflineVoiceCommandLogic); without one, the container's
 // "Unregistered" line is all that happens.
 //
-// Stateless. Main thread only; an exception of the view manager goes on to
+// Stateless but for whether the home key's navigation is running. Main
+// thread only; an exception of the view manager goes on to
 // the caller (the message dispatcher logs it).
 class ShowHomeViewLogic {
 public:
@@ -32,6 +33,13 @@ public:
     static void UnRegisterDefinitionVoice();
     static void OnHomeBtnDown(int key, const Engine::ObjectArray& param);
     static void SetDefinitionVoice();
+    // True while the home key's listener runs ShowHome: a screen it hides
+    // then is left through the home key, even though that screen's own
+    // home listener, removed by the hide, is skipped in this send.
+    static bool HomeKeyRunning() { return s_HomeKeyDepth > 0; }
+
+private:
+    static inline int s_HomeKeyDepth = 0;
 };
 
 }  // namespace Nimbo

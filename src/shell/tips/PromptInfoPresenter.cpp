@@ -5,6 +5,7 @@
 #include "framework/events/ids/ViewEventID.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/navigation/BackLogic.h"
+#include "shell/navigation/ShowHomeViewLogic.h"
 #include "shell/tips/LanguageEnum.h"
 #include "ui/manager/UIManager.h"
 #include "ui/threedof/ThreeDofManager.h"
@@ -26,6 +27,7 @@ BackLogic::Action BackHandler(PromptInfoPresenter* presenter) {
 
 void PromptInfoPresenter::OnShowStart() {
     PresenterBase::OnShowStart();
+    m_SwitchedOff = false;
     AndroidUtils::Change3Dof(false);
     if (m_View) {
         const int language = LanguageEnum::Value();
@@ -41,6 +43,7 @@ void PromptInfoPresenter::OnShowStart() {
 
 void PromptInfoPresenter::OnHideStart() {
     PresenterBase::OnHideStart();
+    if (ShowHomeViewLogic::HomeKeyRunning() && !m_SwitchedOff) SwitchOff();
     ThreeDofManager::Instance().isShow = false;
     BackLogic::Instance().Pop(BackHandler(this));
     m_Listeners.UnRegister(AndroidEventID::HomeBtnDown, OnEvent::Bind<&PromptInfoPresenter::OnHomeBtnDown>(this));
@@ -69,6 +72,7 @@ void PromptInfoPresenter::SwitchOff() {
     manager.SetIsThreeDofRayEnable(false);
     manager.SetIsSpaceRayEnable(false);
     AndroidUtils::Change3Dof(false);
+    m_SwitchedOff = true;
 }
 
 }  // namespace Nimbo

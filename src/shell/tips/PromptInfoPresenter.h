@@ -11,7 +11,8 @@ namespace Nimbo {
 // Japanese for 2, German for 3, English otherwise), and the presenter holds
 // one back-stack entry and the home-key listener. Starting switches the 3DoF
 // ray, 3DoF mode and the space ray on; cancelling, the back key and the home
-// key switch them off.
+// key switch them off (the home key also when its navigation hides the
+// prompt before the prompt's own listener is reached).
 class PromptInfoPresenter : public VadevFramework::PresenterBase<IPromptInfoView>, public IPromptInfoPresenter {
 public:
     void OnFinish() override;
@@ -21,7 +22,9 @@ public:
     void OnHomeBtnDown(int key, const Engine::ObjectArray& param);
 
 private:
-    static void SwitchOff();
+    void SwitchOff();
+
+    bool m_SwitchedOff = false;  // during this show
 };
 
 }  // namespace Nimbo

@@ -108,6 +108,9 @@ void SuperArculaVertexEffect::CheckTextFontMaterial(const VertexHelper& vh) {
 
 void SuperArculaVertexEffect::TesselateGeometry(std::vector<UIVertex>& list) {
     m_TransformMisaligned = SquaredDistance(savedUp, kUp) > 0.01f;
+    // A stream that is not whole quads stays the triangles it is (curved,
+    // not subdivided); its count is then odd, so it goes back as triangles.
+    if (list.size() % 6 != 0) return;
     // Triangles to quads: each pair (0, 1, 2) (2, 3, 0) gives the quad 0, 1, 2, 3.
     m_scratch.clear();
     for (size_t i = 0; i + 5 < list.size(); i += 6)
@@ -115,6 +118,10 @@ void SuperArculaVertexEffect::TesselateGeometry(std::vector<UIVertex>& list) {
     list.swap(m_scratch);
     if (myText || DoNotTesselate) return;
     glm::vec2 size = _ctrl->GetTesslationSize(true);
+    // A canvas without a usable width (0, or not finite) gives no piece size:
+    // the quads are curved whole.
+    const auto usable = [](float extent) { return std::isfinite(extent) && extent > 0; };
+    if (!usable(size.x) || (m_TransformMisaligned && !usable(size.y))) return;
     m_scratch.clear();
     for (size_t first = 0; first + 3 < list.size(); first += 4) ModifyQuad(m_scratch, list, first, size);
     list.swap(m_scratch);

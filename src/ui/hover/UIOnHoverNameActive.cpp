@@ -33,7 +33,13 @@ void UIOnHoverNameActive::OnPointerEnter(Engine::PointerEventData&) {
         Show(TDLanguageTable::Get(nameKey), 1);
         return;
     }
-    if (std::optional<std::string> name = m_NameSource()) Show(*name, 1);
+    if (std::optional<std::string> name = m_NameSource()) {
+        Show(*name, 1);
+        return;
+    }
+    // No name: the labels keep what they had and still show.
+    if (Engine::CanvasGroup* group = m_CanvasGroup.Get()) group->SetAlpha(1);
+    if (Engine::CanvasGroup* group = m_NameCanvasGroup.Get()) group->SetAlpha(1);
 }
 
 void UIOnHoverNameActive::OnPointerExit(Engine::PointerEventData&) { Show("", 0); }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/vec3.hpp>
 
 #include "engine/canvas/EventSystemHandlers.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace VadevFramework {
 
@@ -36,6 +39,12 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+
+private:
+    // Kills the running tween first: one tween at a time.
+    void ScaleTo(glm::vec3 scale);
+
+    std::shared_ptr<Engine::Tween> m_Tween;
 };
 
 }  // namespace VadevFramework

@@ -48,13 +48,15 @@ void UIOnHoverTap::OnDisable() {
 void UIOnHoverTap::OnJoyClick(int, const Engine::ObjectArray&) { m_OldTapID = GetInstanceID(); }
 
 void UIOnHoverTap::OnTouchStart() {
-    if (m_TouchStartEvent) m_TouchStartEvent();
+    if (Action action = m_TouchStartEvent) action();
 }
 
 void UIOnHoverTap::OnTap() {
     if (!IsInteractable()) return;
     if (m_TapEvent && m_OldTapID == 0) return;
-    if (m_TapEvent) m_TapEvent();
+    // From a copy: the action may replace itself (a dialog shown again while
+    // up sets new actions) and so destroy its own captures while it runs.
+    if (Action action = m_TapEvent) action();
     m_AddTapEvent.Invoke();
 }
 

@@ -4,16 +4,18 @@
 
 namespace VadevFramework {
 
+// Each callback runs from a copy and last: it may release the list or add a
+// monitor, which frees or moves this monitor and its callbacks.
 void KeycodeInputter::KeycodeMonitor::Update() {
     bool held = Engine::Input::GetKey(m_Keycode);
     if (held && !m_IsPrecessing) {
         m_IsPrecessing = true;
-        if (m_BeginDelegate) m_BeginDelegate();
+        if (Action begin = m_BeginDelegate) begin();
     } else if (held) {
-        if (m_PrecessingDelegate) m_PrecessingDelegate();
+        if (Action press = m_PrecessingDelegate) press();
     } else if (m_IsPrecessing) {
         m_IsPrecessing = false;
-        if (m_EndDelegate) m_EndDelegate();
+        if (Action end = m_EndDelegate) end();
     }
 }
 

@@ -183,6 +183,10 @@ void Keyboard::InsertAtCaret(const std::u32string& value) {
     if (!field) return;
     m_CaretPosition = field->caretPosition();
     std::u32string text = field->textCodePoints();
+    // A full line refuses the insert, as the field's own typing does; the
+    // field would otherwise cut the line's end to fit.
+    const int limit = field->characterLimit();
+    if (limit > 0 && text.size() + value.size() > static_cast<size_t>(limit)) return;
     text.insert(static_cast<size_t>(std::clamp(m_CaretPosition, 0, static_cast<int>(text.size()))), value);
     field->SetText(std::move(text));
     m_CaretPosition += static_cast<int>(value.size());

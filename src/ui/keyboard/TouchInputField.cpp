@@ -109,13 +109,22 @@ void TouchInputField::ShowKeyBoard() {
             if (TouchInputField* field = self.Get()) field->OnReceiveKeyBoardMsg(msg, index, flag, complete);
         });
     }
-    m_Handler->ShowKeyboard(m_TextComp ? m_TextComp->text() : std::string(), GetCursonSelectIndex());
+    // The label shows the visible range (masked for a password); the keyboard
+    // gets the field's own text and an index into it.
+    SystemInputField* input = m_InputField.Get();
+    const std::string text = input ? input->text() : m_TextComp ? m_TextComp->text() : std::string();
+    m_Handler->ShowKeyboard(text, GetCursonSelectIndex() + VisibleStart());
+}
+
+int TouchInputField::VisibleStart() const {
+    SystemInputField* input = m_InputField.Get();
+    return input ? input->drawStart() : 0;
 }
 
 void TouchInputField::OnReceiveKeyBoardMsg(const std::string& msg, int index, bool flag, bool complete) {
     if (SystemInputField* field = m_InputField.Get()) field->SetText(msg);
     if (flag) {
-        PlaceCursor(SetCursonByIndex(index) + m_Offset);
+        PlaceCursor(SetCursonByIndex(index - VisibleStart()) + m_Offset);
     } else {
         m_ShowKeyBoard = false;
         HideCursor();

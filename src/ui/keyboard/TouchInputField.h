@@ -62,6 +62,8 @@ private:
     float CharacterWidth(char32_t character) const;
     void PlaceCursor(float x);
     void HideCursor();
+    // The first text index the label shows.
+    int VisibleStart() const;
     // Leaves the touch pad's simple tap.
     void StopTaps();
 

@@ -92,7 +92,12 @@ void ThreeDofManager::ThreeDofChange(bool isEnable) {
 void ThreeDofManager::ThreeDofRayChange(bool isEnable) {
     m_RayControlWanted = isEnable;
     ApplyPointerControls();
-    if (isEnable) ShellCallsHolder::Get().SetPhoneThreeDof();
+    if (isEnable) {
+        // Once "THREEDOF" is set the phone no longer reports landscape or
+        // portrait: the setting's copy is taken before, for the way back.
+        HVScreenManager::Instance().IsHorScreenEnable();
+        ShellCallsHolder::Get().SetPhoneThreeDof();
+    }
 }
 
 void ThreeDofManager::ApplyPointerControls() {

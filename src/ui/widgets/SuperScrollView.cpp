@@ -55,6 +55,8 @@ void SuperScrollView::RefreshNodes(Datas datas, std::shared_ptr<ISuperNodeFactor
     m_Factory = std::move(nodeFactory);
     m_NodeParser = std::move(parser);
     m_DisplayCount = displayCount;
+    // Fewer pages than before keep the current page among them.
+    m_CurPageIndex = std::clamp(m_CurPageIndex, 0, std::max(0, PageCount() - 1));
     BringNodesTo(RealCount());
     RefreshAll();
 }
@@ -105,7 +107,8 @@ void SuperScrollView::ClearAll() {
 int SuperScrollView::ConvertDataIndexToViewIndex(int dataIndex) const {
     const int n = RealCount();
     if (n == 0) return -1;
-    if (n <= 2) return dataIndex >= 0 && dataIndex < n ? dataIndex : -1;
+    if (n == 1) return dataIndex == m_CurPageIndex ? 0 : -1;  // the one node shows the current page
+    if (n == 2) return dataIndex >= 0 && dataIndex < n ? dataIndex : -1;
     const int h = n / 2, count = PageCount(), c = m_CurPageIndex;
     if (c < h) return dataIndex;
     if (c < count - h) return dataIndex + h - c;
@@ -115,7 +118,8 @@ int SuperScrollView::ConvertDataIndexToViewIndex(int dataIndex) const {
 int SuperScrollView::ConvertViewIndexToDataIndex(int viewIndex) const {
     const int n = RealCount();
     if (n == 0) return -1;
-    if (n <= 2) return viewIndex >= 0 && viewIndex < n ? viewIndex : -1;
+    if (n == 1) return viewIndex == 0 ? m_CurPageIndex : -1;
+    if (n == 2) return viewIndex >= 0 && viewIndex < n ? viewIndex : -1;
     const int h = n / 2, count = PageCount(), c = m_CurPageIndex;
     if (c < h) return viewIndex;
     if (c < count - h) return viewIndex + c - h;
@@ -179,6 +183,7 @@ void SuperScrollView::ScrollLast(float time, std::function<void()> onCompleted,
 
 void SuperScrollView::ScrollTo(int index, float time, std::function<void()> onCompleted,
                                std::function<void(float)> onScrolling) {
+    if (index < 0 || index >= PageCount()) return;  // no such page: nothing starts
     m_ScrollHandler->SetOperation(false);
     m_ScrollTask.Reset();
     m_ScrollTask.move = true;

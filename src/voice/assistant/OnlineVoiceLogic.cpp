@@ -155,7 +155,7 @@ void OnlineVoiceLogic::Transition(Trans trans) {
 
 void OnlineVoiceLogic::OnDisableEvent(int, const Engine::ObjectArray&) {
     Show(m_Root, false);
-    Show(m_SphereItem, false);
+    Show(m_Item, false);
 }
 
 void OnlineVoiceLogic::OnVoiceAwake(int, const Engine::ObjectArray&) {
@@ -164,7 +164,7 @@ void OnlineVoiceLogic::OnVoiceAwake(int, const Engine::ObjectArray&) {
     Show(m_MusicRoot, false);
     Show(m_QueText, false);
     Show(m_AnsText, false);
-    Show(m_SphereItem, true);
+    Show(m_Item, true);
     Transition(Trans::Default);
 }
 
@@ -173,7 +173,7 @@ void OnlineVoiceLogic::ShowSpeech(bool question, bool answer) {
     Show(m_MusicRoot, false);
     Show(m_QueText, question);
     Show(m_AnsText, answer);
-    Show(m_SphereItem, true);
+    Show(m_Item, true);
 }
 
 void OnlineVoiceLogic::OnVoiceStart(int, const Engine::ObjectArray&) {
@@ -204,7 +204,7 @@ void OnlineVoiceLogic::OnTTSEnd(int, const Engine::ObjectArray&) {
     Show(m_MusicRoot, false);
     Show(m_QueText, false);
     Show(m_AnsText, false);
-    Show(m_SphereItem, false);
+    Show(m_Item, false);
     Transition(Trans::Disable);
     if (m_AudioPlay) ShowAudioItem();
 }
@@ -279,7 +279,7 @@ void OnlineVoiceLogic::ShowAudioItem() {
     Show(m_QueText, false);
     Show(m_AnsText, false);
     Show(m_Root, true);
-    Show(m_SphereItem, false);
+    Show(m_Item, false);
     Show(m_MusicRoot, true);
     RefreshLayOut();
 }
@@ -363,7 +363,7 @@ void OnlineVoiceLogic::OnExitBtnClick() {
     AndroidUtils::ExitScene();
     Transition(Trans::Disable);
     Show(m_Root, false);
-    Show(m_SphereItem, false);
+    Show(m_Item, false);
     Show(m_MusicRoot, false);
 }
 

@@ -117,7 +117,8 @@ TEST_F(DeskTopNodeTest, ACachedRecordWithoutPackagesOpensNothing) {
 TEST_F(DeskTopNodeTest, ABuiltInTileRunsItsCommandAndAnUnknownOneIsLogged) {
     Tile(App("FileManager", -1))->OnBtnClick();
     EXPECT_EQ(Commands(), std::vector<std::string>{"FileManager"});
-    EXPECT_EQ(opened, std::vector<std::string>{"FileManager"}) << "sent after the command";
+    EXPECT_EQ(opened, std::vector<std::string>{"FileManager"});
+    EXPECT_EQ(commandsAtOpen, std::vector<size_t>{1}) << "sent after the command";
     Tile(App("PhotoList", -1))->OnBtnClick();
     EXPECT_EQ(Commands().back(), "PhotoList(true)");
     EXPECT_EQ(opened.size(), 1u) << "no OpenApp for the photo list";
@@ -183,7 +184,9 @@ TEST_F(DeskTopNodeTest, TheHoverLabelShowsTheNameTheTileGives) {
     label->OnPointerExit(data);
     SetInstalled({});
     label->OnPointerEnter(data);
-    EXPECT_EQ(tile->transform()->Find("Text")->GetComponent<Engine::CanvasGroup>()->alpha(), 0) << "no name, no label";
+    EXPECT_EQ(tile->transform()->Find("Text")->GetComponent<Engine::CanvasGroup>()->alpha(), 1);
+    EXPECT_EQ(tile->transform()->Find("Text")->GetComponent<Engine::Text>()->text(), "")
+        << "no name: the label shows what it had";
 }
 
 }  // namespace

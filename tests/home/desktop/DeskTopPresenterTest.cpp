@@ -11,6 +11,7 @@
 #include "home/desktop/DeskTopNode.h"
 #include "home/desktop/DeskTopView.h"
 #include "shell/apps/IBuiltInAppModel.h"
+#include "shell/apps/InstallAppController.h"
 #include "shell/apps/JustAppLogic.h"
 #include "shell/device/SystemPower.h"
 #include "shell/device/SystemTime.h"
@@ -258,6 +259,19 @@ TEST_F(DeskTopPresenterTest, ShowingRegistersTheOpenWordsAndHidingUndoesAll) {
     Restore();
     EXPECT_TRUE(View().NodeList().empty()) << "the restore is not heard while hidden";
     events.UnRegisterAll();
+}
+
+TEST_F(DeskTopPresenterTest, TheWordOfAnAppUninstalledWhileShownGoesWithTheHide) {
+    SetInstalled({App("xr.chess", 1, "Chess")});
+    ShowHome();
+    ASSERT_NE(std::find(m_Voice->words.begin(), m_Voice->words.end(), "OpenVoice+Chess"), m_Voice->words.end());
+    Uninstall("xr.chess");
+    // The app lists' own handling of the uninstall, as on the device.
+    Nimbo::InstallAppController::Instance().InstallApp(0, {std::string("xr.chess"), false});
+    ASSERT_TRUE(Nimbo::InstallAppController::Instance().TMXAppList()->empty());
+    VadevFramework::UIManager::Instance().Quit(24);
+    RunFrames(30);
+    EXPECT_EQ(m_Voice->words, std::vector<std::string>{});
 }
 
 TEST_F(DeskTopPresenterTest, TheXRWordsWaitForTheAppListAndABuiltInWordWithoutCommandOpensNothing) {

@@ -20,6 +20,7 @@
 #include "shell/device/DeviceModelInfo.h"
 #include "shell/device/GlassBrightnessInfo.h"
 #include "shell/device/MockPowerInfo.h"
+#include "shell/device/MockVolumeInfo.h"
 #include "shell/device/SystemBrightness.h"
 #include "shell/device/SystemDeviceModel.h"
 #include "shell/device/SystemPower.h"
@@ -210,6 +211,19 @@ TEST_F(DeviceServicesTest, TheBatteryBarFollowsTheEngineLevelEveryTenSeconds) {
     RunFrames(20 * 10, 0.1f);
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);
     EXPECT_FLOAT_EQ(MockPowerInfo().Power(), 0.888f);
+}
+
+TEST(MockVolumeInfo, CountsTheStepCommandsBetweenNoneAndThirteen) {
+    MockVolumeInfo volume;
+    volume.SetVolume(-1);
+    EXPECT_FLOAT_EQ(volume.Volume(), 0) << "no step below none";
+    volume.SetVolume(1);
+    volume.SetVolume(1);
+    EXPECT_FLOAT_EQ(volume.Volume(), 2.0f / 13);
+    volume.SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(volume.Volume(), 2.0f / 13) << "not a step";
+    for (int i = 0; i < 20; ++i) volume.SetVolume(1);
+    EXPECT_FLOAT_EQ(volume.Volume(), 1);
 }
 
 TEST_F(DeviceServicesTest, TheClockShowsTwelveHourTimeAndRunsOneTimer) {

@@ -173,10 +173,19 @@ TEST_F(HttpDownLoaderTest, StoredFilesReadBackByAddressAndMissingOnesAreLogged) 
 }
 
 TEST_F(HttpDownLoaderTest, StaleFilesAreDeletedOnlyWhenNamedLikeStoredFiles) {
-    HttpDownLoader& loader = HttpDownLoader::Instance();
+    m_Served.Write("files/new.bin", "new");
+    const std::string held = Url("held.bin");
     m_Data.Write("keep.txt", "not ours");
-    loader.CheckConfigInfo();  // nothing listed: nothing to check
+    m_Data.Write(HttpDownLoader::md5(held), "held");
+    m_Data.Write("resconfig.txt", "keep.txt," + Url("keep.txt") + "\n" + HttpDownLoader::md5(held) + "," + held + "\n");
+    HttpDownLoader& loader = HttpDownLoader::Instance();
+    EXPECT_EQ(loader.ResConfigInfos().size(), 1u) << "a line not named like a stored file is not listed";
+    EXPECT_TRUE(m_Log.Contains("HttpDownLoader: a damaged line of resconfig.txt is skipped"));
+    loader.StartDownLoadResources(Info({Url("new.bin")}));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Run.finished == 1; }));  // the run ends with the check
     EXPECT_TRUE(fs::exists(m_Data.path() / "keep.txt"));
+    EXPECT_TRUE(fs::exists(Stored(held))) << "still listed: not stale";
+    EXPECT_EQ(ReadAll(m_Data.path() / "resconfig.txt").find("keep.txt"), std::string::npos);
 }
 
 }  // namespace

@@ -28,10 +28,23 @@ TEST_F(BackButtonManagerTest, TheRayOnTheButtonShowsTheHoverSpriteAndLeavingItTh
 }
 
 TEST_F(BackButtonManagerTest, AButtonWithoutItsPartsDoesNothing) {
-    auto* manager = Engine::GameObject::Create("Bare")->AddComponent<BackButtonManager>();
+    auto* bare = Engine::GameObject::Create("Bare")->AddComponent<BackButtonManager>();
+    RunFrames(1);
+    EXPECT_NO_THROW(bare->PointerChangeEnter());
+    EXPECT_NO_THROW(bare->PointerChangeExit());
+
+    // Without a hover behaviour the sprites still change when asked.
+    Engine::GameObject* button = Engine::GameObject::Create<Engine::RectTransform>("NoHover");
+    auto* image = button->AddComponent<Engine::Image>();
+    auto hover = std::make_shared<Engine::Sprite>();
+    auto normal = std::make_shared<Engine::Sprite>();
+    button->AddComponent<VadevFramework::SpriteTable>()->SetKeyValueSprites({{"Hover", hover}, {"Normal", normal}});
+    auto* manager = button->AddComponent<BackButtonManager>();
     RunFrames(1);
     manager->PointerChangeEnter();
+    EXPECT_EQ(image->sprite(), hover);
     manager->PointerChangeExit();
+    EXPECT_EQ(image->sprite(), normal);
 }
 
 }  // namespace

@@ -114,6 +114,16 @@ TEST_F(ShowHomeViewLogicTest, TheHomeWithTheDesktopShowingKeepsItAndOneStackEntr
     EXPECT_EQ(Stack(), "24,0");
 }
 
+TEST_F(ShowHomeViewLogicTest, AScreenTheDesktopOpensDuringItsShowStandsAboveTheHomeEntry) {
+    VadevFramework::OnViewSwitchDelegate opensPrompt([](int viewId) {
+        if (viewId == 24) UIManager::Instance().Enter(33, EnterOptions::PushStack);
+    });
+    UIManager::Instance().AddOnViewEnterStartEvent(opensPrompt);
+    ShowHomeViewLogic::ShowHome();
+    UIManager::Instance().RemoveOnViewEnterStartEvent(opensPrompt);
+    EXPECT_EQ(Stack(), "24,0 | 33");
+}
+
 TEST_F(ShowHomeViewLogicTest, TheHomeKeyShowsTheHomeOnlyWhileItsListenerIsRegistered) {
     auto homeKey = [] {
         VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::HomeBtnDown);

@@ -19,9 +19,11 @@
 #include "platform/java/JavaCallRecord.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/navigation/BackLogic.h"
+#include "shell/navigation/ShowHomeViewLogic.h"
 #include "ui/hover/UIOnHoverTap.h"
 #include "ui/manager/UIManager.h"
 #include "ui/threedof/ThreeDofManager.h"
+#include "ui/views/RecordingView.h"
 #include "ui/views/UISetting.h"
 
 namespace Nimbo {
@@ -176,6 +178,21 @@ TEST_F(PromptInfoTest, CancelBackAndHomeSwitchEverythingOff) {
     Manager().SetIsThreeDofEnable(true);
     Deliver(R"({"type":"HOME"})");
     EXPECT_TRUE(Manager().IsThreeDofEnable()) << "no home listener once hidden";
+}
+
+TEST_F(PromptInfoTest, TheHomeKeyWhoseNavigationHidesThePromptSwitchesEverythingOff) {
+    VadevFramework::RegisterRecordingViews<0, 24>();
+    Language("1");
+    ShowHomeViewLogic::RegisterHomeBtn();  // registered before the prompt's own listener
+    Manager().SetIsThreeDofRayEnable(true);
+    Manager().SetIsThreeDofEnable(true);
+    Manager().SetIsSpaceRayEnable(true);
+    Open();
+    Deliver(R"({"type":"HOME"})");
+    ShowHomeViewLogic::UnRegisterHomeBtn();
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Switches(), "");
+    EXPECT_EQ(LastChange3Dof(), "[false]");
 }
 
 TEST_F(PromptInfoTest, TheMaskShowsAndHidesOverItsTemplate) {

@@ -9,6 +9,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Object.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/events/EventRegisterHelper.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
@@ -18,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/ScreenTest.h"
 #include "ui/manager/UIManager.h"
+#include "ui/threedof/ThreeDofManager.h"
 #include "ui/widgets/SpriteTable.h"
 
 namespace Nimbo {
@@ -72,6 +74,18 @@ TEST_F(ToastTest, ATextToastShowsItsTextAndHidesAfterItsTime) {
     Seconds(0.3f);
     EXPECT_FALSE(Shown(Toast::kToastView));
     EXPECT_EQ(Toast::TaskTimer(), -1);
+}
+
+TEST_F(ToastTest, AToastTellsFollowingPanelsWhether3DofModeIsOn) {
+    VadevFramework::ThreeDofManager& threeDof = VadevFramework::ThreeDofManager::Instance();
+    for (int on : {1, 0}) {
+        Engine::PlayerPrefs::SetInt(VadevFramework::ThreeDofManager::ThreeDof_STATE_RECORD_KEY, on);
+        threeDof.ReadPreferences();
+        Toast::Show("Saved", 1);
+        RunFrames(1, kStep);
+        Seconds(1.5f);
+    }
+    EXPECT_EQ(followCamera, (std::vector<std::string>{"True", "False"}));
 }
 
 TEST_F(ToastTest, ASecondToastKeepsItsFullTimeThoughTheFirstOnesTimerWasDue) {

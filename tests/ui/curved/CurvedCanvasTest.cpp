@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ class RebuildCounter : public MonoBehaviour, public IMeshModifier {
 public:
     int count = 0;
     void ModifyMesh(VertexHelper&) override { ++count; }
+};
+
+// Appends one triangle to its graphic's mesh (it runs before the bending effect).
+class ExtraTriangle : public MonoBehaviour, public IMeshModifier {
+public:
+    void ModifyMesh(VertexHelper& vh) override {
+        const int first = vh.currentVertCount();
+        for (glm::vec3 p : {glm::vec3(0, 0, 0), glm::vec3(0, 10, 0), glm::vec3(10, 10, 0)}) {
+            UIVertex v;
+            v.position = p;
+            vh.AddVert(v);
+        }
+        vh.AddTriangle(first, first + 1, first + 2);
+    }
 };
 
 // A canvas 1000 x 500 units (10 x 5 world units) bent by 120 degrees around
@@ -201,6 +216,34 @@ TEST_F(CurvedCanvasTest, TextIsCurvedGlyphByGlyphWithoutSubdivision) {
     RunFrames(2);
     EXPECT_EQ(text->meshVertices().size(), 3u * 6) << "three glyphs, one quad each";
     EXPECT_LT(text->meshVertices().front().position.z, 0) << "bent towards the viewer";
+}
+
+TEST_F(CurvedCanvasTest, ACanvasWithoutAUsableWidthCurvesQuadsWhole) {
+    GameObject* band = GameObject::Create<RectTransform>("Band");
+    band->transform()->SetParent(rect, false);
+    static_cast<RectTransform*>(band->transform())->SetSizeDelta({10, 10});
+    auto* image = band->AddComponent<Image>();
+    auto* effect = band->AddComponent<SuperArculaVertexEffect>();
+    for (float width : {0.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        rect->SetSizeDelta({width, 500});
+        effect->SetDirty();
+        RunFrames(2);
+        EXPECT_EQ(image->meshVertices().size(), 6u) << width;
+    }
+}
+
+TEST_F(CurvedCanvasTest, TrianglesThatAreNotWholeQuadsAreAllCurvedAndKept) {
+    GameObject* band = GameObject::Create<RectTransform>("Band");
+    band->transform()->SetParent(rect, false);
+    static_cast<RectTransform*>(band->transform())->SetSizeDelta({1000, 100});
+    auto* image = band->AddComponent<Image>();
+    band->AddComponent<ExtraTriangle>();
+    band->AddComponent<SuperArculaVertexEffect>();
+    RunFrames(2);
+    const auto& vertices = image->meshVertices();
+    ASSERT_EQ(vertices.size(), 9u) << "the quad's two triangles and the extra one";
+    EXPECT_LT(vertices.front().position.z, 0) << "bent towards the viewer";
+    EXPECT_NEAR(vertices.back().position.y, 10, 1e-3f) << "the extra triangle is kept";
 }
 
 TEST_F(CurvedCanvasTest, AFlatCurvedCanvasKeepsEveryXAndMapsTheRayStraightBack) {

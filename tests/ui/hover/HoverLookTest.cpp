@@ -4,11 +4,13 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 #include "ui/hover/UIOnHover.h"
 #include "ui/hover/UIOnHoverImageColor.h"
 #include "ui/hover/UIOnHoverMoveZ.h"
+#include "ui/hover/UIOnHoverNameActive.h"
 #include "ui/hover/UIOnHoverShowHide.h"
 #include "ui/hover/UIOnHoverSize.h"
 
@@ -129,6 +131,38 @@ TEST_F(HoverLookTest, SizeRestsAtTheScaleItWokeWithAndSnapsBackWhenDisabled) {
     EXPECT_FLOAT_EQ(rect->localScale().z, 3);
     size->SetEnabled(false);
     EXPECT_FLOAT_EQ(rect->localScale().z, 2);
+}
+
+TEST_F(HoverLookTest, SizeDisabledDuringItsTweenStaysAtRest) {
+    RectTransform* rect = Rect("Icon");
+    auto* size = rect->gameObject()->AddComponent<UIOnHoverSize>();
+    size->SetHoverSize(3);
+    size->OnPointerEnter(pointer);
+    RunFrames(2);
+    size->SetEnabled(false);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(rect->localScale().z, 1);
+}
+
+TEST_F(HoverLookTest, NameActiveWithoutANameShowsTheLabelsAsTheyWere) {
+    RectTransform* rect = Rect("Tile");
+    RectTransform* textRect = Rect("Text");
+    textRect->SetParent(rect, false);
+    RectTransform* nameRect = Rect("Name");
+    nameRect->SetParent(textRect, false);
+    auto* text = textRect->gameObject()->AddComponent<Engine::Text>();
+    auto* group = textRect->gameObject()->AddComponent<Engine::CanvasGroup>();
+    auto* nameGroup = nameRect->gameObject()->AddComponent<Engine::CanvasGroup>();
+    nameRect->gameObject()->AddComponent<Engine::Text>();
+    auto* active = rect->gameObject()->AddComponent<UIOnHoverNameActive>();
+    active->SetNameSource([] { return std::optional<std::string>(); });
+    text->SetText("Kept");
+    group->SetAlpha(0);
+    nameGroup->SetAlpha(0);
+    active->OnPointerEnter(pointer);
+    EXPECT_EQ(group->alpha(), 1);
+    EXPECT_EQ(nameGroup->alpha(), 1);
+    EXPECT_EQ(text->text(), "Kept");
 }
 
 }  // namespace

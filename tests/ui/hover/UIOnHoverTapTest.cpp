@@ -78,6 +78,21 @@ TEST_F(UIOnHoverTapTest, ThePressMarkRuleDecidesWhichActionsATapRuns) {
     }
 }
 
+TEST_F(UIOnHoverTapTest, AnActionThatReplacesItselfWhileItRunsKeepsItsCaptures) {
+    const std::string name(64, 'a');  // on the heap: ASan sees a read after it is freed
+    tap->m_TapEvent = [this, name] {
+        tap->m_TapEvent = [this] { runs.push_back("second"); };
+        runs.push_back(name.substr(0, 5));
+    };
+    tap->OnPointerEnter(pointer);
+    tap->OnPointerDown(pointer);
+    TapPad();
+    tap->OnPointerDown(pointer);
+    TapPad();
+    EXPECT_EQ(runs, (std::vector<std::string>{"aaaaa", "second"}));
+    tap->OnPointerExit(pointer);
+}
+
 TEST_F(UIOnHoverTapTest, ListensOnlyWhileTheRayIsOnItAndTellsTheSpaceRay) {
     int touches = 0;
     tap->SetTapEvent([this] { runs.push_back("main"); });

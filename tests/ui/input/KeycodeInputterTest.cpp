@@ -70,6 +70,25 @@ TEST_F(KeycodeInputterTest, ReleaseForgetsTheMonitorsAndANewRegistrationStartsAg
     EXPECT_EQ(log, (std::vector<std::string>{"new:begin"}));
 }
 
+TEST_F(KeycodeInputterTest, ACallbackMayReleaseTheInputterOrAddMonitorsWhileItRuns) {
+    // Captures large enough to live on the heap, so a callback freed while it
+    // runs reads freed memory (ASan reports it).
+    const std::string tag(64, 'x');
+    inputter.RegisterKeycodeMonitor(
+        KeyCode::Escape,
+        [this, tag] {
+            for (int i = 0; i < 8; ++i) Register(KeyCode::Space, "space");  // the list grows and moves
+            log.push_back(tag.substr(0, 5) + ":begin");
+        },
+        [this, tag] {
+            inputter.Release();
+            log.push_back(tag.substr(0, 5) + ":end");
+        },
+        nullptr);
+    for (bool held : {true, false, true}) Step(held);
+    EXPECT_EQ(log, (std::vector<std::string>{"xxxxx:begin", "xxxxx:end"})) << "released: nothing runs after";
+}
+
 TEST_F(KeycodeInputterTest, EmptyCallbacksAreSkippedAndTheStateStillChanges) {
     inputter.RegisterKeycodeMonitor(
         KeyCode::Escape, nullptr, [this] { log.push_back("end"); }, nullptr);

@@ -122,6 +122,22 @@ TEST_F(KeyboardTest, TypingInsertsAtTheCaretAndReportsTheCaret) {
     EXPECT_EQ(events.back(), "caret:2");
 }
 
+TEST_F(KeyboardTest, AFullLineRefusesTypedKeysAndKeepsItsEnd) {
+    Present("1234567890");
+    field->SetCharacterLimit(10);
+    keyboard->UpdateCaretPosition(5);
+    events.clear();
+    Press("AlphaKeyboard/c");
+    keyboard->Space();
+    keyboard->Tab();
+    EXPECT_EQ(field->text(), "1234567890");
+    EXPECT_EQ(field->caretPosition(), 5);
+    EXPECT_EQ(Count("text:1234567890"), 0) << "nothing changed, so nothing is reported";
+    field->SetCharacterLimit(11);
+    keyboard->Space();
+    EXPECT_EQ(field->text(), "12345 67890") << "one place left takes one character";
+}
+
 TEST_F(KeyboardTest, BackspaceAndCaretMovesAtTheEnds) {
     Present("ab");
     keyboard->UpdateCaretPosition(0);

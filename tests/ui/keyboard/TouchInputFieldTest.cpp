@@ -8,6 +8,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
+#include "engine/events/EventSystem.h"
 #include "framework/core/Container.h"
 #include "support/EngineTest.h"
 #include "ui/input/TouchEventController.h"
@@ -98,6 +99,36 @@ TEST_F(TouchInputFieldTest, TheIndexCountsFromTheLeftEdgeAndTheCaretFromTheOrigi
     handler->Reply("aaaaa", 99, true, false);
     EXPECT_EQ(input->text(), "aaaaa");
     EXPECT_EQ(CursorAt(), glm::vec2(50 + 30, -20)) << "an index past the text puts the caret after it";
+}
+
+TEST_F(TouchInputFieldTest, TheKeyboardGetsTheFieldsOwnTextNotWhatTheLabelShows) {
+    input->SetContentType(ContentType::Password);
+    input->SetText("secret");
+    ASSERT_EQ(label->text(), "******");
+    field->OnTap();
+    EXPECT_EQ(handler->shown, std::vector<std::string>{"secret@6"}) << "a password goes out unmasked";
+
+    input->SetContentType(ContentType::Standard);
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+    input->SetText(alphabet);
+    ASSERT_LT(label->text().size(), alphabet.size()) << "the label shows part of a long text";
+    PressAt(-45);  // two letters past the offset
+    field->OnTap();
+    EXPECT_EQ(handler->shown.back(), alphabet + "@2");
+
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    input->ActivateInputField();
+    RunFrames(1);
+    input->SetText(alphabet + "!");  // in edit the label shows the end, around the caret
+    const int start = input->drawStart();
+    ASSERT_GT(start, 0);
+    const int onLabel = field->GetCursonSelectIndex();
+    field->OnTap();
+    EXPECT_EQ(handler->shown.back(), alphabet + "!@" + std::to_string(start + onLabel));
+    handler->Reply(alphabet + "!", start + 3, true, false);
+    EXPECT_EQ(input->text(), alphabet + "!");
+    EXPECT_EQ(CursorAt(), glm::vec2(field->SetCursonByIndex(3) + 30, -20))
+        << "the caret stands after the label's third character";
 }
 
 TEST_F(TouchInputFieldTest, AClosedKeyboardReleasesTheFieldAndALaterCompletionIsIgnored) {

@@ -23,7 +23,11 @@ public:
     void Change3Dof(bool open) override {
         lines.push_back(std::string("Change3Dof(") + (open ? "true" : "false") + ")");
     }
-    void SetPhoneThreeDof() override { lines.push_back("SetPhoneThreeDof()"); }
+    // The phone then reports its orientation as no longer landscape.
+    void SetPhoneThreeDof() override {
+        lines.push_back("SetPhoneThreeDof()");
+        isLandscape = false;
+    }
     void SetOrientation(bool landscape) override {
         lines.push_back(std::string("SetOrientation(") + (landscape ? "true" : "false") + ")");
     }

@@ -7,6 +7,7 @@
 #include "engine/xr/HeadTracking.h"
 #include "framework/feedback/VibratorManager.h"
 #include "ui/input/SwitchModeLogic.h"
+#include "ui/settings/HVScreenManager.h"
 #include "ui/support/LaserScene.h"
 #include "ui/threedof/ThreeDofRotate.h"
 #include "ui/threedof/TouchRotate.h"
@@ -91,6 +92,20 @@ TEST_F(ThreeDofManagerTest, SwitchingSendsTheViewEventsAndTellsTheAndroidSide) {
     manager.SetIsThreeDofEnable(false);
     EXPECT_EQ(TakeEvents(), (Strings{"OnSpaceMode(False)", "OnFollowCamera(False)", "CanvasRootResetPos"}));
     EXPECT_EQ(calls->lines, (Strings{"Change3Dof(true)", "Change3Dof(false)"}));
+}
+
+TEST_F(ThreeDofManagerTest, LeavingTheRayModeRestoresTheOrientationTheWearerHad) {
+    for (bool landscape : {true, false}) {
+        HVScreenManager::Instance().Forget();
+        calls->isLandscape = landscape;
+        manager.SetIsThreeDofRayEnable(true);
+        manager.SetIsThreeDofEnable(true);
+        calls->lines.clear();
+        manager.SetIsThreeDofEnable(false);
+        ASSERT_FALSE(calls->lines.empty());
+        EXPECT_EQ(calls->lines.front(), std::string("SetOrientation(") + (landscape ? "true" : "false") + ")");
+        manager.SetIsThreeDofRayEnable(false);
+    }
 }
 
 TEST_F(ThreeDofManagerTest, RecentresHappenOnlyIn3DofModeAndTheToastShowsWithoutVibration) {

@@ -255,6 +255,39 @@ TEST_F(SuperScrollViewTest, ANewScrollReplacesTheRunningOneWithoutItsCompletion)
     EXPECT_EQ(view->CurPageIndex(), 0);
 }
 
+TEST_F(SuperScrollViewTest, OneNodeShowsTheCurrentPageAsItTurns) {
+    view->RefreshNodes(Pages(5), factory, parser, 1);
+    view->JumpTo(3);
+    EXPECT_EQ(Shown(), std::vector<int>{3});
+    view->ScrollNext(0, nullptr, nullptr);
+    RunFrames(1);
+    EXPECT_EQ(view->CurPageIndex(), 4);
+    EXPECT_EQ(Shown(), std::vector<int>{4});
+    view->ScrollLast(0, nullptr, nullptr);
+    RunFrames(1);
+    EXPECT_EQ(Shown(), std::vector<int>{3});
+}
+
+TEST_F(SuperScrollViewTest, TheCurrentPageStaysAmongThePages) {
+    view->RefreshNodes(Pages(5), factory, parser);
+    int completed = 0;
+    for (int index : {9, 5, -1}) {
+        view->ScrollTo(
+            index, 0, [&] { ++completed; }, nullptr);
+        RunFrames(2);
+        EXPECT_EQ(view->CurPageIndex(), 0) << index;
+        EXPECT_TRUE(view->horizontal()) << "dragging stays on: " << index;
+    }
+    EXPECT_EQ(completed, 0) << "no page, no scroll";
+
+    view->JumpTo(4);
+    view->RefreshNodes(Pages(2));
+    EXPECT_EQ(view->CurPageIndex(), 1);
+    EXPECT_NEAR(Position(), 1.0f, 1e-4f);
+    view->RefreshNodes(Pages(0));
+    EXPECT_EQ(view->CurPageIndex(), 0);
+}
+
 TEST_F(SuperScrollViewTest, RefreshNodeStoresThePageAndParsesItsNodeWhenShown) {
     view->RefreshNodes(Pages(5), factory, parser);
     view->RefreshNode(1, std::make_shared<PageData>(11));

@@ -41,7 +41,7 @@ protected:
     }
     Engine::Transform* Part(const std::string& path) const { return m_Logic->Root()->transform()->Find(path); }
     bool Active(const std::string& path) const { return Part(path)->gameObject()->activeSelf(); }
-    // The parts shown, of: root, music, question, answer, sphere.
+    // The parts shown, of: root, music, question, answer, the sphere item (the sphere's holder).
     std::string Visible() const {
         std::string shown;
         auto add = [&shown](bool on, const char* name) {
@@ -51,7 +51,7 @@ protected:
         add(Active("BG/Music"), "music");
         add(Active("BG/QueTxt"), "question");
         add(Active("BG/AnsTxt"), "answer");
-        add(Active("BG/Item/Sphere"), "sphere");
+        add(Active("BG/Item"), "sphere");
         return shown;
     }
     std::string Text(const std::string& path) const { return Part(path)->GetComponent<Engine::Text>()->text(); }
@@ -162,6 +162,15 @@ TEST_F(OnlineVoiceLogicTest, ButtonsAndTheEndOfPlaybackReportToTheAssistant) {
     EXPECT_EQ(TakeSent(), Strings{R"({"type":"VOICE_ONLINE","data":{"cmd":"exitScene"}})"});
     EXPECT_EQ(Visible(), "");
     EXPECT_EQ(m_Logic->FSM()->CurrentStateID(), State::Disable);
+}
+
+TEST_F(OnlineVoiceLogicTest, TheSphereHiddenWithTheDesktopStaysHiddenThroughTheNextWakeUp) {
+    Send(VoiceEventID::ShowDesktop, {false});
+    Send(VoiceEventID::VoiceAwake);
+    EXPECT_TRUE(Active("BG/Item")) << "the wake-up shows the sphere item";
+    EXPECT_FALSE(Active("BG/Item/Sphere"));
+    Send(VoiceEventID::ShowDesktop, {true});
+    EXPECT_TRUE(Active("BG/Item/Sphere"));
 }
 
 TEST_F(OnlineVoiceLogicTest, TheDesktopFlagAndTheApplicationPause) {
