@@ -4,7 +4,6 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
-#include <regex>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -13,15 +12,10 @@
 #include "platform/save/SaveSystem.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/download/DownloadFile.h"
+#include "shell/util/PackageName.h"
 
 namespace Nimbo {
 namespace {
-
-// An Android package name: dot-separated parts of letters, digits and "_".
-bool IsPackageName(const std::string& name) {
-    static const std::regex pattern(R"([A-Za-z0-9_]+(\.[A-Za-z0-9_]+)*)");
-    return std::regex_match(name, pattern);
-}
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -81,8 +75,9 @@ std::string AppDownloadLogic::GenerateLocalPath(const VadevFramework::NetworkMod
         Engine::Debug::LogError("AppDownloadLogic: a store record without a package has no local path");
         return {};
     }
-    if (!IsPackageName(package->appPackagePath)) {
-        Engine::Debug::LogError("AppDownloadLogic: \"" + package->appPackagePath + "\" is not a package name");
+    if (!PackageName::IsValid(package->appPackagePath)) {
+        Engine::Debug::LogError("AppDownloadLogic: the store record's package name (" +
+                                std::to_string(package->appPackagePath.size()) + " characters) is not a package name");
         return {};
     }
     return StorageRoot() + "Download/" + package->appPackagePath + "_" +
