@@ -130,6 +130,25 @@ TEST_F(HttpDownLoaderTest, ListFileLinesSplitAtTheFirstCommaAndDamagedOnesAreSki
     EXPECT_EQ(m_Log.Count("HttpDownLoader: a damaged line of resconfig.txt is skipped"), 3u);
 }
 
+TEST_F(HttpDownLoaderTest, AnOverlongLineIsSkippedAndNeitherKeptNorWrittenBack) {
+    const std::string good = "https://cdn.example/good.bundle";
+    const std::string huge = "https://cdn.example/" + std::string(1'000'000, 'x');
+    m_Data.Write("resconfig.txt",
+                 HttpDownLoader::md5(huge) + "," + huge + "\n" + HttpDownLoader::md5(good) + "," + good + "\n");
+    HttpDownLoader& loader = HttpDownLoader::Instance();
+    ASSERT_EQ(loader.ResConfigInfos().size(), 1u);
+    EXPECT_EQ(loader.ResConfigInfos().begin()->second, good) << "the line after it is read";
+    EXPECT_TRUE(m_Log.Contains("HttpDownLoader: a line of resconfig.txt longer than 8192 characters is skipped"));
+    loader.WriteConfigInfo();
+    EXPECT_EQ(ReadAll(m_Data.path() / "resconfig.txt"), HttpDownLoader::md5(good) + "," + good + "\n");
+
+    // Nor is so long an address fetched, to be forgotten at the next start.
+    loader.StartDownLoadResources(Info({huge}));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Run.finished == 1; }));
+    EXPECT_EQ(m_Run.failed, 1);
+    EXPECT_TRUE(m_Cloud->Requests().empty());
+}
+
 TEST_F(HttpDownLoaderTest, AListedFileThatWentMissingIsFetchedAgain) {
     m_Served.Write("files/gone.bin", "back");
     const std::string url = Url("gone.bin");
