@@ -11,6 +11,8 @@
 #include "framework/util/MD5.h"
 #include "platform/save/SaveSystem.h"
 #include "shell/android/AndroidUtils.h"
+#include "shell/cloud/CloudEndpoints.h"
+#include "shell/cloud/StrDef.h"
 #include "shell/download/DownloadFile.h"
 #include "shell/util/PackageName.h"
 
@@ -39,7 +41,10 @@ void AppDownloadLogic::Initialized() {
         GetAppInfoData(
             appid, languageType,
             [appid](bool success, std::shared_ptr<VadevFramework::NetworkModule::AppInfoData> record, long status) {
-                const bool noSuchApp = (success && !record->data) || status == 404;
+                // A 404 is the store's answer only when the address asked was well formed.
+                const bool wellFormed = VadevFramework::NetworkModule::CloudEndpoints::IsServiceBase(
+                    VadevFramework::NetworkModule::StrDef::AR_SERVICE());
+                const bool noSuchApp = (success && !record->data) || (status == 404 && wellFormed);
                 if (noSuchApp) {
                     RemoveDownloadingAppinfo(appid);
                     return;
