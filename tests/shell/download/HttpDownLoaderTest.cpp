@@ -10,6 +10,7 @@
 #include "platform/cloud/LocalCloud.h"
 #include "support/EngineTest.h"
 #include "support/FrameWait.h"
+#include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -92,6 +93,21 @@ TEST_F(HttpDownLoaderTest, ARunFetchesWhatIsNotHeldAndListsIt) {
     const std::string list = ReadAll(m_Data.path() / "resconfig.txt");
     EXPECT_NE(list.find(HttpDownLoader::md5(Url("a.bin")) + "," + Url("a.bin") + "\n"), std::string::npos);
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 3);
+}
+
+TEST_F(HttpDownLoaderTest, ACompressedReplysProgressStaysWithinOneAndEndsAtOne) {
+    NimboTest::LocalHttpServer server;
+    const std::string text(2'000'000, 'a');
+    server.server().Get("/style.txt", [&text](const httplib::Request&, httplib::Response& response) {
+        response.set_content(text, "text/plain");  // compressed, as the client asks
+    });
+    server.Start();
+    HttpDownLoader::Instance().StartDownLoadResources(Info({server.Url("/style.txt")}));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Run.finished == 1; }));
+    EXPECT_EQ(ReadAll(Stored(server.Url("/style.txt"))), text) << "stored decompressed";
+    ASSERT_FALSE(m_Run.progress.empty());
+    for (float value : m_Run.progress) EXPECT_LE(value, 1.0f + 1e-5f);
+    EXPECT_NEAR(m_Run.progress.back(), 1.0f, 1e-5f);
 }
 
 TEST_F(HttpDownLoaderTest, AFailedFetchLeavesNoFileAndNoLineAndTheRunGoesOn) {
