@@ -1,8 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string_view>
 
 #include "engine/base/CompactJson.h"
 #include "engine/core/Application.h"
@@ -31,11 +32,18 @@ Json* FindApp(AndroidDevice& device, const std::string& packageName) {
 }
 
 // The version code of an APK named "<package>_<code>.apk", or none.
-std::optional<std::int64_t> VersionOfApk(const std::string& apkPath) {
-    static const std::regex pattern(R"(_(\d{1,18})\.apk$)");
-    std::smatch match;
-    if (!std::regex_search(apkPath, match, pattern)) return std::nullopt;
-    return std::stoll(match[1]);
+std::optional<std::int64_t> VersionOfApk(std::string_view apkPath) {
+    constexpr std::string_view kEnd = ".apk";
+    constexpr std::size_t kMaxDigits = 18;
+    if (!apkPath.ends_with(kEnd)) return std::nullopt;
+    const std::string_view stem = apkPath.substr(0, apkPath.size() - kEnd.size());
+    const std::size_t underscore = stem.find_last_of('_');
+    if (underscore == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = stem.substr(underscore + 1);
+    if (digits.empty() || digits.size() > kMaxDigits ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoll(std::string(digits));
 }
 
 void Install(AndroidDevice& device, const std::string& packageName, const std::string& apkPath) {

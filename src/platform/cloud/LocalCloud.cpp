@@ -2,12 +2,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -36,9 +36,14 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 // Sample names are plain file names: letters, digits, ".", "_" and "-", not starting with ".".
+// Checked character by character: a request's name is outside input of any length.
 bool IsSampleName(const std::string& name) {
-    static const std::regex allowed(R"([A-Za-z0-9_\-][A-Za-z0-9._\-]*)");
-    return std::regex_match(name, allowed);
+    constexpr std::size_t kMaxName = 255;
+    if (name.empty() || name.size() > kMaxName || name.front() == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+               c == '-';
+    });
 }
 
 bool HasBearerToken(const httplib::Request& request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +40,9 @@ struct HttpRequest {
     std::chrono::seconds readTimeout{30};
     // The whole transfer must end within this (0: no limit).
     std::chrono::milliseconds timeout{0};
+    // HttpClient only: a reply body longer than this fails the request, a
+    // larger Content-Length at once, before its body (0: no limit).
+    std::size_t maxReplyBytes = 0;
 };
 
 struct HttpResponse {

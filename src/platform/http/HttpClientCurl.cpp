@@ -35,6 +35,7 @@ struct HttpClientCurl::Transfer {
     curl_slist* headers = nullptr;
     HttpResponse response;
     char errorText[CURL_ERROR_SIZE] = {};
+    bool overLimit = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -42,7 +43,13 @@ struct HttpClientCurl::Transfer {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<Transfer*>(self)->response.body.append(data, size * count);
+        auto& transfer = *static_cast<Transfer*>(self);
+        const std::size_t limit = transfer.request.maxReplyBytes;
+        if (limit > 0 && transfer.response.body.size() + size * count > limit) {
+            transfer.overLimit = true;
+            return 0;  // ends the transfer as failed
+        }
+        transfer.response.body.append(data, size * count);
         return size * count;
     }
 
@@ -61,6 +68,9 @@ struct HttpClientCurl::Transfer {
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        // A larger announced length is refused before its body.
+        if (request.maxReplyBytes > 0)
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
         return true;
     }
 };
@@ -187,7 +197,10 @@ void HttpClientCurl::WorkerLoop() {
 void HttpClientCurl::Finish(Transfer& transfer, int result) {
     HttpResponse response = std::move(transfer.response);
     if (transfer.easy) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
-    if (result != CURLE_OK) {
+    if (transfer.overLimit || result == CURLE_FILESIZE_EXCEEDED) {
+        response.body.clear();
+        response.error = "the reply is longer than " + std::to_string(transfer.request.maxReplyBytes) + " bytes";
+    } else if (result != CURLE_OK) {
         response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(result));
     }
     MainThreadDispatcher::Enqueue([deliveries = m_Deliveries, id = transfer.id, cancelled = transfer.cancelled,

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <string>
+
 #include "platform/http/CurlRequestSetup.h"
 
 namespace Platform {
@@ -11,17 +13,25 @@ struct StreamState {
     const HttpStream::HeadHandler& onHead;
     const HttpStream::DataHandler& onData;
     const std::atomic<bool>* stop;
+    bool acceptCompressed = false;
     CURL* easy = nullptr;
     HttpResponse head;
     bool headSent = false;
     bool endedByHead = false;
     bool refused = false;
+    std::string encodingRefused;
 
-    // False when the head handler ends the transfer.
+    // False when the head handler ends the transfer, or the reply is
+    // compressed without being asked to be: its bytes are not the resource's.
     bool SendHead() {
-        if (headSent) return !endedByHead;
+        if (headSent) return !endedByHead && encodingRefused.empty();
         headSent = true;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &head.status);
+        if (const auto encoding = head.Header("Content-Encoding");
+            !acceptCompressed && encoding && !encoding->empty() && *encoding != "identity") {
+            encodingRefused = "the reply is compressed (" + std::string(*encoding) + ") without being asked";
+            return false;
+        }
         endedByHead = onHead && !onHead(head);
         return !endedByHead;
     }
@@ -54,7 +64,7 @@ struct StreamState {
 HttpResponse HttpStream::Fetch(const HttpRequest& request, const HeadHandler& onHead, const DataHandler& onData,
                                const std::atomic<bool>* stop) {
     CurlRequestSetup::InitCurlOnce();
-    StreamState state{onHead, onData, stop, nullptr, {}, false, false, false};
+    StreamState state{onHead, onData, stop, request.acceptCompressed, nullptr, {}, false, false, false, {}};
     HttpResponse failed;
     state.easy = curl_easy_init();
     if (!state.easy) {
@@ -76,7 +86,9 @@ HttpResponse HttpStream::Fetch(const HttpRequest& request, const HeadHandler& on
     if (result == CURLE_OK) state.SendHead();  // an empty body
     HttpResponse reply = std::move(state.head);
     curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &reply.status);
-    if (result != CURLE_OK && !state.endedByHead) {
+    if (!state.encodingRefused.empty()) {
+        reply.error = state.encodingRefused;
+    } else if (result != CURLE_OK && !state.endedByHead) {
         if (result == CURLE_ABORTED_BY_CALLBACK)
             reply.error = "stopped";
         else if (state.refused)

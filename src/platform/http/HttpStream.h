@@ -18,7 +18,9 @@ namespace Platform {
 // the transfer there, which is no failure (a size probe reads the headers
 // only). `onData` gets each piece of the body in order; false ends the
 // transfer as failed ("write refused"). When `stop` turns true the transfer
-// ends within about a second as failed ("stopped"). The returned reply has
+// ends within about a second as failed ("stopped"). A reply compressed
+// (Content-Encoding) although the request did not ask for compression fails
+// before `onHead`: its bytes are not the resource's. The returned reply has
 // no body; its `error` is empty when the transfer ran to its end or `onHead`
 // ended it.
 class HttpStream {

@@ -34,7 +34,11 @@ void WebClient::Run(const std::string& url, const std::string& path) {
             refusal = "The remote server returned an error: (" + std::to_string(head.status) + ")";
             return false;
         }
-        if (auto length = head.Header("Content-Length")) {
+        // A compressed reply's length counts its compressed bytes, and the
+        // count below the decompressed ones: the total is unknown then.
+        const auto encoding = head.Header("Content-Encoding");
+        const bool compressed = encoding && !encoding->empty() && *encoding != "identity";
+        if (auto length = head.Header("Content-Length"); length && !compressed) {
             try {
                 total = std::stoll(std::string(*length));
             } catch (const std::exception&) {

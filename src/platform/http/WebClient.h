@@ -11,7 +11,8 @@ namespace Platform {
 
 // The platform's asynchronous web client: fetches one address into a file
 // on a thread of its own, with progress notices (bytes received and the
-// total, 0 while unknown), cancellation, the timeout as connect and read
+// total, 0 while unknown, as it is for a compressed reply: both count the
+// bytes as written), cancellation, the timeout as connect and read
 // timeout, gzip and deflate replies decompressed, and no proxy. A reply
 // whose status is not 2xx is a failure. The notices run on the client's
 // thread, in order, the completion last and exactly once; set the handlers

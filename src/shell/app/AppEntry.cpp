@@ -75,6 +75,11 @@ void AppEntry::Initialize() {
     VadevFramework::KeycodeInputModule::Instance().Initialized();
     Step("Initialize", "InstallAppController.Initialized");
     InstallAppController::Instance().Initialized();
+    // The environment's cloud first: the pending downloads are asked of it,
+    // and a 404 from another environment's cloud would drop them for good.
+    Step("Initialize", "NetworkUtility.SetMode");
+    VadevFramework::NetworkModule::NetworkUtility::SetMode(
+        static_cast<VadevFramework::NetworkModule::NetworkMode>(AndroidUtils::GetNimboEnv()));
     Step("Initialize", "AppDownloadLogic.Initialized");
     AppDownloadLogic::Initialized();
     Step("Initialize", "BackLogic.Initialize");
@@ -85,9 +90,6 @@ void AppEntry::Initialize() {
     VadevFramework::TouchEventController::Instance();
     Step("Initialize", "UISystem.Initialize");
     TheUISystem().Initialize();
-    Step("Initialize", "NetworkUtility.SetMode");
-    VadevFramework::NetworkModule::NetworkUtility::SetMode(
-        static_cast<VadevFramework::NetworkModule::NetworkMode>(AndroidUtils::GetNimboEnv()));
 }
 
 void AppEntry::Entry() {

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
+#include "engine/core/Debug.h"
 #include "platform/http/HttpTrust.h"
 
 namespace VadevFramework::NetworkModule {
@@ -31,12 +33,27 @@ Engine::ErrorOr<CloudEndpoints::Set> ParseSet(const nlohmann::json& root, const 
             return Engine::Error{std::string(name) + "." + key + " is not an http(s) address"};
         *field = value->get<std::string>();
     }
+    // The slash rule, mended with a line: a base without its "/" would ask
+    // paths the cloud does not have, and their 404s would read as "no such app".
+    for (auto [key, field, slash] :
+         {std::tuple{"arService", &set.arService, true}, std::tuple{"quorvelHost", &set.quorvelHost, true},
+          std::tuple{"quorvelCloud", &set.quorvelCloud, false}}) {
+        if (field->ends_with('/') == slash) continue;
+        Engine::Debug::LogWarning(std::string(CloudEndpoints::kFileName) + ": " + name + "." + key +
+                                  (slash ? " lacks its trailing \"/\"; it is added" : " ends with \"/\"; it is cut"));
+        if (slash)
+            *field += '/';
+        else
+            while (field->ends_with('/')) field->pop_back();
+    }
     return set;
 }
 
 }  // namespace
 
-CloudEndpoints CloudEndpoints::Local(const std::string& baseUrl) {
+CloudEndpoints CloudEndpoints::Local(const std::string& address) {
+    std::string baseUrl = address;
+    while (baseUrl.ends_with('/')) baseUrl.pop_back();
     auto set = [&baseUrl](const std::string& mode, const std::string& mobile) {
         return Set{baseUrl + "/" + mode + "/ar/", baseUrl + "/" + mobile + "/mobile/", baseUrl + "/" + mode + "/cloud"};
     };
@@ -78,6 +95,10 @@ Engine::ErrorOr<CloudEndpoints> CloudEndpoints::Configured(const std::string& da
         return Local(base);
     }
     return Engine::Error{kNothingConfigured};
+}
+
+bool CloudEndpoints::IsServiceBase(const std::string& address) {
+    return IsWebAddress(address) && address.ends_with('/');
 }
 
 const CloudEndpoints::Set& CloudEndpoints::ForMode(NetworkMode mode) const {

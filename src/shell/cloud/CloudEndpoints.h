@@ -35,12 +35,17 @@ struct CloudEndpoints {
     static constexpr const char* kFileName = "cloud.json";
     static constexpr const char* kEnvironmentVariable = "NIMBO_CLOUD_URL";
 
-    // The layout of one server that serves every kind under mode prefixes:
+    // Whether an AR or mobile service base is well formed: http(s), ending with "/".
+    static bool IsServiceBase(const std::string& address);
+
+    // The layout of one server that serves every kind under mode prefixes
+    // (trailing "/" of the base ignored):
     // base + "/release/ar/", "/release/mobile/", "/release/cloud", "/dev/…",
     // with the shared pre-release mobile address base + "/pre/mobile/".
     static CloudEndpoints Local(const std::string& baseUrl);
     // {"release": {"arService": …, "quorvelHost": …, "quorvelCloud": …}, "dev": {…}, "test": {…},
     //  "authorityFile": "…" (optional)}; every address must be an http(s) address.
+    // A base that breaks the slash rule is mended, with a warning naming it.
     static Engine::ErrorOr<CloudEndpoints> Parse(const std::string& text);
     static constexpr const char* kNothingConfigured = "no cloud is configured";
     // The configured set (cloud.json in `dataFolder`, else the environment),

@@ -13,6 +13,22 @@ namespace VadevFramework::NetworkModule {
 
 void NetworkUtility::SetMode(NetworkMode mode) { StrDef::ChangeMode(mode); }
 
+std::string NetworkUtility::ReplyExcerpt(const std::string& body) {
+    std::string shown;
+    for (std::size_t i = 0; i < body.size() && i < kLoggedReplyBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(body[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        } else {
+            shown += body[i];
+        }
+    }
+    if (body.size() > kLoggedReplyBytes) shown += "…";
+    return shown + " (" + std::to_string(body.size()) + " bytes)";
+}
+
 bool NetworkUtility::IsSuccessStatus(long status) { return (status >= 200 && status <= 299) || status == 304; }
 
 std::string NetworkUtility::NewRequestId() {
@@ -31,6 +47,7 @@ std::string NetworkUtility::NewRequestId() {
 
 void NetworkUtility::Send(Platform::HttpRequest request,
                           std::function<void(const Platform::HttpRequest&, const Platform::HttpResponse&)> onReply) {
+    request.maxReplyBytes = kMaxReplyBytes;
     auto sent = std::make_shared<Platform::HttpRequest>(request);
     Platform::HttpClient::Instance().Send(std::move(request),
                                           [sent, onReply = std::move(onReply)](const Platform::HttpResponse& resp) {
@@ -44,7 +61,8 @@ bool NetworkUtility::LogResponse(const Platform::HttpRequest& req, const Platfor
                                 " Info:" + resp.error);
         return false;
     }
-    if (NetworkGlobalSetting::LogEnable) Engine::Debug::Log("## Network Log ## Url:" + req.url + " Data:" + resp.body);
+    if (NetworkGlobalSetting::LogEnable)
+        Engine::Debug::Log("## Network Log ## Url:" + req.url + " Data:" + ReplyExcerpt(resp.body));
     return true;
 }
 

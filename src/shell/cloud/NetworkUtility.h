@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,7 +29,16 @@ using TextCallback = std::function<void(bool success, std::optional<std::string>
 // headers are never logged. Main thread only.
 class NetworkUtility {
 public:
+    // The longest reply the cloud client takes (docs/CLOUD.md); a longer one,
+    // or a longer announced length, fails the request.
+    static constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
+    // How much of a reply a log line shows.
+    static constexpr std::size_t kLoggedReplyBytes = 256;
+
     static void SetMode(NetworkMode mode);
+    // A reply body as a log line shows it: its first kLoggedReplyBytes bytes,
+    // control bytes escaped, then its size.
+    static std::string ReplyExcerpt(const std::string& body);
 
     // 200 to 299, and 304.
     static bool IsSuccessStatus(long status);

@@ -69,7 +69,7 @@ void QueryMediaDisplayTask::OnMediaDisplayResponse(const Platform::HttpRequest& 
         return;
     }
     const bool success = NetworkUtility::IsSuccessStatus(resp.status);
-    Engine::Debug::LogWarning("before:" + resp.body);
+    Engine::Debug::LogWarning("before:" + NetworkUtility::ReplyExcerpt(resp.body));
     std::shared_ptr<Result> result;
     if (success) {
         result = std::make_shared<Result>();

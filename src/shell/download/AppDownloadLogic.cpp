@@ -4,25 +4,20 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
-#include <regex>
 
-#include "engine/base/LogText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "framework/tables/TDLanguage.h"
 #include "framework/util/MD5.h"
 #include "platform/save/SaveSystem.h"
 #include "shell/android/AndroidUtils.h"
+#include "shell/cloud/CloudEndpoints.h"
+#include "shell/cloud/StrDef.h"
 #include "shell/download/DownloadFile.h"
+#include "shell/util/PackageName.h"
 
 namespace Nimbo {
 namespace {
-
-// An Android package name: dot-separated parts of letters, digits and "_".
-bool IsPackageName(const std::string& name) {
-    static const std::regex pattern(R"([A-Za-z0-9_]+(\.[A-Za-z0-9_]+)*)");
-    return std::regex_match(name, pattern);
-}
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -46,7 +41,10 @@ void AppDownloadLogic::Initialized() {
         GetAppInfoData(
             appid, languageType,
             [appid](bool success, std::shared_ptr<VadevFramework::NetworkModule::AppInfoData> record, long status) {
-                const bool noSuchApp = (success && !record->data) || status == 404;
+                // A 404 is the store's answer only when the address asked was well formed.
+                const bool wellFormed = VadevFramework::NetworkModule::CloudEndpoints::IsServiceBase(
+                    VadevFramework::NetworkModule::StrDef::AR_SERVICE());
+                const bool noSuchApp = (success && !record->data) || (status == 404 && wellFormed);
                 if (noSuchApp) {
                     RemoveDownloadingAppinfo(appid);
                     return;
@@ -82,9 +80,9 @@ std::string AppDownloadLogic::GenerateLocalPath(const VadevFramework::NetworkMod
         Engine::Debug::LogError("AppDownloadLogic: a store record without a package has no local path");
         return {};
     }
-    if (!IsPackageName(package->appPackagePath)) {
-        Engine::Debug::LogError("AppDownloadLogic: \"" + Engine::LogText::Bounded(package->appPackagePath) +
-                                "\" is not a package name");
+    if (!PackageName::IsValid(package->appPackagePath)) {
+        Engine::Debug::LogError("AppDownloadLogic: the store record's package name (" +
+                                std::to_string(package->appPackagePath.size()) + " characters) is not a package name");
         return {};
     }
     return StorageRoot() + "Download/" + package->appPackagePath + "_" +

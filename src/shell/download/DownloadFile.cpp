@@ -1,7 +1,13 @@
 #include "shell/download/DownloadFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -27,6 +33,48 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
            });
 }
 
+// A file written beside its target under a unique name (created with
+// O_CREAT|O_EXCL|O_NOFOLLOW, so nothing planted there is followed or
+// reused) and renamed over the target only once it is whole; dropped otherwise.
+class TargetWriter {
+public:
+    explicit TargetWriter(const std::string& target) : m_Target(target), m_Path(target + ".XXXXXX") {
+        m_Fd = ::mkostemp(m_Path.data(), O_CLOEXEC | O_NOFOLLOW);
+        if (m_Fd < 0) m_Path.clear();
+    }
+    ~TargetWriter() {
+        if (m_Fd >= 0) ::close(m_Fd);
+        if (!m_Path.empty()) ::unlink(m_Path.c_str());
+    }
+    TargetWriter(const TargetWriter&) = delete;
+    TargetWriter& operator=(const TargetWriter&) = delete;
+
+    bool IsOpen() const { return m_Fd >= 0; }
+    bool Write(const char* data, std::size_t count) {
+        while (count > 0 && m_Fd >= 0) {
+            const ssize_t written = ::write(m_Fd, data, count);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            data += written;
+            count -= static_cast<std::size_t>(written);
+        }
+        return m_Fd >= 0;
+    }
+    // Renames the whole file over the target; false when that fails.
+    bool Commit() {
+        const bool closed = m_Fd >= 0 && ::close(m_Fd) == 0;
+        m_Fd = -1;
+        if (!closed || ::rename(m_Path.c_str(), m_Target.c_str()) != 0) return false;
+        m_Path.clear();
+        return true;
+    }
+
+private:
+    std::string m_Target;
+    std::string m_Path;
+    int m_Fd = -1;
+};
+
 bool AppendFile(std::ofstream& out, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -46,6 +94,9 @@ float DownloadFile::progress() const {
 }
 
 void DownloadFile::AsyncLoad() {
+    // Queued or loading already: a second fetch would only load it twice.
+    const StateType current = state;
+    if (current == StateType::Wait || current == StateType::Loading) return;
     state = StateType::Wait;
     HttpDownload::Add(shared_from_this());
 }
@@ -171,41 +222,48 @@ void DownloadFile::CheckDir(const std::string& path) { DownloadUtil::CheckDir(pa
 void DownloadFile::AddLoaded(std::int64_t bytes) { loadedSize += bytes; }
 
 bool DownloadFile::Load(bool allowFileAddress) const {
+    const bool web = StartsWithIgnoringCase(url, "http");
+    if (!web && !allowFileAddress) {
+        Engine::Debug::LogError("DownloadFile.Load: not an http(s) address: " + url);
+        return false;
+    }
     CheckDir(localPath);
-    if (StartsWithIgnoringCase(url, "http")) {
-        std::ofstream out(localPath, std::ios::binary | std::ios::trunc);
-        std::string refusal;
+    // The target keeps what it held until the new file is whole.
+    TargetWriter out(localPath);
+    if (!out.IsOpen()) {
+        Engine::Debug::LogError("DownloadFile.Load: no temporary file beside " + localPath + ": " +
+                                std::strerror(errno));
+        return false;
+    }
+    std::string failure;
+    if (web) {
         Platform::HttpRequest request;
         request.url = url;
         const auto reply = Platform::HttpStream::Fetch(
             request,
-            [&refusal](const Platform::HttpResponse& head) {
+            [&failure](const Platform::HttpResponse& head) {
                 if (head.status == 200) return true;
-                refusal = "HTTP status " + std::to_string(head.status);
+                failure = "HTTP status " + std::to_string(head.status);
                 return false;
             },
-            [&out](const char* data, std::size_t count) {
-                out.write(data, static_cast<std::streamsize>(count));
-                return static_cast<bool>(out);
-            });
-        const std::string failure = !refusal.empty() ? refusal : reply.error;
-        if (!failure.empty()) {
-            Engine::Debug::LogError(failure);
-            return false;
+            [&out](const char* data, std::size_t count) { return out.Write(data, count); });
+        if (failure.empty()) failure = reply.error;
+    } else {
+        std::string path = url;
+        if (path.starts_with("file:////")) path.replace(0, 9, "file:///");
+        if (path.starts_with("file://")) path.erase(0, 7);
+        std::ifstream in(path, std::ios::binary);
+        char chunk[64 * 1024];
+        while (in && failure.empty()) {
+            in.read(chunk, sizeof chunk);
+            if (in.gcount() > 0 && !out.Write(chunk, static_cast<std::size_t>(in.gcount())))
+                failure = "cannot write beside " + localPath;
         }
-        return true;
+        if (!in.eof() && failure.empty()) failure = "cannot read " + path;
     }
-    if (!allowFileAddress) {
-        Engine::Debug::LogError("DownloadFile.Load: not an http(s) address: " + url);
-        return false;
-    }
-    std::string path = url;
-    if (path.starts_with("file:////")) path.replace(0, 9, "file:///");
-    if (path.starts_with("file://")) path.erase(0, 7);
-    std::error_code error;
-    fs::copy_file(path, localPath, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        Engine::Debug::LogError(error.message());
+    if (failure.empty() && !out.Commit()) failure = "cannot rename into " + localPath + ": " + std::strerror(errno);
+    if (!failure.empty()) {
+        Engine::Debug::LogError(failure);
         return false;
     }
     return true;

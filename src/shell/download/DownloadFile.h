@@ -47,7 +47,8 @@ public:
     // loadedSize / size, never above 1; 0 while the size is not known.
     float progress() const;
 
-    // Queues the file (state Wait); AsyncContinue is the same.
+    // Queues the file (state Wait); nothing while it waits or loads already.
+    // AsyncContinue is the same.
     void AsyncLoad();
     void AsyncContinue();
     // Takes the file out of the downloader (state Pause); the partial files stay.
@@ -72,7 +73,9 @@ public:
 
     // A plain single-stream fetch on the caller's thread, without the
     // downloader: http and https addresses only, unless `allowFileAddress`
-    // lets a "file://" address be copied. Writes `localPath` anew; true when done.
+    // lets a "file://" address be copied. Writes a temporary file beside
+    // `localPath` and renames it over the target once whole, so a failure
+    // leaves the target as it was; true when done.
     bool Load(bool allowFileAddress = false) const;
 
     std::string ToString() const;

@@ -37,7 +37,8 @@ void Downloader::OnProgress(std::int64_t received, std::int64_t total) {
 }
 
 void Downloader::OnCompleted(bool cancelled, const std::string& failure) {
-    _isDisposed = true;  // the client is done; Dispose frees it on the main thread
+    _isDisposed = true;                                   // the client is done; Dispose frees it on the main thread
+    if (!cancelled && failure.empty()) _progress = 1.0f;  // also when the total was unknown
     if (cancelled || !failure.empty()) {
         {
             std::lock_guard guard(m_ErrorLock);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <sstream>
 
 #include "engine/base/AtomicFileWrite.h"
@@ -18,6 +19,25 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kStoredNameLength = 16;
+// The longest line of resconfig.txt kept ("name,address"); the address comes from the cloud.
+constexpr std::size_t kMaxLineLength = 8192;
+
+// The next line of `in` without its end; a line longer than kMaxLineLength
+// is read through but not kept (`tooLong`). False at the end of the file.
+bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    bool any = false;
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < kMaxLineLength)
+            line += static_cast<char>(c);
+        else
+            tooLong = true;
+    }
+    return any;
+}
 
 bool IsStoredName(const std::string& name) {
     return name.size() == kStoredNameLength && std::all_of(name.begin(), name.end(), [](char c) {
@@ -61,7 +81,13 @@ void HttpDownLoader::ReadConfigInfo() {
     fs::create_directories(NetConst::NET_RES_PATH, error);
     std::ifstream in(m_ResConfigFile, std::ios::binary);
     std::string line;
-    while (std::getline(in, line)) {
+    bool tooLong = false;
+    while (ReadBoundedLine(in, line, tooLong)) {
+        if (tooLong) {
+            Engine::Debug::LogWarning("HttpDownLoader: a line of resconfig.txt longer than " +
+                                      std::to_string(kMaxLineLength) + " characters is skipped");
+            continue;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         // The address may hold commas of its own: the name ends at the first.
@@ -95,6 +121,12 @@ Engine::Routine HttpDownLoader::DownLoadSaveResources(std::shared_ptr<LoadInfo> 
     const std::vector<std::string> urls = info->urls;
     for (const std::string& url : urls) {
         if (url.empty()) continue;
+        if (kStoredNameLength + 1 + url.size() > kMaxLineLength) {
+            Engine::Debug::LogError("HttpDownLoader: an address of " + std::to_string(url.size()) +
+                                    " characters is too long to be kept: not fetched");
+            if (info->failedCallBack) info->failedCallBack();
+            continue;
+        }
         const std::string name = md5(url);
         std::error_code error;
         if (m_ResConfigInfos.contains(name) && fs::exists(StoredPath(name), error)) continue;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/Debug.h"
 #include "framework/core/Container.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/VoiceEventID.h"
@@ -19,6 +20,8 @@
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 #include "shell/tips/ShowTipManager.h"
+#include "shell/util/PackageName.h"
+#include "shell/util/WebAddress.h"
 
 namespace Nimbo {
 namespace {
@@ -77,7 +80,12 @@ void VoiceOnlineMessage::Execute() {
     } else if (event == "closePlayer" || event == "halt") {
         Send(VoiceEventID::AudioStop);
     } else if (event == "xmlyLogin" || event == "kugouLogin") {
-        AndroidUtils::JumpSkillAuth(MessageFields::ReadString(m_Data, "url"));
+        const std::string url = MessageFields::ReadString(m_Data, "url");
+        if (WebAddress::IsWebPage(url))
+            AndroidUtils::JumpSkillAuth(url);
+        else
+            Engine::Debug::LogError("VoiceOnlineMessage: " + event +
+                                    " with an address that is not http(s): not opened");
     } else if (event == "setVolume") {
         SetVolume(static_cast<float>(MessageFields::ReadInt(m_Data, "value")) / 100);
     } else if (event == "adjustVolume") {
@@ -142,6 +150,11 @@ void VoiceSkillControlApp::OpenApp(const std::string& packageName) {
         package = app.appPackageList.front().appPackagePath;
     } else if (std::optional<StoreAppKeyInfo> saved = StoreAppKeyInfo::Load(packageName)) {
         businessId = saved->BusinessId();
+    }
+    if (!PackageName::IsValid(package)) {
+        Engine::Debug::LogError("VoiceSkillControlApp: open_app for a package name of " +
+                                std::to_string(package.size()) + " characters that is not one: nothing opened");
+        return;
     }
     OpenAppLogic::OpenTMXApp(package, businessId);
 }

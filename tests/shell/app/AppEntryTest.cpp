@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/core/Container.h"
+#include "platform/cloud/LocalCloud.h"
+#include "platform/save/SaveSystem.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/android/AndroidUtils.h"
@@ -15,11 +17,14 @@
 #include "shell/app/UIResSystem.h"
 #include "shell/cloud/CloudEndpoints.h"
 #include "shell/cloud/StrDef.h"
+#include "shell/download/AppDownloadLogic.h"
 #include "shell/entry/StartUpRecorders.h"
 #include "shell/message/AndroidMessageHandler.h"
 #include "shell/message/IOpenSceneModel.h"
 #include "shell/sdk/DataAnalysisMgr.h"
+#include "support/FrameWait.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/input/SuperInputModule.h"
 #include "ui/manager/UIManager.h"
 #include "ui/views/RecordingView.h"
@@ -127,8 +132,8 @@ TEST_F(AppEntryStagesTest, InitializeRunsItsSixteenStepsInOrder) {
             "SDKMgr.Init", "UIRegister.RegistAll", "CommandRegister.RegistAll", "TerminalRegister.RegistAll",
             "CrossPlatformRegister.RegistAll", "MainThreadDispatcher", "TableModule.Initialized",
             "GuideModule.Initialized", "AndroidMessageHandler.Initialized", "SuperInputModule.EnabledDrag = false",
-            "KeycodeInputModule.Initialized", "InstallAppController.Initialized", "AppDownloadLogic.Initialized",
-            "BackLogic.Initialize", "UISystem.Initialize", "NetworkUtility.SetMode"}));
+            "KeycodeInputModule.Initialized", "InstallAppController.Initialized", "NetworkUtility.SetMode",
+            "AppDownloadLogic.Initialized", "BackLogic.Initialize", "UISystem.Initialize"}));
     EXPECT_EQ(StartUpJournal::Calls(), std::vector<std::string>{"GuideModule.Initialized(dispatcher, no handler)@0"})
         << "the guide module starts after the dispatcher and before the message handler";
     EXPECT_FALSE(VadevFramework::SuperInputModule::EnabledDrag());
@@ -178,6 +183,23 @@ TEST_F(AppEntryStagesTest, TheEnvironmentChoosesTheCloudEndpointsExactly) {
         m_Side.Stop();
     }
     VadevFramework::NetworkModule::CloudEndpoints::Install(installed);
+}
+
+TEST_F(AppEntryStagesTest, PendingDownloadsAreAskedOfTheEnvironmentsCloud) {
+    using VadevFramework::NetworkModule::CloudEndpoints;
+    NimboTest::TempFolder served;
+    Platform::LocalCloud cloud(served.path().string());
+    ASSERT_TRUE(cloud.Start());
+    const CloudEndpoints installed = CloudEndpoints::Current();
+    CloudEndpoints::Install(CloudEndpoints::Local(cloud.BaseUrl()));
+    Platform::SaveSystem::Instance().Save(AppDownloadLogic::kSaveKey, std::vector<std::string>{"7"},
+                                          AppDownloadLogic::kSaveFile);
+    Start("dev");
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return !cloud.Requests().empty(); }));
+    EXPECT_TRUE(cloud.Requests().front().path.starts_with("/dev/ar/")) << cloud.Requests().front().path;
+    AppDownloadLogic::Reset();
+    Platform::SaveSystem::Instance().DeleteKey(AppDownloadLogic::kSaveKey, AppDownloadLogic::kSaveFile);
+    CloudEndpoints::Install(installed);
 }
 
 TEST_F(AppEntryStagesTest, TheQuitQuitsEveryViewOnceAndEndsTheListening) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "shell/cloud/StrDef.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace VadevFramework::NetworkModule {
@@ -45,6 +46,26 @@ TEST_F(CloudEndpointsTest, TheLocalLayoutKeepsEachBasesSlashRule) {
     EXPECT_EQ(local.release.arService, "http://127.0.0.1:8/release/ar/");
     EXPECT_EQ(local.release.quorvelCloud, "http://127.0.0.1:8/release/cloud");
     EXPECT_EQ(local.dev.quorvelHost, local.test.quorvelHost);
+}
+
+TEST_F(CloudEndpointsTest, BasesThatBreakTheSlashRuleAreMendedWithALine) {
+    NimboTest::LogCapture log;
+    auto parsed = CloudEndpoints::Parse(R"({
+      "release": {"arService": "https://ar.example/release", "quorvelHost": "https://m.example", "quorvelCloud": "https://c.example//"},
+      "dev": {"arService": "https://d/", "quorvelHost": "https://d/", "quorvelCloud": "https://d"},
+      "test": {"arService": "https://t/", "quorvelHost": "https://t/", "quorvelCloud": "https://t"}})");
+    ASSERT_TRUE(parsed) << parsed.error();
+    EXPECT_EQ(parsed.value().release.arService, "https://ar.example/release/");
+    EXPECT_EQ(parsed.value().release.quorvelHost, "https://m.example/");
+    EXPECT_EQ(parsed.value().release.quorvelCloud, "https://c.example");
+    EXPECT_EQ(parsed.value().dev.arService, "https://d/") << "a well-formed base stays";
+    EXPECT_TRUE(log.Contains("cloud.json: release.arService lacks its trailing \"/\"; it is added"));
+    EXPECT_TRUE(log.Contains("cloud.json: release.quorvelCloud ends with \"/\"; it is cut"));
+    EXPECT_EQ(log.Count("cloud.json: "), 3u);
+
+    EXPECT_EQ(CloudEndpoints::Local("http://127.0.0.1:8/").release.arService, "http://127.0.0.1:8/release/ar/");
+    EXPECT_FALSE(CloudEndpoints::IsServiceBase("https://ar.example/release"));
+    EXPECT_TRUE(CloudEndpoints::IsServiceBase("https://ar.example/release/"));
 }
 
 TEST_F(CloudEndpointsTest, ConfigurationComesFromTheDataFolderThenTheEnvironment) {

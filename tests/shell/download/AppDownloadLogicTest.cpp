@@ -174,6 +174,20 @@ TEST_F(AppDownloadLogicTest, StartUpRestoresRecordsAndDropsOnlyAppsTheStoreDoesN
     EXPECT_NE(m_Cloud->Requests().at(0).path.find("/us"), std::string::npos) << "English texts ask for \"us\"";
 }
 
+TEST_F(AppDownloadLogicTest, A404OfAMalformedAddressKeepsThePendingIds) {
+    Platform::SaveSystem::Instance().Save(AppDownloadLogic::kSaveKey, std::vector<std::string>{"1"},
+                                          AppDownloadLogic::kSaveFile);
+    CloudEndpoints endpoints = CloudEndpoints::Local(m_Cloud->BaseUrl());
+    endpoints.release.arService.pop_back();  // ".../release/ar": every path it asks is unknown
+    CloudEndpoints::Install(endpoints);
+    VadevFramework::NetworkModule::NetworkUtility::SetMode(VadevFramework::NetworkModule::NetworkMode::Release);
+    AppDownloadLogic::Initialized();
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Log.Contains("## Network Log ## Url:"); }));
+    RunFrames(2);
+    EXPECT_NE(m_Cloud->Requests().at(0).path.find("/arout/"), std::string::npos);
+    EXPECT_EQ(SavedList(), std::vector<std::string>{"1"});
+}
+
 TEST_F(AppDownloadLogicTest, AFailedTransferAtStartUpKeepsThePendingIds) {
     Platform::SaveSystem::Instance().Save(AppDownloadLogic::kSaveKey, std::vector<std::string>{"1", "2"},
                                           AppDownloadLogic::kSaveFile);

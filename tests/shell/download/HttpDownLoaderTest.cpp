@@ -10,6 +10,7 @@
 #include "platform/cloud/LocalCloud.h"
 #include "support/EngineTest.h"
 #include "support/FrameWait.h"
+#include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -94,6 +95,21 @@ TEST_F(HttpDownLoaderTest, ARunFetchesWhatIsNotHeldAndListsIt) {
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 3);
 }
 
+TEST_F(HttpDownLoaderTest, ACompressedReplysProgressStaysWithinOneAndEndsAtOne) {
+    NimboTest::LocalHttpServer server;
+    const std::string text(2'000'000, 'a');
+    server.server().Get("/style.txt", [&text](const httplib::Request&, httplib::Response& response) {
+        response.set_content(text, "text/plain");  // compressed, as the client asks
+    });
+    server.Start();
+    HttpDownLoader::Instance().StartDownLoadResources(Info({server.Url("/style.txt")}));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Run.finished == 1; }));
+    EXPECT_EQ(ReadAll(Stored(server.Url("/style.txt"))), text) << "stored decompressed";
+    ASSERT_FALSE(m_Run.progress.empty());
+    for (float value : m_Run.progress) EXPECT_LE(value, 1.0f + 1e-5f);
+    EXPECT_NEAR(m_Run.progress.back(), 1.0f, 1e-5f);
+}
+
 TEST_F(HttpDownLoaderTest, AFailedFetchLeavesNoFileAndNoLineAndTheRunGoesOn) {
     m_Served.Write("files/ok.bin", "fine");
     HttpDownLoader& loader = HttpDownLoader::Instance();
@@ -145,6 +161,25 @@ TEST_F(HttpDownLoaderTest, ListFileLinesSplitAtTheFirstCommaAndDamagedOnesAreSki
     ASSERT_EQ(loader.ResConfigInfos().size(), 1u);
     EXPECT_EQ(loader.ResConfigInfos().begin()->second, withComma);
     EXPECT_EQ(m_Log.Count("HttpDownLoader: a damaged line of resconfig.txt is skipped"), 3u);
+}
+
+TEST_F(HttpDownLoaderTest, AnOverlongLineIsSkippedAndNeitherKeptNorWrittenBack) {
+    const std::string good = "https://cdn.example/good.bundle";
+    const std::string huge = "https://cdn.example/" + std::string(1'000'000, 'x');
+    m_Data.Write("resconfig.txt",
+                 HttpDownLoader::md5(huge) + "," + huge + "\n" + HttpDownLoader::md5(good) + "," + good + "\n");
+    HttpDownLoader& loader = HttpDownLoader::Instance();
+    ASSERT_EQ(loader.ResConfigInfos().size(), 1u);
+    EXPECT_EQ(loader.ResConfigInfos().begin()->second, good) << "the line after it is read";
+    EXPECT_TRUE(m_Log.Contains("HttpDownLoader: a line of resconfig.txt longer than 8192 characters is skipped"));
+    loader.WriteConfigInfo();
+    EXPECT_EQ(ReadAll(m_Data.path() / "resconfig.txt"), HttpDownLoader::md5(good) + "," + good + "\n");
+
+    // Nor is so long an address fetched, to be forgotten at the next start.
+    loader.StartDownLoadResources(Info({huge}));
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Run.finished == 1; }));
+    EXPECT_EQ(m_Run.failed, 1);
+    EXPECT_TRUE(m_Cloud->Requests().empty());
 }
 
 TEST_F(HttpDownLoaderTest, AListedFileThatWentMissingIsFetchedAgain) {

@@ -12,6 +12,7 @@
 #include "shell/download/HttpDownloadFileBlock.h"
 #include "support/EngineTest.h"
 #include "support/FrameWait.h"
+#include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -192,6 +193,63 @@ TEST_F(HttpDownloadTest, RemoveStopsATransferAtOnceAndKeepsThePartialFile) {
     EXPECT_FALSE(fs::exists(file->localPath));
     file->ClearTmp();
     EXPECT_FALSE(fs::exists(file->GetTmpPath(0)));
+}
+
+TEST_F(HttpDownloadTest, AsyncLoadWhileWaitingOrLoadingFetchesNothingAgain) {
+    const std::string bytes = RandomBytes(300000, 11);
+    auto file = Serve("twice.apk", bytes);
+    m_Cloud->SetFaults({.holdAfter = 100000});
+    file->AsyncLoad();
+    file->AsyncLoad();  // still waiting
+    ASSERT_TRUE(RunUntil([&] { return file->loadedSize >= 100000; }));
+    file->AsyncLoad();  // loading
+    m_Cloud->Release();
+    ASSERT_TRUE(RunUntil([&] { return m_Completed.size() == 1; }));
+    RunFrames(5);
+    EXPECT_EQ(m_Completed.size(), 1u);
+    EXPECT_EQ(ReadDownloaded(file->localPath), bytes);
+    std::size_t fileRequests = 0;
+    for (const auto& request : m_Cloud->Requests()) fileRequests += request.path == "/files/twice.apk";
+    EXPECT_EQ(fileRequests, 2u) << "one size probe and one transfer";
+    EXPECT_FLOAT_EQ(file->progress(), 1.0f);
+}
+
+TEST_F(HttpDownloadTest, AFailedPlainLoadLeavesTheTargetAsItWas) {
+    auto good = Serve("kept.apk", "the good file");
+    ASSERT_TRUE(good->Load());
+    m_Cloud->SetFaults({.errorStatus = 404});
+    EXPECT_FALSE(good->Load());
+    EXPECT_EQ(ReadDownloaded(good->localPath), "the good file") << "a 404 over a good file";
+    m_Cloud->SetFaults({.dropAfter = 4});
+    EXPECT_FALSE(good->Load());
+    EXPECT_EQ(ReadDownloaded(good->localPath), "the good file") << "a cut transfer";
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(good->localPath).parent_path()), {}), 1)
+        << "no temporary file is left";
+    m_Cloud->SetFaults({});
+    m_Served.Write("files/kept.apk", "the new file");
+    EXPECT_TRUE(good->Load());
+    EXPECT_EQ(ReadDownloaded(good->localPath), "the new file");
+}
+
+TEST_F(HttpDownloadTest, AReplyCompressedWithoutBeingAskedIsRefused) {
+    NimboTest::LocalHttpServer server;
+    server.server().Get("/packed.apk", [](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Content-Encoding", "gzip");
+        response.set_content(std::string("\x1f\x8b\x08\x00packed", 10), "application/octet-stream");
+    });
+    server.Start();
+    DownloadFile plain(server.Url("/packed.apk"), (m_Target.path() / "plain.apk").string());
+    EXPECT_FALSE(plain.Load());
+    EXPECT_TRUE(m_Log.Contains("the reply is compressed (gzip) without being asked"));
+    EXPECT_FALSE(fs::exists(plain.localPath));
+
+    auto queued = std::make_shared<DownloadFile>(server.Url("/packed.apk"), (m_Target.path() / "queued.apk").string());
+    queued->completeCallback = [this](std::shared_ptr<DownloadFile> done) { m_Completed.push_back(done); };
+    queued->AsyncLoad();
+    ASSERT_TRUE(RunUntil([&] { return queued->state == DownloadFile::StateType::Pause; }));
+    RunFrames(3);
+    EXPECT_TRUE(m_Completed.empty()) << "not reported finished";
+    EXPECT_FALSE(fs::exists(queued->localPath));
 }
 
 TEST_F(HttpDownloadTest, AFileWithoutACallbackStillEnds) {

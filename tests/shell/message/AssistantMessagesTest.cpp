@@ -180,6 +180,12 @@ TEST_F(AssistantMessagesTest, VolumeAndBrightnessReachTheDeviceWithinTheirRanges
         {R"({"event":"adjustBrightness","value":-900})", std::nullopt, {"setBrightness[10]"}},
         {R"({"event":"xmlyLogin","url":"https://x/auth"})", std::nullopt, {R"(jumpSkillOauthPage["https://x/auth"])"}},
         {R"({"event":"kugouLogin","url":"https://k/auth"})", std::nullopt, {R"(jumpSkillOauthPage["https://k/auth"])"}},
+        {R"({"event":"kugouLogin","url":"HTTP://k/a"})", std::nullopt, {R"(jumpSkillOauthPage["HTTP://k/a"])"}},
+        // Only web pages are opened.
+        {R"({"event":"kugouLogin","url":"file:///data/x"})", std::nullopt, {}},
+        {R"j({"event":"kugouLogin","url":"javascript:alert(1)"})j", std::nullopt, {}},
+        {R"({"event":"xmlyLogin","url":"intent://x#Intent;end"})", std::nullopt, {}},
+        {R"({"event":"xmlyLogin","url":""})", std::nullopt, {}},
     };
     for (const Case& c : cases) {
         m_Side.ChangeDevice([](Platform::AndroidDevice& device) {
@@ -248,6 +254,19 @@ TEST_F(AssistantMessagesTest, OpenAppTakesTheBusinessIdOfAPaidStoreApp) {
     EXPECT_EQ(TakeActions(), Strings{R"(openTmxApp["com.x.unknown",null])"}) << "neither cached nor saved";
     EXPECT_EQ(TakeAnalytics(), Strings{}) << "only a cached app is recorded";
     EXPECT_EQ(TakeEvents(), Strings{}) << "the pause event is an engine event";
+}
+
+TEST_F(AssistantMessagesTest, OpenAppWithAKeyThatIsNoPackageNameOpensNothing) {
+    NimboTest::LogCapture log;
+    m_CallsSeen = m_Side.Calls().size();
+    for (const std::string& key : {std::string("com.x;rm -rf"), std::string("../x"), std::string(""),
+                                   std::string("a..b"), std::string(300, 'a')}) {
+        Voice("SKILL_CONTROL_APP", R"({"controlType":"open_app","controlKey":")" + key + R"("})");
+        EXPECT_EQ(TakeActions(), Strings{}) << key;
+    }
+    EXPECT_TRUE(log.Contains("VoiceSkillControlApp: open_app for a package name of 300 characters that is not one"));
+    Voice("SKILL_CONTROL_APP", R"({"controlType":"open_app","controlKey":"com.x.next"})");
+    EXPECT_EQ(TakeActions(), Strings{R"(openTmxApp["com.x.next",null])"}) << "the next message still runs";
 }
 
 TEST_F(AssistantMessagesTest, OpenSceneRunsTheCommandOfTheScreensName) {
