@@ -22,11 +22,11 @@ namespace VadevFramework {
 // Every id keeps its listeners in registration order; Send calls each of them
 // at once, on the caller's thread, and returns when all have run. The walk
 // follows the list as it stands: a listener added during a send is called in
-// the same send, a removed one is not. Removed listeners are only marked dead
-// while a send of their id runs and are erased when the outermost such send
-// has finished, so the walk never touches a freed listener. Nothing is caught:
-// an exception from a listener leaves Send, and the listeners after it are not
-// called. An id's entry, once made, stays until OnCacheReset clears the map.
+// the same send, a removed one is not. Removed listeners are marked dead and
+// erased, once they are half the list, only when no send of their id runs,
+// so the walk never touches a freed listener; Register and UnRegister take
+// constant time. Nothing is caught: an exception from a listener leaves Send,
+// and the listeners after it are not called. An id's entry, once made, stays until OnCacheReset clears the map.
 //
 // The bus holds listeners by (object, method) and never owns their objects:
 // an owner unregisters before it goes away. Main thread only; no locks.
