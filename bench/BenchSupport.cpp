@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <ostream>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace {
 std::atomic<std::size_t> s_Allocations{0};
@@ -18,6 +22,25 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace NimboBench {
+namespace {
+
+// The --benchmark_color setting among the arguments (the library keeps its
+// own flags to itself); "auto" or none colours only a terminal.
+bool ColorFromArguments(int argc, char** argv) {
+    constexpr std::string_view kFlag = "--benchmark_color=";
+    std::string_view value = "auto";
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with(kFlag)) value = argument.substr(kFlag.size());
+    }
+    if (value == "false" || value == "no" || value == "0" || value == "off") return false;
+    if (value == "true" || value == "yes" || value == "1" || value == "on") return true;
+    return isatty(STDOUT_FILENO) != 0;
+}
+
+}  // namespace
+
+RatioReporter::RatioReporter(bool color) : ConsoleReporter(color ? OO_ColorTabular : OO_Tabular) {}
 
 std::size_t AllocationCount() { return s_Allocations.load(std::memory_order_relaxed); }
 
@@ -32,16 +55,20 @@ void RatioReporter::PrintRatios(const std::vector<std::pair<std::string, std::st
         auto m = m_NanosPerIteration.find(measured);
         auto b = m_NanosPerIteration.find(baseline);
         if (m == m_NanosPerIteration.end() || b == m_NanosPerIteration.end() || b->second <= 0) continue;
-        std::printf("ratio %s / %s = %.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
+        char value[32];
+        std::snprintf(value, sizeof value, "%.2f", m->second / b->second);
+        GetOutputStream() << "ratio " << measured << " / " << baseline << " = " << value << '\n';
     }
 }
 
 int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs) {
+    bool color = ColorFromArguments(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(color);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios(pairs);
+    reporter.GetOutputStream().flush();
     benchmark::Shutdown();
     return 0;
 }

@@ -15,10 +15,13 @@ std::size_t AllocationCount();
 
 // A console reporter that also remembers each benchmark's time per iteration,
 // so a run can print ratios against a baseline measured in the same run.
+// Colours follow --benchmark_color (true, false or auto: only on a terminal).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(bool color);
     void ReportRuns(const std::vector<Run>& runs) override;
-    // Prints "name / baseline = ratio" for each pair whose two halves ran.
+    // Prints "ratio name / baseline = value", one line each, for each pair
+    // whose two halves ran.
     void PrintRatios(const std::vector<std::pair<std::string, std::string>>& pairs) const;
 
 private:

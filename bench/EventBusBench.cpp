@@ -42,4 +42,20 @@ void BM_PlainLoopThreeCallbacks(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoopThreeCallbacks);
 
+// Registering and unregistering n listeners of one id, in the order screens
+// do (the first registered goes first): the cost per listener stays flat as n
+// grows (listener_time is per listener).
+void BM_BusRegisterUnRegister(benchmark::State& state) {
+    auto& bus = EventSystemManager::Instance();
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        for (auto& l : listeners) bus.Register(kKey, OnEvent::Bind<&Listener::OnEvent>(&l));
+        for (auto& l : listeners) bus.UnRegister(kKey, OnEvent::Bind<&Listener::OnEvent>(&l));
+    }
+    state.counters["listener_time"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BusRegisterUnRegister)->Arg(1)->Arg(1000);
+
 }  // namespace

@@ -26,5 +26,18 @@ function(nimbo_layer_tests name folder)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} nimbo_testsupport GTest::gtest GTest::gmock)
   nimbo_warnings(${name})
+  # Test units run briefly: in optimised trees they compile at -O1 (the code
+  # they test keeps its own level).
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# nimbo_precompiled(<header> <target>...): the first target builds the
+# precompiled header (a file of cmake/pch/) and the others reuse it; they must
+# be compiled alike (the same definitions and options).
+function(nimbo_precompiled header first)
+  target_precompile_headers(${first} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${header})
+  foreach(target IN LISTS ARGN)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  endforeach()
 endfunction()

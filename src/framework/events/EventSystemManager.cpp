@@ -20,7 +20,7 @@ EventSystemManager::~EventSystemManager() = default;
 
 bool EventSystemManager::RegisterId(int id, OnEvent fun) {
     ListenerWrap& wrap = m_AllListenerMap.FindOrAdd(id);
-    if (wrap.Find(fun) != wrap.m_EventList.end()) return false;
+    if (!wrap.m_Index.try_emplace(fun, wrap.m_EventList.size()).second) return false;
     wrap.m_EventList.push_back(fun);
     return true;
 }
@@ -29,14 +29,22 @@ void EventSystemManager::UnRegisterId(int id, OnEvent fun) {
     ListenerWrap* found = m_AllListenerMap.Find(id);
     if (!found) return;
     ListenerWrap& wrap = *found;
-    auto listener = wrap.Find(fun);
-    if (listener == wrap.m_EventList.end()) return;
-    if (wrap.m_SendDepth == 0) {
-        wrap.m_EventList.erase(listener);
-    } else {
-        *listener = kRemoved;
-        wrap.m_HasDead = true;
-    }
+    auto listener = wrap.m_Index.find(fun);
+    if (listener == wrap.m_Index.end()) return;
+    wrap.m_EventList[listener->second] = kRemoved;
+    wrap.m_Index.erase(listener);
+    ++wrap.m_DeadCount;
+    if (wrap.m_SendDepth == 0) ShedRemoved(wrap);
+}
+
+// Drops the removed listeners once they are at least half of the list (every
+// one of them when the list has no live listener left) and renumbers the
+// index: each removal pays for the shift of one live listener.
+void EventSystemManager::ShedRemoved(ListenerWrap& wrap) {
+    if (wrap.m_DeadCount * 2 < wrap.m_EventList.size()) return;
+    std::erase(wrap.m_EventList, kRemoved);
+    for (std::size_t i = 0; i < wrap.m_EventList.size(); ++i) wrap.m_Index[wrap.m_EventList[i]] = i;
+    wrap.m_DeadCount = 0;
 }
 
 void EventSystemManager::FinishOutermostSend(ListenerWrap& wrap) {
@@ -44,8 +52,7 @@ void EventSystemManager::FinishOutermostSend(ListenerWrap& wrap) {
         std::erase_if(m_RetiredWraps, [&wrap](const auto& retired) { return retired.get() == &wrap; });
         return;
     }
-    std::erase(wrap.m_EventList, kRemoved);
-    wrap.m_HasDead = false;
+    ShedRemoved(wrap);
 }
 
 void EventSystemManager::OnCacheReset() {

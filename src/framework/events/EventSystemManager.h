@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Value.h"
@@ -19,11 +22,11 @@ namespace VadevFramework {
 // Every id keeps its listeners in registration order; Send calls each of them
 // at once, on the caller's thread, and returns when all have run. The walk
 // follows the list as it stands: a listener added during a send is called in
-// the same send, a removed one is not. Removed listeners are only marked dead
-// while a send of their id runs and are erased when the outermost such send
-// has finished, so the walk never touches a freed listener. Nothing is caught:
-// an exception from a listener leaves Send, and the listeners after it are not
-// called. An id's entry, once made, stays until OnCacheReset clears the map.
+// the same send, a removed one is not. Removed listeners are marked dead and
+// erased, once they are half the list, only when no send of their id runs,
+// so the walk never touches a freed listener; Register and UnRegister take
+// constant time. Nothing is caught: an exception from a listener leaves Send,
+// and the listeners after it are not called. An id's entry, once made, stays until OnCacheReset clears the map.
 //
 // The bus holds listeners by (object, method) and never owns their objects:
 // an owner unregisters before it goes away. Main thread only; no locks.
@@ -77,6 +80,7 @@ private:
     void UnRegisterId(int id, OnEvent fun);
     bool SendId(int id, const Engine::ObjectArray& param);
     void FinishOutermostSend(ListenerWrap& wrap);
+    static void ShedRemoved(ListenerWrap& wrap);
 
     bool m_CacheFlag = false;
     FlatIntMap<ListenerWrap> m_AllListenerMap;
@@ -87,16 +91,24 @@ private:
 };
 
 // The listeners of one id in registration order, and the state of the sends
-// walking them. A listener removed during a send is left in place as the
-// do-nothing listener until the outermost send of the id has finished.
+// walking them. A removed listener is left in place as the do-nothing
+// listener and dropped from the index at once; the list sheds those when the
+// outermost send of the id has finished and they are at least half of it, so
+// registering and removing cost constant time (amortised) however many
+// listeners the id has.
 class EventSystemManager::ListenerWrap {
 public:
-    std::vector<OnEvent> m_EventList;
-    int m_SendDepth = 0;
-    bool m_HasDead = false;
-    bool m_Retired = false;
+    // By object alone: the listeners one object registers for one id are few.
+    struct ListenerHash {
+        std::size_t operator()(const OnEvent& fun) const noexcept { return std::hash<const void*>()(fun.Target()); }
+    };
 
-    auto Find(const OnEvent& fun) { return std::find(m_EventList.begin(), m_EventList.end(), fun); }
+    std::vector<OnEvent> m_EventList;
+    // Where each live listener stands in m_EventList.
+    std::unordered_map<OnEvent, std::size_t, ListenerHash> m_Index;
+    std::size_t m_DeadCount = 0;
+    int m_SendDepth = 0;
+    bool m_Retired = false;
 };
 
 // Counts one send of an id for as long as it runs, however it ends.
@@ -104,7 +116,8 @@ class EventSystemManager::SendScope {
 public:
     SendScope(EventSystemManager& bus, ListenerWrap& wrap) : m_Bus(bus), m_Wrap(wrap) { ++m_Wrap.m_SendDepth; }
     ~SendScope() {
-        if (--m_Wrap.m_SendDepth == 0 && (m_Wrap.m_HasDead || m_Wrap.m_Retired)) m_Bus.FinishOutermostSend(m_Wrap);
+        if (--m_Wrap.m_SendDepth == 0 && (m_Wrap.m_DeadCount > 0 || m_Wrap.m_Retired))
+            m_Bus.FinishOutermostSend(m_Wrap);
     }
     SendScope(const SendScope&) = delete;
     SendScope& operator=(const SendScope&) = delete;

@@ -219,5 +219,36 @@ TEST(EventSystemManager, ThrowingListenerEndsTheSendAndLeavesTheBusConsistent) {
     EXPECT_EQ(t.SendAndTakeCalls(), (Calls{"A"}));
 }
 
+// Removals in every position among many listeners, with the list shed of
+// removed ones between them: the rest keep their order, each removal takes
+// exactly its listener, and duplicates are still refused.
+TEST(EventSystemManager, ManyRemovalsKeepOrderAndIdentity) {
+    EventSystemManager bus;
+    Calls calls;
+    std::deque<Recorder> recorders;
+    for (int i = 0; i < 10; ++i) {
+        recorders.push_back({std::to_string(i), &calls, {}, {}});
+        bus.Register(kId, recorders.back().Listener());
+    }
+    auto sendAndTake = [&] {
+        calls.clear();
+        bus.Send(kId);
+        return calls;
+    };
+    for (int i : {1, 4, 0, 7, 8, 2}) bus.UnRegister(kId, recorders[static_cast<size_t>(i)].Listener());
+    EXPECT_EQ(sendAndTake(), (Calls{"3", "5", "6", "9"}));
+
+    EXPECT_FALSE(bus.Register(kId, recorders[6].Listener()));
+    EXPECT_TRUE(bus.Register(kId, recorders[4].Listener()));
+    bus.UnRegister(kId, recorders[9].Listener());
+    bus.UnRegister(kId, recorders[3].Listener());
+    EXPECT_EQ(sendAndTake(), (Calls{"5", "6", "4"}));
+
+    for (int i : {5, 6, 4}) bus.UnRegister(kId, recorders[static_cast<size_t>(i)].Listener());
+    EXPECT_EQ(sendAndTake(), Calls{});
+    EXPECT_TRUE(bus.Register(kId, recorders[9].Listener()));
+    EXPECT_EQ(sendAndTake(), (Calls{"9"}));
+}
+
 }  // namespace
 }  // namespace VadevFramework
