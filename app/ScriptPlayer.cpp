@@ -44,6 +44,11 @@ void Feed(const InputLine& input) {
 }  // namespace
 
 void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& giveUp) {
+    // In a run that waits for its input, what the Android side posted during
+    // the last frame (the answers to the shell's calls) reaches the shell
+    // before the next one, so the run repeats exactly however busy the
+    // machine is.
+    if (waitForInput) m_Side.WaitIdle();
     while (true) {
         if (!m_Pending) {
             std::optional<ScriptReader::Line> line = m_Reader->Next(waitForInput, giveUp);

@@ -33,7 +33,8 @@ public:
 
     // With `waitForInput`, waits for the next line when none has been read
     // yet, so that a run does not depend on how fast its input arrives, until
-    // `giveUp` says so.
+    // `giveUp` says so; it first waits for the Android side to hand over what
+    // it posted during the last frame.
     void DeliverDue(bool waitForInput, const std::function<bool()>& giveUp = {});
     void FrameRan() { ++m_FramesSinceDelivery; }
     bool Failed() const { return m_Failed; }

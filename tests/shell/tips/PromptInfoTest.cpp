@@ -16,10 +16,12 @@
 #include "framework/events/ids/ViewEventID.h"
 #include "framework/resources/ResManager.h"
 #include "framework/tables/TDLanguage.h"
+#include "framework/tables/TableModule.h"
 #include "platform/java/JavaCallRecord.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/navigation/BackLogic.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
+#include "support/FrameWait.h"
 #include "ui/hover/UIOnHoverTap.h"
 #include "ui/manager/UIManager.h"
 #include "ui/threedof/ThreeDofManager.h"
@@ -37,6 +39,8 @@ class PromptInfoTest : public NimboTest::AndroidShellTest {
 protected:
     void SetUp() override {
         AndroidShellTest::SetUp();
+        // Start-up's table read would replace the language table the cases set.
+        ASSERT_TRUE(NimboTest::RunFramesUntil([] { return VadevFramework::TableModule::ReadFinished(); }));
         VadevFramework::ResManager::Instance();
         VadevFramework::UISetting::SetDefaultAssetBundleLoader(nullptr);
         auto* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
