@@ -40,16 +40,16 @@ void GuideModule::ClearGuide() {
 
 void GuideModule::StartGuide() {
     Engine::Debug::Log("GuideModule.StartGuide: the tour has no guide track yet; the home key leaves it");
-    EventSystemManager::Instance().Register(AndroidEventID::HomeBtnDown, HomeListener());
+    m_Listeners.Register(AndroidEventID::HomeBtnDown, HomeListener());
     SetRay(false);
 }
 
-void GuideModule::Reset() { EventSystemManager::Instance().UnRegister(AndroidEventID::HomeBtnDown, HomeListener()); }
+void GuideModule::Reset() { m_Listeners.UnRegisterAll(); }
 
 void GuideModule::OnHomeBtnDown(int, const Engine::ObjectArray&) {
     try {
         Platform::SaveSystem::Instance().Save(kFinishGuideKey, 1);
-        EventSystemManager::Instance().UnRegister(AndroidEventID::HomeBtnDown, HomeListener());
+        m_Listeners.UnRegister(AndroidEventID::HomeBtnDown, HomeListener());
         SetRay(true);
         // Added during this home key's send, the shell's home listener runs
         // in the same send, after this one, and shows the home.

@@ -2,6 +2,8 @@
 
 #include "engine/base/Value.h"
 #include "framework/core/Singleton.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 
 namespace Nimbo {
 
@@ -31,6 +33,8 @@ public:
 private:
     friend class VadevFramework::Singleton<GuideModule>;
     GuideModule() = default;
+
+    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
 };
 
 }  // namespace Nimbo

@@ -38,8 +38,7 @@ public:
     // The names of the apps that have dock buttons of their own, and get no tile.
     static const std::vector<std::string>& DockAppNames();
 
-    // A presenter dropped without its view's destruction takes its voice
-    // words and its timer along (its bus listeners go with m_Listeners).
+    // Only for the voice words and the user-lock timer; bus listeners go with m_Listeners.
     ~DeskTopPresenter() override;
 
     void OnCreateCompleted() override;

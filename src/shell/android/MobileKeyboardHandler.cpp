@@ -1,6 +1,5 @@
 #include "shell/android/MobileKeyboardHandler.h"
 
-#include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/util/UniError.h"
 #include "shell/android/AndroidUtils.h"
@@ -9,12 +8,9 @@ namespace Nimbo {
 namespace {
 
 using VadevFramework::AndroidEventID;
-using VadevFramework::EventSystemManager;
 using VadevFramework::OnEvent;
 
 }  // namespace
-
-MobileKeyboardHandler::~MobileKeyboardHandler() { UnRegister(); }
 
 void MobileKeyboardHandler::ShowKeyboard(const std::string& msg, int index) {
     AndroidUtils::ShowKeyBoard(msg, index, true);
@@ -22,14 +18,14 @@ void MobileKeyboardHandler::ShowKeyboard(const std::string& msg, int index) {
 
 void MobileKeyboardHandler::Register(VadevFramework::KeyboardAction action) {
     m_Act = std::move(action);
-    EventSystemManager::Instance().Register(AndroidEventID::KeyBoardInput,
-                                            OnEvent::Bind<&MobileKeyboardHandler::OnReceiveKeyBoardMsg>(this));
+    m_Listeners.Register(AndroidEventID::KeyBoardInput,
+                         OnEvent::Bind<&MobileKeyboardHandler::OnReceiveKeyBoardMsg>(this));
 }
 
 void MobileKeyboardHandler::UnRegister() {
     m_Act = nullptr;
-    EventSystemManager::Instance().UnRegister(AndroidEventID::KeyBoardInput,
-                                              OnEvent::Bind<&MobileKeyboardHandler::OnReceiveKeyBoardMsg>(this));
+    m_Listeners.UnRegister(AndroidEventID::KeyBoardInput,
+                           OnEvent::Bind<&MobileKeyboardHandler::OnReceiveKeyBoardMsg>(this));
 }
 
 void MobileKeyboardHandler::OnReceiveKeyBoardMsg(int, const Engine::ObjectArray& param) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Value.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 #include "ui/keyboard/IKeyboardHandler.h"
 
 namespace Nimbo {
@@ -14,7 +16,6 @@ namespace Nimbo {
 class MobileKeyboardHandler : public VadevFramework::IKeyboardHandler {
 public:
     MobileKeyboardHandler() = default;
-    ~MobileKeyboardHandler() override;
     MobileKeyboardHandler(const MobileKeyboardHandler&) = delete;
     MobileKeyboardHandler& operator=(const MobileKeyboardHandler&) = delete;
 
@@ -27,6 +28,7 @@ private:
     void OnReceiveKeyBoardMsg(int key, const Engine::ObjectArray& param);
 
     VadevFramework::KeyboardAction m_Act;
+    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
 };
 
 }  // namespace Nimbo

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/EngineEventID.h"
 #include "shell/app/UIResSystem.h"
 #include "ui/manager/UIManager.h"
@@ -12,20 +11,17 @@ namespace Nimbo {
 namespace {
 
 using VadevFramework::EngineEventID;
-using VadevFramework::EventSystemManager;
 using VadevFramework::OnEvent;
 
 }  // namespace
 
 void UISystem::Initialize() {
     VadevFramework::UISetting::SetDefaultAssetBundleLoader(std::make_shared<UIResSystem>());
-    EventSystemManager::Instance().Register(EngineEventID::ON_APPLICATION_QUIT,
-                                            OnEvent::Bind<&UISystem::Release>(this));
+    m_Listeners.Register(EngineEventID::ON_APPLICATION_QUIT, OnEvent::Bind<&UISystem::Release>(this));
 }
 
 void UISystem::Release(int, const Engine::ObjectArray&) {
-    EventSystemManager::Instance().UnRegister(EngineEventID::ON_APPLICATION_QUIT,
-                                              OnEvent::Bind<&UISystem::Release>(this));
+    m_Listeners.UnRegister(EngineEventID::ON_APPLICATION_QUIT, OnEvent::Bind<&UISystem::Release>(this));
     VadevFramework::UIManager::Instance().QuitAll(VadevFramework::QuitOptions::None);
 }
 

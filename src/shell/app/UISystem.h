@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Value.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 
 namespace Nimbo {
 
@@ -13,6 +15,9 @@ class UISystem {
 public:
     void Initialize();
     void Release(int key, const Engine::ObjectArray& param);
+
+private:
+    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
 };
 
 }  // namespace Nimbo

@@ -12,14 +12,14 @@ void UIOnHoverTap::Subscribe() {
     TouchEventController& touch = TouchEventController::Instance();
     touch.OnSimpleTap.AddListener(Tap::Bind<&UIOnHoverTap::OnTap>(this));
     touch.OnTouchStart.AddListener(Tap::Bind<&UIOnHoverTap::OnTouchStart>(this));
-    EventSystemManager::Instance().Register(ViewEventID::JoyClick, OnEvent::Bind<&UIOnHoverTap::OnJoyClick>(this));
+    m_Listeners.Register(ViewEventID::JoyClick, OnEvent::Bind<&UIOnHoverTap::OnJoyClick>(this));
 }
 
 void UIOnHoverTap::Unsubscribe() {
     TouchEventController& touch = TouchEventController::Instance();
     touch.OnSimpleTap.RemoveListener(Tap::Bind<&UIOnHoverTap::OnTap>(this));
     touch.OnTouchStart.RemoveListener(Tap::Bind<&UIOnHoverTap::OnTouchStart>(this));
-    EventSystemManager::Instance().UnRegister(ViewEventID::JoyClick, OnEvent::Bind<&UIOnHoverTap::OnJoyClick>(this));
+    m_Listeners.UnRegister(ViewEventID::JoyClick, OnEvent::Bind<&UIOnHoverTap::OnJoyClick>(this));
 }
 
 void UIOnHoverTap::OnPointerEnter(Engine::PointerEventData& eventData) {

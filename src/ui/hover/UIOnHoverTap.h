@@ -5,6 +5,8 @@
 #include "engine/base/Value.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CallbackEvent.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 
 namespace VadevFramework {
 
@@ -51,6 +53,7 @@ private:
     Engine::CallbackEvent<> m_AddTapEvent;
     Action m_TouchStartEvent;
     int m_OldTapID = 0;
+    EventRegisterHelper m_Listeners{EventSystemManager::Instance()};
 };
 
 }  // namespace VadevFramework

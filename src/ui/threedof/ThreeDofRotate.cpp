@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "framework/events/EventFlag.h"
-#include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
@@ -87,7 +86,6 @@ void ThreeDofRotate::OnDestroy() {
 }
 
 void ThreeDofRotate::RegisterBus(bool registered) {
-    EventSystemManager& bus = EventSystemManager::Instance();
     struct Row {
         int id;
         OnEvent listener;
@@ -101,9 +99,9 @@ void ThreeDofRotate::RegisterBus(bool registered) {
     };
     for (Row& row : rows) {
         if (registered)
-            bus.Register(row.id, row.listener);
+            m_Listeners.Register(row.id, row.listener);
         else
-            bus.UnRegister(row.id, row.listener);
+            m_Listeners.UnRegister(row.id, row.listener);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 #include "ui/input/LaserBeam.h"
 #include "ui/threedof/SensorAngles.h"
 
@@ -71,6 +73,7 @@ private:
     bool isHover = false;
     glm::vec3 oldAcc{0.0f};
     SensorAngles m_Angles;
+    EventRegisterHelper m_Listeners{EventSystemManager::Instance()};
 };
 
 }  // namespace VadevFramework

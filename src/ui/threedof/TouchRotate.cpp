@@ -78,7 +78,6 @@ void TouchRotate::SubscribeTouch(bool subscribe) {
 }
 
 void TouchRotate::RegisterBus(bool registered) {
-    EventSystemManager& bus = EventSystemManager::Instance();
     struct Row {
         int id;
         OnEvent listener;
@@ -92,9 +91,9 @@ void TouchRotate::RegisterBus(bool registered) {
     };
     for (Row& row : rows) {
         if (registered)
-            bus.Register(row.id, row.listener);
+            m_Listeners.Register(row.id, row.listener);
         else
-            bus.UnRegister(row.id, row.listener);
+            m_Listeners.UnRegister(row.id, row.listener);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/rendering/Camera.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 #include "ui/input/LaserBeam.h"
 
 namespace VadevFramework {
@@ -104,6 +106,7 @@ private:
     int m_RayShowTimer = -1;
     float raySpeed = 1;
     Engine::Ref<Engine::GameObject> m_CanvasRoot;
+    EventRegisterHelper m_Listeners{EventSystemManager::Instance()};
 };
 
 }  // namespace VadevFramework

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/tween/Tweens.h"
-#include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "ui/input/TouchEventController.h"
 #include "ui/threedof/ThreeDofManager.h"
@@ -57,8 +56,7 @@ void SwipeList::RegisterGestures(bool registered) {
     for (auto* notice : {&touch.OnTouchUp, &touch.On2FingerSwipe, &touch.OnTouchUp2Fingers, &touch.OnTouchStart,
                          &touch.OnSwipe, &touch.OnTouchStart2Fingers})
         for (const Notice& callback : {start, swipe, end}) notice->RemoveListener(callback);
-    EventSystemManager& bus = EventSystemManager::Instance();
-    bus.UnRegister(ViewEventID::OnMoveEnd, OnEvent::Bind<&SwipeList::OnMoveEnd>(this));
+    m_Listeners.UnRegister(ViewEventID::OnMoveEnd, OnEvent::Bind<&SwipeList::OnMoveEnd>(this));
     if (!registered) return;
     if (ThreeDofManager::Instance().IsSpaceRayEnable()) {
         touch.OnTouchUp.AddListener(end);
@@ -69,19 +67,18 @@ void SwipeList::RegisterGestures(bool registered) {
         touch.OnTouchStart2Fingers.AddListener(start);
         touch.OnTouchUp2Fingers.AddListener(end);
     }
-    bus.Register(ViewEventID::OnMoveEnd, OnEvent::Bind<&SwipeList::OnMoveEnd>(this));
+    m_Listeners.Register(ViewEventID::OnMoveEnd, OnEvent::Bind<&SwipeList::OnMoveEnd>(this));
 }
 
 void SwipeList::RegisterEdges(bool registered) {
-    EventSystemManager& bus = EventSystemManager::Instance();
     OnEvent ceiling = OnEvent::Bind<&SwipeList::OnReachCeiling>(this);
     OnEvent floor = OnEvent::Bind<&SwipeList::OnReachFloor>(this);
     if (registered) {
-        bus.Register(ViewEventID::OnReachCeiling, ceiling);
-        bus.Register(ViewEventID::OnReachFloor, floor);
+        m_Listeners.Register(ViewEventID::OnReachCeiling, ceiling);
+        m_Listeners.Register(ViewEventID::OnReachFloor, floor);
     } else {
-        bus.UnRegister(ViewEventID::OnReachCeiling, ceiling);
-        bus.UnRegister(ViewEventID::OnReachFloor, floor);
+        m_Listeners.UnRegister(ViewEventID::OnReachCeiling, ceiling);
+        m_Listeners.UnRegister(ViewEventID::OnReachFloor, floor);
     }
 }
 

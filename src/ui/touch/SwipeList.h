@@ -8,6 +8,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "framework/events/EventRegisterHelper.h"
+#include "framework/events/EventSystemManager.h"
 
 namespace VadevFramework {
 
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<Engine::Tween> m_MoveTweener;
     float m_StartPosY = 0;
     bool isOn2FingerSwipe = false;
+    EventRegisterHelper m_Listeners{EventSystemManager::Instance()};
 };
 
 }  // namespace VadevFramework
