@@ -187,7 +187,21 @@ TEST_F(HostProcessTest, PlantedNamesInTheDataFolderAreNeitherFollowedNorWaitedOn
 }
 
 // Keys typed while no text field is selected do not pile up for later.
+// AddressSanitizer keeps freed memory resident in its quarantine, so the
+// host's resident size says nothing of what it still holds there.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NIMBO_TEST_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define NIMBO_TEST_UNDER_ASAN 1
+#endif
+
 TEST_F(HostProcessTest, TypedKeysNoFieldTakesDoNotPileUp) {
+#ifdef NIMBO_TEST_UNDER_ASAN
+    GTEST_SKIP() << "resident size is not measurable under AddressSanitizer";
+#endif
     NimboProcess nimbo(Args(), ErrorFile());
     ASSERT_TRUE(nimbo.ReadUntil(kStarted)) << Errors();
     const auto resident = [&] {
