@@ -14,7 +14,7 @@
 #include "shell/cloud/CloudEndpoints.h"
 #include "shell/cloud/StrDef.h"
 #include "shell/download/DownloadFile.h"
-#include "shell/tips/LanguageEnum.h"
+#include "shell/util/LanguageEnum.h"
 #include "shell/util/PackageName.h"
 
 namespace Nimbo {
