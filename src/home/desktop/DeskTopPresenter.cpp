@@ -29,8 +29,8 @@
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 #include "shell/services/IOfflineVoiceCommandLogic.h"
-#include "shell/tips/LanguageEnum.h"
 #include "shell/tips/ShowTipManager.h"
+#include "shell/util/LanguageEnum.h"
 #include "ui/manager/UIManager.h"
 #include "ui/threedof/ThreeDofManager.h"
 

@@ -11,7 +11,7 @@
 #include "framework/resources/ResManager.h"
 #include "home/desktop/AppListIconLogic.h"
 #include "home/desktop/DeskTopNode.h"
-#include "shell/tips/LanguageEnum.h"
+#include "shell/util/LanguageEnum.h"
 
 namespace Nimbo {
 namespace {

@@ -19,7 +19,16 @@ struct StreamState {
     bool headSent = false;
     bool endedByHead = false;
     bool refused = false;
+    bool stopped = false;
     std::string encodingRefused;
+
+    // Read at every piece of the reply and at curl's progress calls, so
+    // that a transfer stops at its next byte, or within about a second on
+    // a stalled link.
+    bool Stopped() {
+        if (stop && stop->load()) stopped = true;
+        return stopped;
+    }
 
     // False when the head handler ends the transfer, or the reply is
     // compressed without being asked to be: its bytes are not the resource's.
@@ -45,7 +54,7 @@ struct StreamState {
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         auto& state = *static_cast<StreamState*>(self);
         const size_t bytes = size * count;
-        if (!state.SendHead()) return CURL_WRITEFUNC_ERROR;
+        if (state.Stopped() || !state.SendHead()) return CURL_WRITEFUNC_ERROR;
         if (state.onData && !state.onData(data, bytes)) {
             state.refused = true;
             return CURL_WRITEFUNC_ERROR;
@@ -54,8 +63,7 @@ struct StreamState {
     }
 
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-        const auto* stop = static_cast<StreamState*>(self)->stop;
-        return stop && stop->load() ? 1 : 0;
+        return static_cast<StreamState*>(self)->Stopped() ? 1 : 0;
     }
 };
 
@@ -64,7 +72,7 @@ struct StreamState {
 HttpResponse HttpStream::Fetch(const HttpRequest& request, const HeadHandler& onHead, const DataHandler& onData,
                                const std::atomic<bool>* stop) {
     CurlRequestSetup::InitCurlOnce();
-    StreamState state{onHead, onData, stop, request.acceptCompressed, nullptr, {}, false, false, false, {}};
+    StreamState state{onHead, onData, stop, request.acceptCompressed, nullptr, {}, false, false, false, false, {}};
     HttpResponse failed;
     state.easy = curl_easy_init();
     if (!state.easy) {
@@ -83,15 +91,15 @@ HttpResponse HttpStream::Fetch(const HttpRequest& request, const HeadHandler& on
     curl_easy_setopt(state.easy, CURLOPT_NOPROGRESS, 0L);
 
     const CURLcode result = curl_easy_perform(state.easy);
-    if (result == CURLE_OK) state.SendHead();  // an empty body
+    if (result == CURLE_OK && !state.Stopped()) state.SendHead();  // an empty body
     HttpResponse reply = std::move(state.head);
     curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &reply.status);
-    if (!state.encodingRefused.empty()) {
+    if (state.stopped) {
+        reply.error = "stopped";
+    } else if (!state.encodingRefused.empty()) {
         reply.error = state.encodingRefused;
     } else if (result != CURLE_OK && !state.endedByHead) {
-        if (result == CURLE_ABORTED_BY_CALLBACK)
-            reply.error = "stopped";
-        else if (state.refused)
+        if (state.refused)
             reply.error = "write refused";
         else
             reply.error = errorText[0] ? errorText : curl_easy_strerror(result);

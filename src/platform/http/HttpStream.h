@@ -18,7 +18,8 @@ namespace Platform {
 // the transfer there, which is no failure (a size probe reads the headers
 // only). `onData` gets each piece of the body in order; false ends the
 // transfer as failed ("write refused"). When `stop` turns true the transfer
-// ends within about a second as failed ("stopped"). A reply compressed
+// ends as failed ("stopped") before the next piece of the reply reaches a
+// handler, or within about a second on a stalled link. A reply compressed
 // (Content-Encoding) although the request did not ask for compression fails
 // before `onHead`: its bytes are not the resource's. The returned reply has
 // no body; its `error` is empty when the transfer ran to its end or `onHead`

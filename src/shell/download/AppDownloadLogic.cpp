@@ -7,13 +7,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "framework/tables/TDLanguage.h"
+#include "framework/tables/TableModule.h"
 #include "framework/util/MD5.h"
 #include "platform/save/SaveSystem.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/cloud/CloudEndpoints.h"
 #include "shell/cloud/StrDef.h"
 #include "shell/download/DownloadFile.h"
+#include "shell/util/LanguageEnum.h"
 #include "shell/util/PackageName.h"
 
 namespace Nimbo {
@@ -36,7 +37,14 @@ const VadevFramework::NetworkModule::AppPackageInfo* FirstPackage(
 void AppDownloadLogic::Initialized() {
     if (Platform::JavaString channel = AndroidUtils::GetBuildChannel()) BuildChannel = *channel;
     downloadFileList = Platform::SaveSystem::Instance().Load<std::vector<std::string>>(kSaveKey, {}, kSaveFile);
-    const std::string languageType = VadevFramework::TDLanguageTable::Get("LanguageEnum") != "0" ? "us" : "cn";
+    // The language comes from the language table: ask only once it is read.
+    VadevFramework::TableModule::AddReadFinished([generation = ++restoreGeneration] {
+        if (generation == restoreGeneration) RestorePending();
+    });
+}
+
+void AppDownloadLogic::RestorePending() {
+    const std::string languageType = LanguageEnum::Value() != 0 ? "us" : "cn";
     for (const std::string& appid : std::vector<std::string>(downloadFileList)) {
         GetAppInfoData(
             appid, languageType,
@@ -175,6 +183,7 @@ void AppDownloadLogic::Reset() {
     DownLoadFileDic.clear();
     AppInfoDataDic.clear();
     downloadFileList.clear();
+    ++restoreGeneration;
 }
 
 }  // namespace Nimbo

@@ -29,8 +29,11 @@ public:
     static inline std::map<std::string, std::shared_ptr<DownloadFile>> DownLoadFileDic;
     static inline std::map<std::string, VadevFramework::NetworkModule::AppInfoData> AppInfoDataDic;
 
-    // Start-up: reads the build channel and the pending app ids, and asks
-    // the store for the record of each. An id is dropped for good only when
+    // Start-up: reads the build channel and the pending app ids and, once
+    // the configuration tables are read (the language of the query is the
+    // language table's "LanguageEnum", a value that is no integer counting
+    // as Chinese), asks the store for the record of each. Only the last
+    // call's query goes out. An id is dropped for good only when
     // the store answers that it has no such app (no record, or 404); a
     // failed transfer keeps it for the next start.
     static void Initialized();
@@ -73,12 +76,16 @@ public:
     static void Reset();
 
 private:
+    static void RestorePending();
     static void SaveList();
     static const std::pair<const std::string, VadevFramework::NetworkModule::AppInfoData>* FindByPackage(
         const std::string& packageName);
 
     static inline std::vector<std::string> downloadFileList;
     static inline VadevFramework::NetworkModule::QueryAppInfoTask task;
+    // Counts the start-ups (and resets): a restore waiting for the tables
+    // from an earlier one asks nothing.
+    static inline int restoreGeneration = 0;
 };
 
 }  // namespace Nimbo

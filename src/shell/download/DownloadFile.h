@@ -22,9 +22,11 @@ class HttpDownloadFileBlock;
 // Threads: the caller's calls (AsyncLoad, AsyncPause, AsyncRemove, ClearTmp,
 // progress) are main-thread calls; the downloader's size-probe and load
 // threads run GetSize, Cut, the blocks' loads and MergeFile. Sizes and the
-// state are atomic, so that any thread may read them; blockList is touched by
-// one thread at a time (the downloader stops a thread before it takes a file
-// away from it).
+// state are atomic, so that any thread may read them. The downloader's
+// thread that works on the file (probing and cutting it, or loading a block)
+// holds its work lock, so a file queued again after a pause or removal waits
+// there until the stopping load of it has ended; blockList and the partial
+// files are thus touched by one thread at a time.
 class DownloadFile : public std::enable_shared_from_this<DownloadFile> {
 public:
     enum class StateType { None = 0, Pause = 1, Wait = 2, Loading = 3, End = 4 };
@@ -83,9 +85,14 @@ public:
     // Adds to or takes from the loaded count (load thread).
     void AddLoaded(std::int64_t bytes);
 
+    // Held by the downloader's thread over its work on the file.
+    [[nodiscard]] std::unique_lock<std::mutex> LockWork() { return std::unique_lock(m_WorkLock); }
+
 private:
     // Whether every block is complete.
     bool AllBlocksComplete() const;
+
+    std::mutex m_WorkLock;
 };
 
 }  // namespace Nimbo

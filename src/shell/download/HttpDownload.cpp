@@ -1,6 +1,7 @@
 #include "shell/download/HttpDownload.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -69,7 +70,7 @@ HttpDownload& HttpDownload::Install() {
 }
 
 HttpDownload::HttpDownload() {
-    auto first = std::make_unique<LoadThread>();
+    auto first = std::make_shared<LoadThread>();
     first->id = 0;
     loadThreadList.push_back(std::move(first));
     std::lock_guard guard(s_HostLock);
@@ -124,13 +125,22 @@ void HttpDownload::AddFile(const std::shared_ptr<DownloadFile>& file) {
 }
 
 void HttpDownload::RemoveFile(const std::shared_ptr<DownloadFile>& file) {
-    if (loadSizeThread.WorksOn(file)) ExitWorker(loadSizeThread);
-    Erase(m_WaitFileLock, waitFileList, file);
+    bool cutting = false;
+    {
+        std::lock_guard guard(m_WaitFileLock);
+        cutting = loadSizeThread->WorksOn(file);
+        if (cutting) LetGo(loadSizeThread);
+        std::erase(waitFileList, file);
+    }
     Erase(m_LoadSizeFileLock, loadSizeFileList, file);
-    for (const auto& block : file->blockList) {
-        for (auto& thread : loadThreadList)
-            if (thread->WorksOn(block)) ExitWorker(*thread);
-        Erase(m_WaitBlockLock, waitBlockList, block);
+    // While being cut the file has no blocks queued, and its list is the size thread's.
+    if (!cutting) {
+        std::lock_guard guard(m_WaitBlockLock);
+        for (const auto& block : file->blockList) {
+            for (auto& thread : loadThreadList)
+                if (thread->WorksOn(block)) LetGo(thread);
+            std::erase(waitBlockList, block);
+        }
     }
     StartSizeThread();
     StartLoadThreads();
@@ -141,7 +151,7 @@ void HttpDownload::StartSizeThread() {
         std::lock_guard guard(m_WaitFileLock);
         if (waitFileList.empty()) return;
     }
-    StartWorker(loadSizeThread, [this] { LoadSizeLoop(); });
+    StartWorker(loadSizeThread, [this](LoadSizeThread& worker) { LoadSizeLoop(worker); });
 }
 
 void HttpDownload::StartLoadThreads() {
@@ -149,88 +159,114 @@ void HttpDownload::StartLoadThreads() {
         std::lock_guard guard(m_WaitBlockLock);
         if (waitBlockList.empty()) return;
     }
-    for (auto& thread : loadThreadList) StartWorker(*thread, [this, worker = thread.get()] { LoadLoop(*worker); });
+    for (auto& thread : loadThreadList) StartWorker(thread, [this](LoadThread& worker) { LoadLoop(worker); });
 }
 
-template <class Item, class Loop>
-void HttpDownload::StartWorker(Worker<Item>& worker, Loop loop) {
-    if (worker.state == ThreadState::Runing) return;
-    ExitWorker(worker);
-    worker.state = ThreadState::Runing;
-    worker.isExit = false;
-    worker.thread = std::thread(std::move(loop));
+template <class W, class Loop>
+void HttpDownload::StartWorker(std::shared_ptr<W>& worker, Loop loop) {
+    if (worker->state == ThreadState::Runing) return;
+    // A thread that ended by itself may still be on its way out.
+    if (worker->thread.joinable()) LetGo(worker);
+    worker->state = ThreadState::Runing;
+    worker->thread = std::thread([worker = worker, loop = std::move(loop)] {
+        loop(*worker);
+        worker->ended = true;
+    });
 }
 
-template <class Item>
-void HttpDownload::ExitWorker(Worker<Item>& worker) {
-    worker.isExit = true;  // also stops the transfer in flight
-    if (worker.thread.joinable()) worker.thread.join();
-    {
-        std::lock_guard guard(worker.itemLock);
-        worker.item.reset();
-    }
-    worker.state = ThreadState::End;
+template <class W>
+void HttpDownload::LetGo(std::shared_ptr<W>& worker) {
+    worker->isExit = true;  // also stops the transfer in flight
+    auto fresh = std::make_shared<W>();
+    if constexpr (std::is_same_v<W, LoadThread>) fresh->id = worker->id;
+    if (worker->thread.joinable()) m_StoppingThreads.push_back(worker);
+    worker = std::move(fresh);
+}
+
+void HttpDownload::JoinEndedThreads() {
+    std::erase_if(m_StoppingThreads, [](const std::shared_ptr<WorkerThread>& worker) {
+        if (!worker->ended) return false;
+        worker->thread.join();  // its work is over: this only collects it
+        return true;
+    });
 }
 
 void HttpDownload::ExitAllThread() {
-    ExitWorker(loadSizeThread);
-    for (auto& thread : loadThreadList) ExitWorker(*thread);
+    {
+        std::lock_guard guard(m_WaitFileLock);
+        LetGo(loadSizeThread);
+    }
+    {
+        std::lock_guard guard(m_WaitBlockLock);
+        for (auto& thread : loadThreadList) LetGo(thread);
+    }
+    for (const auto& worker : m_StoppingThreads) worker->thread.join();
+    m_StoppingThreads.clear();
 }
 
-void HttpDownload::LoadSizeLoop() {
-    while (!loadSizeThread.isExit) {
+void HttpDownload::LoadSizeLoop(LoadSizeThread& worker) {
+    for (;;) {
         std::shared_ptr<DownloadFile> file;
         {
             std::lock_guard guard(m_WaitFileLock);
+            if (worker.isExit) return;
             if (waitFileList.empty()) {
-                loadSizeThread.state = ThreadState::End;
+                worker.state = ThreadState::End;
                 return;
             }
             file = waitFileList.front();
             waitFileList.erase(waitFileList.begin());
+            std::lock_guard item(worker.itemLock);
+            worker.item = file;
         }
         {
-            std::lock_guard guard(loadSizeThread.itemLock);
-            loadSizeThread.item = file;
+            // A stopping load of the same file ends before it is probed and cut again.
+            const auto work = file->LockWork();
+            if (!worker.isExit && file->size <= 0) file->GetSize(&worker.isExit);
+            if (worker.isExit) return;  // taken out: Remove forgets it
+            file->Cut();
         }
-        if (file->size <= 0) file->GetSize(&loadSizeThread.isExit);
-        if (loadSizeThread.isExit) return;  // taken out while probing: Remove forgets it
-        file->Cut();
         {
             std::lock_guard guard(m_LoadSizeFileLock);
+            if (worker.isExit) return;
             loadSizeFileList.push_back(file);
         }
-        std::lock_guard guard(loadSizeThread.itemLock);
-        loadSizeThread.item.reset();
+        std::lock_guard guard(worker.itemLock);
+        worker.item.reset();
     }
 }
 
-void HttpDownload::LoadLoop(LoadThread& thread) {
-    while (!thread.isExit) {
+void HttpDownload::LoadLoop(LoadThread& worker) {
+    for (;;) {
         std::shared_ptr<HttpDownloadFileBlock> block;
         {
             std::lock_guard guard(m_WaitBlockLock);
+            if (worker.isExit) return;
             if (waitBlockList.empty()) {
-                thread.state = ThreadState::End;
+                worker.state = ThreadState::End;
                 return;
             }
             block = waitBlockList.front();
             waitBlockList.erase(waitBlockList.begin());
+            std::lock_guard item(worker.itemLock);
+            worker.item = block;
         }
-        {
-            std::lock_guard guard(thread.itemLock);
-            thread.item = block;
+        // The file lives as long as this load, also once taken out.
+        if (const std::shared_ptr<DownloadFile> file = block->Owner()) {
+            const auto work = file->LockWork();
+            if (!block->Load(worker.isExit) && !worker.isExit) {
+                // A failed transfer: the file waits, paused, for a resume from its partial file.
+                DownloadFile::StateType loading = DownloadFile::StateType::Loading;
+                file->state.compare_exchange_strong(loading, DownloadFile::StateType::Pause);
+            }
         }
-        if (!block->Load(thread.isExit) && !thread.isExit) {
-            // A failed transfer: the file waits, paused, for a resume from its partial file.
-            block->downloadFile.state = DownloadFile::StateType::Pause;
-        }
-        std::lock_guard guard(thread.itemLock);
-        thread.item.reset();
+        std::lock_guard guard(worker.itemLock);
+        worker.item.reset();
     }
 }
 
 void HttpDownload::Update() {
+    JoinEndedThreads();
     while (std::shared_ptr<DownloadFile> file = TakeFirst(m_LoadSizeFileLock, loadSizeFileList)) {
         {
             std::lock_guard guard(m_WaitBlockLock);

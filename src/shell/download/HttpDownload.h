@@ -23,12 +23,18 @@ class HttpDownloadFileBlock;
 // where Update calls their completions.
 //
 // Each list has its own lock, held only for one look, take, add or remove,
-// and never together with another. A worker thread ends by itself when its
-// list is empty and is started again by the next queueing; the decision to
-// end is taken under the list's lock, so a queueing never finds a thread
-// that is about to end marked as running. Taking a file out (Remove) stops
-// the thread working on it and waits for it; the partial files stay. At quit
-// every thread is stopped. Add, Remove and Exit are main-thread calls.
+// and never together with another list's; a worker's item lock is taken
+// inside its list's lock, so that a file is always either in a list or a
+// worker's item. A worker thread ends by itself when its list is empty and
+// is started again by the next queueing; the decision to end is taken under
+// the list's lock, so a queueing never finds a thread that is about to end
+// marked as running. Taking a file out (Remove) never waits for a thread:
+// the thread working on it is told to stop and let go (it keeps its worker
+// state and the file alive, and changes no list again), a fresh thread takes
+// its slot for the rest of the queue, and Update joins the let-go threads
+// once they have ended; the partial files stay, and the file queued again
+// waits on its work lock (DownloadFile) until the stopping load has ended. At quit every thread is
+// stopped and joined. Add, Remove and Exit are main-thread calls.
 class HttpDownload : public Engine::MonoBehaviour {
 public:
     static constexpr int ProcessorCount = 1;
@@ -57,13 +63,16 @@ public:
 private:
     enum class ThreadState { WaitStart = 0, Runing = 1, End = 2 };
 
-    // A worker thread: its state, stop flag and current item; Start and Exit
-    // are main-thread calls.
-    template <class Item>
-    struct Worker {
+    // What a worker thread shares with the host; the thread holds it too, so
+    // that a thread let go keeps it. `thread` is the main thread's.
+    struct WorkerThread {
         std::atomic<ThreadState> state{ThreadState::WaitStart};
         std::atomic<bool> isExit{false};
+        std::atomic<bool> ended{false};
         std::thread thread;
+    };
+    template <class Item>
+    struct Worker : WorkerThread {
         mutable std::mutex itemLock;
         std::shared_ptr<Item> item;
 
@@ -82,13 +91,17 @@ private:
     void RemoveFile(const std::shared_ptr<DownloadFile>& file);
     void StartSizeThread();
     void StartLoadThreads();
-    template <class Item, class Loop>
-    void StartWorker(Worker<Item>& worker, Loop loop);
-    template <class Item>
-    void ExitWorker(Worker<Item>& worker);
+    template <class W, class Loop>
+    void StartWorker(std::shared_ptr<W>& worker, Loop loop);
+    // Tells the worker's thread to stop and puts a fresh worker in its slot;
+    // the thread is joined once it has ended. Under the worker's list lock
+    // when the thread may still take from the list.
+    template <class W>
+    void LetGo(std::shared_ptr<W>& worker);
+    void JoinEndedThreads();
     void ExitAllThread();
-    void LoadSizeLoop();
-    void LoadLoop(LoadThread& thread);
+    void LoadSizeLoop(LoadSizeThread& worker);
+    void LoadLoop(LoadThread& worker);
 
     static inline Engine::Ref<HttpDownload> _install;
     // The host as worker threads reach it (AddLoaded), under its own lock.
@@ -103,8 +116,10 @@ private:
     std::vector<std::shared_ptr<DownloadFile>> loadedFileList;
     std::mutex m_WaitBlockLock;
     std::vector<std::shared_ptr<HttpDownloadFileBlock>> waitBlockList;
-    LoadSizeThread loadSizeThread;
-    std::vector<std::unique_ptr<LoadThread>> loadThreadList;
+    std::shared_ptr<LoadSizeThread> loadSizeThread = std::make_shared<LoadSizeThread>();
+    std::vector<std::shared_ptr<LoadThread>> loadThreadList;
+    // Threads let go of, until they have ended and are joined (main thread).
+    std::vector<std::shared_ptr<WorkerThread>> m_StoppingThreads;
 };
 
 }  // namespace Nimbo

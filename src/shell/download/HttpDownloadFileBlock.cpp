@@ -13,7 +13,12 @@ namespace fs = std::filesystem;
 
 HttpDownloadFileBlock::HttpDownloadFileBlock(DownloadFile& file, std::string path, std::int64_t first,
                                              std::int64_t last, std::int64_t loaded)
-    : downloadFile(file), tmpPath(std::move(path)), begin(first), end(last), loadedSize(loaded) {}
+    : downloadFile(file),
+      tmpPath(std::move(path)),
+      begin(first),
+      end(last),
+      loadedSize(loaded),
+      m_Owner(file.weak_from_this()) {}
 
 bool HttpDownloadFileBlock::IsComplete() const { return _isComplete || (end > 0 && begin + loadedSize > end); }
 
@@ -26,7 +31,10 @@ float HttpDownloadFileBlock::progress() const {
 bool HttpDownloadFileBlock::Load(const std::atomic<bool>& stop) {
     _isComplete = false;
     if (!IsComplete()) {
-        downloadFile.state = DownloadFile::StateType::Loading;
+        DownloadFile::StateType waiting = DownloadFile::StateType::Wait;
+        if (!downloadFile.state.compare_exchange_strong(waiting, DownloadFile::StateType::Loading) &&
+            waiting != DownloadFile::StateType::Loading)
+            return false;  // paused or removed meanwhile
         // The last bytes on disk may have been cut short when the transfer
         // stopped: fetch them again, and count them again only when they arrive.
         const std::int64_t back = std::min<std::int64_t>(loadedSize, BufferOffset);

@@ -17,7 +17,8 @@ class DownloadFile;
 // Anything else, or a transfer that fails, is an error: the block stays
 // incomplete, its partial file stays for a later resume, and nothing is
 // merged. `end` is 0 or less while the file's size is not known (then the
-// whole file is fetched without a range).
+// whole file is fetched without a range). A block only loads while its file
+// waits or loads: one taken out before its load began fetches nothing.
 class HttpDownloadFileBlock {
 public:
     static constexpr std::int32_t BufferOffset = 10240;
@@ -30,6 +31,9 @@ public:
     const std::int64_t begin;
     const std::int64_t end;  // inclusive
     std::atomic<std::int64_t> loadedSize;
+
+    // The file, while it lives (the load thread holds it over a load).
+    std::shared_ptr<DownloadFile> Owner() const { return m_Owner.lock(); }
 
     bool IsComplete() const;
     float progress() const;
@@ -44,6 +48,7 @@ private:
     bool Transfer(const std::atomic<bool>& stop);
 
     std::atomic<bool> _isComplete{false};
+    const std::weak_ptr<DownloadFile> m_Owner;
 };
 
 }  // namespace Nimbo

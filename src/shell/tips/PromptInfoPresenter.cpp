@@ -6,7 +6,7 @@
 #include "shell/android/AndroidUtils.h"
 #include "shell/navigation/BackLogic.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
-#include "shell/tips/LanguageEnum.h"
+#include "shell/util/LanguageEnum.h"
 #include "ui/manager/UIManager.h"
 #include "ui/threedof/ThreeDofManager.h"
 #include "ui/widgets/CanvasGroupExtends.h"

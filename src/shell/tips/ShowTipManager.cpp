@@ -9,7 +9,7 @@
 #include "shell/download/AppDownloadLogic.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
-#include "shell/tips/LanguageEnum.h"
+#include "shell/util/LanguageEnum.h"
 #include "ui/manager/UIManager.h"
 
 namespace Nimbo {

@@ -204,6 +204,8 @@ TEST_F(AppEntryStagesTest, PendingDownloadsAreAskedOfTheEnvironmentsCloud) {
 
 TEST_F(AppEntryStagesTest, TheQuitQuitsEveryViewOnceAndEndsTheListening) {
     Start();
+    VadevFramework::UIManager::Instance().ResetDic();  // views an earlier test left open
+    VadevFramework::UIManager::Instance().ResetStack();
     VadevFramework::RegisterRecordingViews<24>();
     VadevFramework::RecordingViewBase::Reset();
     VadevFramework::UIManager::Instance().Enter(24);

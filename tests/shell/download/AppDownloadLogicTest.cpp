@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/PlayerPrefs.h"
+#include "framework/tables/I18Manager.h"
+#include "framework/tables/TableModule.h"
 #include "platform/cloud/LocalCloud.h"
 #include "platform/save/SaveSystem.h"
 #include "shell/android/AndroidShellFixture.h"
@@ -39,6 +42,7 @@ protected:
         // Start-up reads the pending downloads: from this test's folder.
         Engine::Application::SetPersistentDataPath((m_Data.path() / "Android" / "data" / "x" / "files").string());
         fs::create_directories(Engine::Application::persistentDataPath());
+        VadevFramework::TableModule::Reset();  // the tables this test's start-up reads
         NimboTest::AndroidShellTest::SetUp();
         m_Cloud = std::make_unique<Platform::LocalCloud>(m_CloudData.path().string());
         ASSERT_TRUE(m_Cloud->Start());
@@ -47,6 +51,7 @@ protected:
     }
     void TearDown() override {
         AppDownloadLogic::Reset();
+        VadevFramework::TableModule::Reset();
         CloudEndpoints::Install({});
         VadevFramework::NetworkModule::NetworkUtility::SetMode(VadevFramework::NetworkModule::NetworkMode::Release);
         NimboTest::AndroidShellTest::TearDown();
@@ -59,6 +64,16 @@ protected:
     static std::vector<std::string> SavedList() {
         return Platform::SaveSystem::Instance().Load<std::vector<std::string>>(
             AppDownloadLogic::kSaveKey, {"nothing saved"}, AppDownloadLogic::kSaveFile);
+    }
+    static std::size_t StoreQueries(const Platform::LocalCloud& cloud) {
+        std::size_t asked = 0;
+        for (const auto& request : cloud.Requests())
+            asked += request.path.find("previewStoreAppInfo/") != std::string::npos;
+        return asked;
+    }
+    // Lets the read of the tables that start-up began come to its end.
+    static void FinishTableRead() {
+        ASSERT_TRUE(NimboTest::RunFramesUntil([] { return VadevFramework::TableModule::ReadFinished(); }));
     }
     fs::path SaveFilePath() const {
         return fs::path(Engine::Application::persistentDataPath()) / AppDownloadLogic::kSaveFile;
@@ -162,15 +177,13 @@ TEST_F(AppDownloadLogicTest, StartUpRestoresRecordsAndDropsOnlyAppsTheStoreDoesN
                                           AppDownloadLogic::kSaveFile);
     AppDownloadLogic::Initialized();
     EXPECT_EQ(AppDownloadLogic::BuildChannel, "google");
+    FinishTableRead();
     ASSERT_TRUE(NimboTest::RunFramesUntil([] { return AppDownloadLogic::SaveDownloadFileList().size() == 1; }));
     ASSERT_TRUE(NimboTest::RunFramesUntil([] { return !AppDownloadLogic::AppInfoDataDic.empty(); }));
     EXPECT_EQ(SavedList(), std::vector<std::string>{"1"}) << "the store has no app 2";
     EXPECT_EQ(AppDownloadLogic::GetAppName("com.one"), "One");
     EXPECT_EQ(AppDownloadLogic::GetLocalPath("com.one"), (m_Data.path() / "").string() + "Download/com.one_3.apk");
-    std::size_t asked = 0;
-    for (const auto& request : m_Cloud->Requests())
-        asked += request.path.find("previewStoreAppInfo/") != std::string::npos;
-    EXPECT_EQ(asked, 2u) << "one query per pending id";
+    EXPECT_EQ(StoreQueries(*m_Cloud), 2u) << "one query per pending id";
     EXPECT_NE(m_Cloud->Requests().at(0).path.find("/us"), std::string::npos) << "English texts ask for \"us\"";
 }
 
@@ -182,6 +195,7 @@ TEST_F(AppDownloadLogicTest, A404OfAMalformedAddressKeepsThePendingIds) {
     CloudEndpoints::Install(endpoints);
     VadevFramework::NetworkModule::NetworkUtility::SetMode(VadevFramework::NetworkModule::NetworkMode::Release);
     AppDownloadLogic::Initialized();
+    FinishTableRead();
     ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Log.Contains("## Network Log ## Url:"); }));
     RunFrames(2);
     EXPECT_NE(m_Cloud->Requests().at(0).path.find("/arout/"), std::string::npos);
@@ -193,10 +207,35 @@ TEST_F(AppDownloadLogicTest, AFailedTransferAtStartUpKeepsThePendingIds) {
                                           AppDownloadLogic::kSaveFile);
     UseCloud("http://127.0.0.1:1");
     AppDownloadLogic::Initialized();
+    FinishTableRead();
     ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return m_Log.Count("## Network Error##") == 2; }));
     RunFrames(2);
     EXPECT_EQ(SavedList(), (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(AppDownloadLogic::AppInfoDataDic.empty());
+}
+
+TEST_F(AppDownloadLogicTest, ASavedChineseLanguageAsksInChineseWhenTheTablesAreReadAfterStartUp) {
+    using VadevFramework::I18Manager;
+    FinishTableRead();  // the English tables of the fixture's start-up
+    const std::string previousPrefix = I18Manager::Instance().LangugePrefix();
+    Engine::PlayerPrefs::SetInt(I18Manager::LAN_KEY, static_cast<int>(Engine::SystemLanguage::ChineseSimplified));
+    I18Manager::Instance().Initialized();
+    VadevFramework::TableModule::Reset();  // a start-up whose tables are still being read
+    m_CloudData.Write("store/1.json", R"({"appId":"1","appName":"One",
+        "appPackageList":[{"appPackagePath":"com.one","appPackageVersionCode":3}]})");
+    Platform::SaveSystem::Instance().Save(AppDownloadLogic::kSaveKey, std::vector<std::string>{"1"},
+                                          AppDownloadLogic::kSaveFile);
+    AppDownloadLogic::Initialized();
+    AppDownloadLogic::Initialized();  // a second start-up asks once too
+    RunFrames(3);
+    EXPECT_EQ(StoreQueries(*m_Cloud), 0u) << "nothing is asked before the tables are read";
+
+    VadevFramework::TableModule::Initialized();
+    FinishTableRead();
+    ASSERT_TRUE(NimboTest::RunFramesUntil([] { return !AppDownloadLogic::AppInfoDataDic.empty(); }));
+    EXPECT_EQ(StoreQueries(*m_Cloud), 1u);
+    EXPECT_TRUE(m_Cloud->Requests().back().path.ends_with("/1/cn")) << m_Cloud->Requests().back().path;
+    I18Manager::Instance().SetLang(previousPrefix);
 }
 
 }  // namespace

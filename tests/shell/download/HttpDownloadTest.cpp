@@ -178,21 +178,50 @@ TEST_F(HttpDownloadTest, FailedTransfersMergeNothingAndALaterResumeCompletes) {
     EXPECT_EQ(ReadDownloaded(file->localPath), bytes);
 }
 
-TEST_F(HttpDownloadTest, RemoveStopsATransferAtOnceAndKeepsThePartialFile) {
+TEST_F(HttpDownloadTest, RemoveReturnsWhileTheTransferIsHeldAndTheRemovedLoadWritesNothingMore) {
     const std::string bytes = RandomBytes(500000, 7);
     auto file = Serve("remove.apk", bytes);
+    auto next = Serve("next.apk", RandomBytes(50000, 12));  // below the hold
     m_Cloud->SetFaults({.holdAfter = 200000});
     file->AsyncLoad();
     ASSERT_TRUE(RunUntil([&] { return file->loadedSize >= 200000; }));
-    file->AsyncRemove();  // returns once the transfer has stopped
-    EXPECT_EQ(file->state, DownloadFile::StateType::None);
-    EXPECT_TRUE(fs::exists(file->GetTmpPath(0)));
+    next->AsyncLoad();
+    for (auto removal : {&DownloadFile::AsyncRemove, &DownloadFile::AsyncPause}) {
+        ((*file).*removal)();  // the server still holds the reply
+        EXPECT_EQ(file->state, removal == &DownloadFile::AsyncRemove ? DownloadFile::StateType::None
+                                                                     : DownloadFile::StateType::Pause);
+    }
+    ASSERT_TRUE(RunUntil([&] { return m_Completed.size() == 1; })) << "the queue goes on beside the held reply";
+    EXPECT_EQ(m_Completed[0], next);
+
+    m_Cloud->SetFaults({});
     m_Cloud->Release();
+    HttpDownload::Exit();  // waits for the removed load to end
     RunFrames(5);
-    EXPECT_TRUE(m_Completed.empty());
+    EXPECT_EQ(m_Completed.size(), 1u);
+    EXPECT_EQ(file->state, DownloadFile::StateType::Pause);
     EXPECT_FALSE(fs::exists(file->localPath));
+    EXPECT_EQ(fs::file_size(file->GetTmpPath(0)), 200000u) << "nothing written after the removal";
     file->ClearTmp();
     EXPECT_FALSE(fs::exists(file->GetTmpPath(0)));
+}
+
+TEST_F(HttpDownloadTest, AFileQueuedAgainWhileItsRemovedLoadIsHeldCompletesWhole) {
+    const std::string bytes = RandomBytes(500000, 13);
+    auto file = Serve("again.apk", bytes);
+    m_Cloud->SetFaults({.holdAfter = 200000});
+    file->AsyncLoad();
+    ASSERT_TRUE(RunUntil([&] { return file->loadedSize >= 200000; }));
+    file->AsyncPause();
+    m_Cloud->SetFaults({});  // the held reply stays held; new replies are whole
+    file->AsyncLoad();
+    RunFrames(3);
+    m_Cloud->Release();
+    ASSERT_TRUE(RunUntil([&] { return !m_Completed.empty(); }));
+    EXPECT_EQ(ReadDownloaded(file->localPath), bytes);
+    EXPECT_EQ(file->loadedSize, 500000);
+    EXPECT_EQ(Ranges().front(), "bytes=0-499999");
+    EXPECT_EQ(Ranges().back(), "bytes=189760-499999") << "resumed from the partial file the old load left";
 }
 
 TEST_F(HttpDownloadTest, AsyncLoadWhileWaitingOrLoadingFetchesNothingAgain) {

@@ -1,4 +1,4 @@
-#include "shell/tips/LanguageEnum.h"
+#include "shell/util/LanguageEnum.h"
 
 #include <charconv>
 #include <string>
