@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Object.h"
+#include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "ui/input/MonoForwardRay.h"
