@@ -69,4 +69,15 @@ private:
     Ref<GameObject> m_LastPress;
 };
 
+// The direction of a navigation move.
+NIMBO_ENUM(MoveDirection, int, Left, Up, Right, Down, None)
+
+// A navigation move as the input module hands it to the selected element:
+// the raw axes and the direction they give.
+class AxisEventData : public BaseEventData {
+public:
+    glm::vec2 moveVector{0.0f};
+    MoveDirection moveDir = MoveDirection::None;
+};
+
 }  // namespace Engine

@@ -112,6 +112,14 @@ protected:
     ~IUpdateSelectedHandler() = default;
 };
 
+class IMoveHandler {
+public:
+    virtual void OnMove(AxisEventData& eventData) = 0;
+
+protected:
+    ~IMoveHandler() = default;
+};
+
 class ISubmitHandler {
 public:
     virtual void OnSubmit(BaseEventData& eventData) = 0;

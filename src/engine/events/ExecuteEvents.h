@@ -18,8 +18,8 @@ namespace Engine {
 // order. A handler's exception is logged at error level and ends only that
 // call. The walk re-reads the object's component list, so handlers may add
 // or destroy components. The event functions (pointerEnterHandler, …) are
-// the calls that each handler interface answers; a pointer event function
-// handed data of another kind logs an error and calls nothing.
+// the calls that each handler interface answers; a pointer or move event
+// function handed data of another kind logs an error and calls nothing.
 // Main thread only.
 class ExecuteEvents {
 public:
@@ -53,6 +53,14 @@ public:
     static void selectHandler(ISelectHandler& h, BaseEventData& d) { h.OnSelect(d); }
     static void deselectHandler(IDeselectHandler& h, BaseEventData& d) { h.OnDeselect(d); }
     static void updateSelectedHandler(IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); }
+    static void moveHandler(IMoveHandler& h, BaseEventData& d) {
+        auto* axis = dynamic_cast<AxisEventData*>(&d);
+        if (!axis) {
+            Debug::LogError("ExecuteEvents: a move event was sent without axis event data");
+            return;
+        }
+        h.OnMove(*axis);
+    }
     static void submitHandler(ISubmitHandler& h, BaseEventData& d) { h.OnSubmit(d); }
     static void cancelHandler(ICancelHandler& h, BaseEventData& d) { h.OnCancel(d); }
 

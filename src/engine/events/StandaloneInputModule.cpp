@@ -1,5 +1,7 @@
 #include "engine/events/StandaloneInputModule.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/ExecuteEvents.h"
@@ -11,7 +13,8 @@ void StandaloneInputModule::Process() {
     bool usedEvent = SendUpdateEventToSelectedObject();
     ProcessMouseEvent();
     EventSystem* system = eventSystem();
-    if (system && system->sendNavigationEvents() && !usedEvent) SendSubmitEventToSelectedObject();
+    if (!system || !system->sendNavigationEvents() || usedEvent) return;
+    if (!SendMoveEventToSelectedObject()) SendSubmitEventToSelectedObject();
 }
 
 bool StandaloneInputModule::ShouldStartDrag(glm::vec2 pressPos, glm::vec2 currentPos, float threshold,
@@ -27,6 +30,39 @@ bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
     m_BaseEventData.Reset();
     ExecuteEvents::Execute(system->currentSelectedGameObject(), m_BaseEventData, ExecuteEvents::updateSelectedHandler);
     return m_BaseEventData.used();
+}
+
+MoveDirection StandaloneInputModule::DetermineMoveDirection(glm::vec2 move) {
+    if (move.x * move.x + move.y * move.y < kMoveDeadZone * kMoveDeadZone) return MoveDirection::None;
+    if (std::abs(move.x) > std::abs(move.y)) return move.x > 0 ? MoveDirection::Right : MoveDirection::Left;
+    return move.y > 0 ? MoveDirection::Up : MoveDirection::Down;
+}
+
+bool StandaloneInputModule::MoveAllowed(bool sameDirection, float time) const {
+    if (sameDirection && m_ConsecutiveMoveCount == 1) return time > m_PrevActionTime + kRepeatDelay;
+    return time > m_PrevActionTime + 1.0f / kInputActionsPerSecond;
+}
+
+bool StandaloneInputModule::SendMoveEventToSelectedObject() {
+    glm::vec2 move{Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
+    MoveDirection direction = DetermineMoveDirection(move);
+    if (direction == MoveDirection::None) {
+        m_ConsecutiveMoveCount = 0;
+        return false;
+    }
+    bool sameDirection = move.x * m_LastMoveVector.x + move.y * m_LastMoveVector.y > 0;
+    float time = Time::unscaledTime();
+    if (!MoveAllowed(sameDirection, time)) return false;
+    m_ConsecutiveMoveCount = sameDirection ? m_ConsecutiveMoveCount + 1 : 1;
+    m_PrevActionTime = time;
+    m_LastMoveVector = move;
+    EventSystem* system = eventSystem();
+    if (!system || !system->currentSelectedGameObject()) return false;
+    m_AxisEventData.Reset();
+    m_AxisEventData.moveVector = move;
+    m_AxisEventData.moveDir = direction;
+    ExecuteEvents::Execute(system->currentSelectedGameObject(), m_AxisEventData, ExecuteEvents::moveHandler);
+    return m_AxisEventData.used();
 }
 
 bool StandaloneInputModule::SendSubmitEventToSelectedObject() {

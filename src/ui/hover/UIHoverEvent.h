@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/LayoutRebuilder.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace VadevFramework {
 
 // Operations templates bind to hover actions: a text's or an image's alpha
-// to 0.6 (half) or 1 (whole), keeping its red, green and blue. A null
-// graphic is skipped. Main thread only.
+// to 0.6 (half) or 1 (whole), keeping its red, green and blue, and then the
+// layout of the graphic's rectangle rebuilt at once. A null graphic is
+// skipped. Main thread only.
 class UIHoverEvent : public Engine::MonoBehaviour {
 public:
     UIHoverEvent() = default;
@@ -20,7 +23,9 @@ public:
 private:
     static constexpr float kHalfAlpha = 0.6f;
     static void SetAlpha(Engine::Graphic* graphic, float alpha) {
-        if (graphic) graphic->SetColor(graphic->color().WithAlpha(alpha));
+        if (!graphic) return;
+        graphic->SetColor(graphic->color().WithAlpha(alpha));
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(graphic->GetComponent<Engine::RectTransform>());
     }
 };
 

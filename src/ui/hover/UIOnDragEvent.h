@@ -8,7 +8,8 @@
 namespace VadevFramework {
 
 // Runs its callbacks (each may be unset) on the engine's begin-drag, drag
-// and end-drag notices of its element. Main thread only.
+// and end-drag notices of its element. Each runs from a copy, so it may
+// replace the actions while it runs. Main thread only.
 class UIOnDragEvent : public Engine::MonoBehaviour,
                       public Engine::IBeginDragHandler,
                       public Engine::IDragHandler,
@@ -25,13 +26,13 @@ public:
     }
 
     void OnBeginDrag(Engine::PointerEventData&) override {
-        if (m_BeginDragEvent) m_BeginDragEvent();
+        if (Action action = m_BeginDragEvent) action();
     }
     void OnDrag(Engine::PointerEventData&) override {
-        if (m_DragEvent) m_DragEvent();
+        if (Action action = m_DragEvent) action();
     }
     void OnEndDrag(Engine::PointerEventData&) override {
-        if (m_EndDragEvent) m_EndDragEvent();
+        if (Action action = m_EndDragEvent) action();
     }
 
 private:

@@ -30,7 +30,8 @@ void SuperInputModule::Process() {
     DispatchTrigger();
     DispatchPointerHover(record, previous.Get());
     EventSystem* system = eventSystem();
-    if (system && system->sendNavigationEvents() && !selectedUsed) SendSubmitEventToSelectedObject();
+    if (!system || !system->sendNavigationEvents() || selectedUsed) return;
+    if (!SendMoveEventToSelectedObject()) SendSubmitEventToSelectedObject();
 }
 
 void SuperInputModule::CastRay() {

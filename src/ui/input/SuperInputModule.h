@@ -16,7 +16,9 @@ namespace VadevFramework {
 //     focus, enter and exit, the release of an element the ray left, and
 //     drag while EnabledDrag;
 //  4. SuperPointerListener's down and up, then its hover, or exit and enter;
-//  5. with navigation events and an unused update, submit and cancel.
+//  5. with navigation events and an unused update, the navigation move
+//     (the axes) to the selected element, and with that unused too, submit
+//     and cancel.
 // Without useCustomRay it is the standard module. It keeps one pointer
 // record, made at its first processing. EnabledDrag is process-wide; the
 // start-up switches it off. Main thread only.

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/canvas/LayoutRebuilder.h"
 #include "engine/core/Debug.h"
 #include "framework/events/EventFlag.h"
 #include "framework/events/OnEvent.h"
@@ -37,6 +38,27 @@ void Show(const Engine::Ref<T>& part, bool active) {
 
 void LogFailure(const char* handler, const std::exception& error) {
     Engine::Debug::LogError(std::string("OnlineVoiceLogic.") + handler + ": " + error.what());
+}
+
+// A sprite over the whole texture.
+std::shared_ptr<Engine::Sprite> SpriteOf(const std::shared_ptr<Engine::Texture2D>& texture) {
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->SetTexture(texture);
+    sprite->SetRect(Engine::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())});
+    return sprite;
+}
+
+// The bundle's texture `name` as a sprite; null, with an error line, when the bundle lacks it.
+std::shared_ptr<Engine::Sprite> BundleSprite(const char* name) {
+    auto texture =
+        VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Texture2D>(OnlineVoiceLogic::m_ABPath, name);
+    if (texture) return SpriteOf(texture);
+    Engine::Debug::LogError(std::string("OnlineVoiceLogic: the bundle lacks the sprite ") + name);
+    return nullptr;
+}
+
+void RebuildLayout(Engine::Component* part) {
+    if (part) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(part->GetComponent<Engine::RectTransform>());
 }
 
 template <auto Method>
@@ -83,8 +105,10 @@ void OnlineVoiceLogic::OnPanelLoaded(const std::shared_ptr<Engine::Prefab>& pref
     Engine::Transform* trans = root->transform();
     m_Table = Engine::Ref<VadevFramework::SpriteTable>(root->GetComponent<VadevFramework::SpriteTable>());
     if (m_Table) {
-        m_PlaySprite = m_Table->Get("PlayIcon");
-        m_PauseSprite = m_Table->Get("PauseIcon");
+        m_Table->SetKeyValueSprites(
+            {{kPlaySprite, BundleSprite(kPlaySprite)}, {kPauseSprite, BundleSprite(kPauseSprite)}});
+        m_PlaySprite = m_Table->Get(kPlaySprite);
+        m_PauseSprite = m_Table->Get(kPauseSprite);
     }
     m_CanvasGroup = Engine::Ref<Engine::CanvasGroup>(root->GetComponent<Engine::CanvasGroup>());
     m_BGRect = Engine::Ref<Engine::RectTransform>(root->GetComponent<Engine::RectTransform>());
@@ -111,7 +135,10 @@ void OnlineVoiceLogic::OnPanelLoaded(const std::shared_ptr<Engine::Prefab>& pref
     m_ExitBtn = Engine::Ref<UIOnHoverTap>(TransformExtends::Find<UIOnHoverTap>(music, "HoverArea/ExitBtn"));
     Show(m_QueText, false);
     Show(m_AnsText, false);
-    if (m_MusicIcon) m_DefaultSprite = m_MusicIcon->sprite();
+    if (m_MusicIcon) {
+        m_MusicIcon->SetSprite(BundleSprite(kDefaultCover));
+        m_DefaultSprite = m_MusicIcon->sprite();
+    }
 
     if (m_NextBtn) m_NextBtn->SetTapEvent([this] { OnNextMusicBtnClick(); });
     if (m_ExitBtn) m_ExitBtn->SetTapEvent([this] { OnExitBtnClick(); });
@@ -286,18 +313,18 @@ void OnlineVoiceLogic::ShowAudioItem() {
 
 void OnlineVoiceLogic::RefreshQueText(const std::string& content) {
     SetLimitText(m_QueText.Get(), content);
+    RebuildLayout(m_QueText.Get());
     RefreshLayOut();
 }
 
 void OnlineVoiceLogic::RefreshAnsText(const std::string& content) {
     Show(m_AnsText, true);
     SetLimitText(m_AnsText.Get(), content);
+    RebuildLayout(m_AnsText.Get());
     RefreshLayOut();
 }
 
-// The stand-in canvas has no layout pass: the panel's rectangle takes its
-// labels' sizes when the canvas lays it out, so nothing is rebuilt here.
-void OnlineVoiceLogic::RefreshLayOut() {}
+void OnlineVoiceLogic::RefreshLayOut() { Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(m_BGRect.Get()); }
 
 void OnlineVoiceLogic::SetLimitText(VadevFramework::LimitText* label, const std::string& content) {
     if (!label) return;
@@ -322,11 +349,7 @@ void OnlineVoiceLogic::LoadCover(const std::string& url) {
         url,
         [this, alive](std::shared_ptr<Engine::Texture2D> texture) {
             if (alive.expired() || !texture || !m_MusicIcon) return;
-            auto sprite = std::make_shared<Engine::Sprite>();
-            sprite->SetTexture(texture);
-            sprite->SetRect(
-                Engine::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())});
-            m_MusicIcon->SetSprite(std::move(sprite));
+            m_MusicIcon->SetSprite(SpriteOf(texture));
         },
         VadevFramework::CacheLevel::Cache_0);
 }

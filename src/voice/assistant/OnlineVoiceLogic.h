@@ -35,7 +35,10 @@ namespace Nimbo {
 // loads the template "VoiceHelper" asynchronously. Until the template has
 // arrived no event is heard. Once it has, the panel and this object are
 // kept across scene loads for the life of the process; when this object is
-// destroyed it removes every listener it registered. The music item shows
+// destroyed it removes every listener it registered. Templates name no
+// sprites: at the load the bundle's textures fill the sprite table and the
+// cover. A text change rebuilds its label's layout and then the panel's;
+// showing the music item rebuilds the panel's. The music item shows
 // while a skill's audio has been started and not stopped, also between
 // answers. A failing handler step (an unreadable flag parameter, a text
 // refresh, a player that cannot open its URL) is written to the error log
@@ -44,6 +47,11 @@ class OnlineVoiceLogic : public VadevFramework::MonoSingleton<OnlineVoiceLogic> 
 public:
     static constexpr const char* m_ABPath = "AssetBundle/voicehelper.assetbundle";
     static constexpr const char* m_ItemName = "VoiceHelper";
+    // Textures of the bundle: the play/pause button's two icons, which fill
+    // the panel's sprite table, and the cover shown without a skill's own.
+    static constexpr const char* kPlaySprite = "PlayIcon";
+    static constexpr const char* kPauseSprite = "PauseIcon";
+    static constexpr const char* kDefaultCover = "DefaultCover";
     // The title shown while a stream plays without its audio information.
     static constexpr const char* kPlayingTitle = "内容播放";
     // Asked of the assistant as recognised speech by the next button.

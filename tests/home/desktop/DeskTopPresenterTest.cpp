@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/core/Resources.h"
 #include "framework/core/Container.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
@@ -10,6 +14,7 @@
 #include "home/HomeTest.h"
 #include "home/desktop/DeskTopNode.h"
 #include "home/desktop/DeskTopView.h"
+#include "shell/apps/AppModelJson.h"
 #include "shell/apps/IBuiltInAppModel.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/apps/JustAppLogic.h"
@@ -85,6 +90,39 @@ TEST_F(DeskTopPresenterTest, AppsWithDockButtonsGetNoTileAndThePartnerAppOnlyInE
     Language(1, {"iQIYIAR\tPartner"});
     Open("partner.en", 1, "Partner");
     EXPECT_EQ(Tiles(), "partner.en");
+}
+
+// The built-in apps of the shipped lists, as the app package ships them.
+TEST_F(DeskTopPresenterTest, TheShippedListsNameTheDockAppsAsTheTileRuleDoesAndTheVoiceAppsComeBack) {
+    // The packages whose commands the dock's own buttons run.
+    const std::set<std::string> dockApps{"ARStore", "Cinema", "WebBrowser", "BrowserNav", "ScreenMirror", "BuiltInApp"};
+    auto shipped = [](const char* resource) {
+        auto text = Engine::Resources::Load<Engine::TextAsset>(resource);
+        auto list = text ? Nimbo::AppModelJson::ParseList(text->text(), resource) : std::nullopt;
+        EXPECT_TRUE(list && !list->empty()) << resource;
+        return list ? *list : Nimbo::AppList{};
+    };
+    const Nimbo::AppList library = shipped("ARapplist");
+    const Nimbo::AppList voice = shipped("VoiceApplist");
+    ShowHome();
+    for (const Nimbo::AppList* list : {&library, &voice})
+        for (const auto& app : *list) {
+            Presenter().SetJustUseApp(app);
+            const std::string tiles = Tiles();
+            bool newest = tiles == app->packageName || tiles.ends_with("|" + app->packageName);
+            EXPECT_EQ(newest, !dockApps.count(app->packageName))
+                << app->packageName << " named \"" << app->appName << "\": tiles " << tiles;
+        }
+    for (const auto& app : voice) {
+        if (dockApps.count(app->packageName)) continue;
+        SCOPED_TRACE(app->packageName);
+        TearDown();
+        SetUp();
+        JustAppLogic::SetAppModelValue_1(*app);
+        ShowHome();
+        Restore();
+        EXPECT_EQ(Tiles(), app->packageName) << "a voice app opened last run comes back as its tile";
+    }
 }
 
 TEST_F(DeskTopPresenterTest, TheOpenAppEventPutsAnAppIntoTheTilesAndShortEventsAreIgnored) {

@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Object.h"
+#include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "ui/input/MonoForwardRay.h"
@@ -66,11 +67,50 @@ public:
     void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
 };
 
+// Writes the navigation events that reach the selected element into a log
+// as "<frame>:<direction>", "submit" or "update"; uses them when told.
+class NavigationRecorder : public MonoBehaviour,
+                           public IUpdateSelectedHandler,
+                           public IMoveHandler,
+                           public ISubmitHandler {
+public:
+    std::vector<std::string> log;
+    int frame = 0;
+    bool useUpdate = false;
+    bool useMove = false;
+    glm::vec2 lastVector{0.0f};
+
+    void OnUpdateSelected(BaseEventData& data) override {
+        if (useUpdate) data.Use();
+    }
+    void OnMove(AxisEventData& data) override {
+        lastVector = data.moveVector;
+        log.push_back(std::to_string(frame) + ":" + EnumToString(data.moveDir));
+        if (useMove) data.Use();
+    }
+    void OnSubmit(BaseEventData&) override { log.push_back("submit"); }
+};
+
 class SuperInputModuleTest : public PointerScene {
 protected:
     void TearDown() override {
         notices.Unsubscribe();
         PointerScene::TearDown();
+    }
+
+    // A recorder on a fresh object, selected in the event system.
+    NavigationRecorder* SelectRecorder() {
+        GameObject* selected = GameObject::Create("Selected");
+        auto* recorder = selected->AddComponent<NavigationRecorder>();
+        eventSystem->SetSelectedGameObject(selected);
+        return recorder;
+    }
+    // One frame of `step` seconds with the axes at (x, y), numbered for the recorder.
+    void RunAxisFrame(NavigationRecorder* recorder, int frame, glm::vec2 axes, float step) {
+        recorder->frame = frame;
+        Input::SetAxisRaw("Horizontal", axes.x);
+        Input::SetAxisRaw("Vertical", axes.y);
+        RunFrames(1, step);
     }
 
     NoticeRecorder notices;
@@ -238,6 +278,96 @@ TEST_F(SuperInputModuleTest, DragEventsFlowOnlyWhileDragIsEnabled) {
         std::vector<std::string> expected =
             enabled ? std::vector<std::string>{"init", "begin", "drag", "end"} : std::vector<std::string>{"init"};
         EXPECT_EQ(drag->events, expected) << "drag enabled " << enabled;
+    }
+}
+
+TEST_F(SuperInputModuleTest, TheAxesMoveTheSelectedElementByTheirLargerAxisOutsideTheDeadZone) {
+    struct Case {
+        glm::vec2 axes;
+        const char* moved;  // "" for no move
+    };
+    const Case cases[] = {
+        {{1, 0}, "Right"},        {{-1, 0}, "Left"},       {{0, 1}, "Up"},          {{0, -1}, "Down"},
+        {{0.5f, 0.4f}, "Right"},  {{-0.8f, 0.6f}, "Left"}, {{0.3f, -0.9f}, "Down"}, {{0.7f, 0.7f}, "Up"},
+        {{-0.7f, -0.7f}, "Down"}, {{0.59f, 0}, ""},        {{0.5f, 0.3f}, ""},      {{0, 0}, ""},
+    };
+    NavigationRecorder* recorder = SelectRecorder();
+    for (const Case& c : cases) {
+        recorder->log.clear();
+        RunAxisFrame(recorder, 0, {0, 0}, 1.0f);
+        RunAxisFrame(recorder, 1, c.axes, 1.0f);
+        std::vector<std::string> expected;
+        if (*c.moved) expected.push_back(std::string("1:") + c.moved);
+        EXPECT_EQ(recorder->log, expected) << c.axes.x << ", " << c.axes.y;
+        if (*c.moved) {
+            EXPECT_EQ(recorder->lastVector, c.axes);
+        }
+    }
+}
+
+TEST_F(SuperInputModuleTest, AHeldMoveRepeatsAfterItsDelayThenAtItsRateAndANewDirectionGoesAtOnce) {
+    // Frames of 1/16 s: the repeat delay is 0.5 s, the rate ten moves a second.
+    constexpr float kStep = 0.0625f;
+    const glm::vec2 right{1, 0};
+    const glm::vec2 left{-1, 0};
+    const glm::vec2 rest{0, 0};
+    struct Case {
+        const char* name;
+        std::vector<glm::vec2> frames;
+        std::vector<std::string> moves;
+    };
+    const Case cases[] = {
+        {"held: the first at once, the second after the delay, then one every 0.1 s",
+         std::vector<glm::vec2>(16, right),
+         {"0:Right", "9:Right", "11:Right", "13:Right", "15:Right"}},
+        {"a new direction goes at once, but no sooner than 0.1 s after the last move, and waits its own delay",
+         {right, left, left, left, left, left, left, left, left, left, left, left},
+         {"0:Right", "2:Left", "11:Left"}},
+        {"at rest between two pushes the second is a new first move",
+         {right, rest, right, right, rest, right},
+         {"0:Right", "2:Right", "5:Right"}},
+        {"a push inside the dead zone sends nothing and ends the held move",
+         {right, {0.3f, 0}, {0.3f, 0}, right, right},
+         {"0:Right", "3:Right"}},
+    };
+    NavigationRecorder* recorder = SelectRecorder();
+    for (const Case& c : cases) {
+        RunAxisFrame(recorder, -1, rest, 1.0f);
+        recorder->log.clear();
+        for (size_t i = 0; i < c.frames.size(); ++i) RunAxisFrame(recorder, static_cast<int>(i), c.frames[i], kStep);
+        EXPECT_EQ(recorder->log, c.moves) << c.name;
+    }
+}
+
+TEST_F(SuperInputModuleTest, TheMoveGoesOnlyWithNavigationAndAnUnusedUpdateAndAUsedMoveHoldsBackTheSubmit) {
+    struct Case {
+        bool customRay;
+        bool navigation;
+        bool useUpdate;
+        bool useMove;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {true, true, false, false, {"0:Up", "submit"}},
+        {true, true, false, true, {"0:Up"}},
+        {true, true, true, false, {}},
+        {true, false, false, false, {}},
+        {false, true, false, false, {"0:Up", "submit"}},
+        {false, true, false, true, {"0:Up"}},
+    };
+    NavigationRecorder* recorder = SelectRecorder();
+    for (const Case& c : cases) {
+        module->useCustomRay = c.customRay;
+        eventSystem->SetSendNavigationEvents(c.navigation);
+        recorder->useUpdate = c.useUpdate;
+        recorder->useMove = c.useMove;
+        RunAxisFrame(recorder, -1, {0, 0}, 1.0f);
+        recorder->log.clear();
+        Input::SetKey(KeyCode::Return, true);
+        RunAxisFrame(recorder, 0, {0, 1}, 1.0f);
+        Input::SetKey(KeyCode::Return, false);
+        EXPECT_EQ(recorder->log, c.log) << "custom ray " << c.customRay << ", navigation " << c.navigation
+                                        << ", update used " << c.useUpdate << ", move used " << c.useMove;
     }
 }
 

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture2D.h"
+#include "engine/canvas/LayoutRebuilder.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/EngineEventID.h"
 #include "framework/events/ids/VoiceEventID.h"
+#include "framework/resources/ResManager.h"
 #include "shell/registry/UIRegister.h"
 #include "support/BundleFiles.h"
 #include "support/LogCapture.h"
@@ -21,6 +26,15 @@ namespace {
 using VadevFramework::VoiceEventID;
 using State = OnlineFSMSystem::StateID;
 using Strings = std::vector<std::string>;
+
+// Writes its object's name into a log each time the object's layout is rebuilt.
+class LayoutRecorder : public Engine::MonoBehaviour, public Engine::ILayoutController {
+public:
+    Strings* log = nullptr;
+    void SetLayout() override {
+        if (log) log->push_back(gameObject()->name());
+    }
+};
 
 // The assistant panel over its shipped template "VoiceHelper".
 class OnlineVoiceLogicTest : public NimboTest::VoiceTest {
@@ -57,6 +71,20 @@ protected:
     std::string Text(const std::string& path) const { return Part(path)->GetComponent<Engine::Text>()->text(); }
     VadevFramework::UIOnHoverTap* Button(const std::string& name) const {
         return Part("BG/Music/HoverArea/" + name)->GetComponent<VadevFramework::UIOnHoverTap>();
+    }
+    // Which of the bundle's textures the image shows: "" for no sprite,
+    // "other" for a texture not of the bundle.
+    static std::string TextureOf(const Engine::Image* image) {
+        if (!image->sprite()) return "";
+        for (const char* name : {"PlayIcon", "PauseIcon", "DefaultCover"}) {
+            auto texture = VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Texture2D>(
+                OnlineVoiceLogic::m_ABPath, name);
+            if (texture && image->sprite()->texture() == texture) return name;
+        }
+        return "other";
+    }
+    Engine::Image* PlayPauseIcon() const {
+        return Part("BG/Music/HoverArea/PlayPauseBtn/Icon")->GetComponent<Engine::Image>();
     }
     Engine::MediaPlayer* Player() const { return Part("BG/Music")->GetComponent<Engine::MediaPlayer>(); }
     Strings TakeSent() {
@@ -133,11 +161,79 @@ TEST_F(OnlineVoiceLogicTest, TextsFollowTheirEventsAndAShortAsrKeepsTheQuestion)
     EXPECT_EQ(cover->sprite(), loaded) << "a cover that does not load leaves the current one";
 
     Send(VoiceEventID::AudioStop);
-    EXPECT_EQ(cover->sprite(), nullptr) << "back to the default cover";
+    EXPECT_EQ(TextureOf(cover), "DefaultCover") << "back to the default cover";
     EXPECT_EQ(Text("BG/Music/TitleText"), "");
     EXPECT_EQ(Text("BG/Music/SingerNameText"), "");
     EXPECT_FALSE(Player()->IsPlaying());
     EXPECT_FALSE(m_Logic->AudioPlaying());
+}
+
+TEST_F(OnlineVoiceLogicTest, TheBundlesSpritesShowOnThePlayPauseButtonAndAsTheDefaultCover) {
+    auto* cover = Part("BG/Music/Icon")->GetComponent<Engine::Image>();
+    EXPECT_EQ(TextureOf(cover), "DefaultCover") << "the cover as loaded";
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* icon;
+        const char* cover;
+    };
+    const std::string coverFile = NimboTest::PackageDir() + "/android/icons/music.png";
+    const Step steps[] = {
+        {"a stream plays", [] { Send(VoiceEventID::AudioPlay, {"http://music/1.mp3"}); }, "PauseIcon", "DefaultCover"},
+        {"its cover arrives",
+         [&coverFile] {
+             Send(VoiceEventID::AudioInfo, {"Song", "Singer", coverFile});
+         },
+         "PauseIcon", "other"},
+        {"the assistant pauses", [] { Send(VoiceEventID::AudioPause); }, "PlayIcon", "other"},
+        {"the wearer plays", [this] { Button("PlayPauseBtn")->m_TapEvent(); }, "PauseIcon", "other"},
+        {"the wearer pauses", [this] { Button("PlayPauseBtn")->m_TapEvent(); }, "PlayIcon", "other"},
+        {"the assistant resumes", [] { Send(VoiceEventID::AudioResume); }, "PauseIcon", "other"},
+        {"the application pauses", [] { Send(VadevFramework::EngineEventID::ON_APPLICATION_PAUSE, {true}); },
+         "PlayIcon", "other"},
+        {"a new stream without its cover", [] { Send(VoiceEventID::AudioPlay, {"http://music/2.mp3"}); }, "PauseIcon",
+         "DefaultCover"},
+        {"the cover again",
+         [&coverFile] {
+             Send(VoiceEventID::AudioInfo, {"Song", "Singer", coverFile});
+         },
+         "PauseIcon", "other"},
+        {"the stream stops", [] { Send(VoiceEventID::AudioStop); }, "PauseIcon", "DefaultCover"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(TextureOf(PlayPauseIcon()), step.icon) << step.what;
+        EXPECT_EQ(TextureOf(cover), step.cover) << step.what;
+    }
+}
+
+TEST_F(OnlineVoiceLogicTest, ATextChangeRebuildsItsLabelThenThePanelAndTheMusicItemThePanel) {
+    Strings rebuilt;
+    for (Engine::GameObject* part : {m_Logic->Root(), Part("BG/QueTxt")->gameObject(), Part("BG/AnsTxt")->gameObject()})
+        part->AddComponent<LayoutRecorder>()->log = &rebuilt;
+    const std::string panel = m_Logic->Root()->name();
+    struct Step {
+        VoiceEventID event;
+        Engine::ObjectArray param;
+        Strings rebuilt;
+    };
+    const Step steps[] = {
+        {VoiceEventID::VoiceAwake, {}, {}},
+        {VoiceEventID::Asr, {"what time is it", true}, {"QueTxt", panel}},
+        {VoiceEventID::Asr, {"half"}, {}},
+        {VoiceEventID::TTSStart, {"It is noon"}, {"AnsTxt", panel}},
+        {VoiceEventID::TTSStart, {}, {}},
+        {VoiceEventID::TTSEnd, {}, {}},
+        {VoiceEventID::AudioPlay, {"http://music/1.mp3"}, {panel}},
+        {VoiceEventID::AudioInfo, {"Song"}, {panel}},
+        {VoiceEventID::TTSEnd, {}, {panel}},
+        {VoiceEventID::AudioStop, {}, {}},
+    };
+    for (const Step& step : steps) {
+        rebuilt.clear();
+        Send(step.event, step.param);
+        EXPECT_EQ(rebuilt, step.rebuilt) << Engine::EnumToString(step.event);
+    }
 }
 
 TEST_F(OnlineVoiceLogicTest, ButtonsAndTheEndOfPlaybackReportToTheAssistant) {
