@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class RectTransform;
+
 // The place of a game object in the hierarchy and in space. Every game
 // object has exactly one, made with the object (GameObject::Create); it
 // cannot be added or destroyed on its own. It keeps its parent, its children
@@ -26,6 +28,10 @@ public:
     Transform() = default;
 
     Transform* parent() const { return m_Parent; }
+    // This transform as a UI element's rectangle; null for a plain transform.
+    virtual RectTransform* AsRectTransform() { return nullptr; }
+    virtual const RectTransform* AsRectTransform() const { return nullptr; }
+
     // Moves the transform under `parent` (null: to the top), as its last
     // child. With worldPositionStays the world position, rotation and scale
     // are kept; otherwise the local ones. A parent that is the transform
