@@ -36,7 +36,7 @@ void Tell(const std::vector<Graphic::DirtyCallback>& list) {
 
 }  // namespace
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return transform()->AsRectTransform(); }
 
 void Graphic::SetColor(Color color) {
     if (color == m_Color) return;

@@ -52,6 +52,8 @@ int GraphicRegistry::DepthOf(const Graphic* graphic) {
     return graphic->m_Depth;
 }
 
+int GraphicRegistry::RefreshedDepthOf(const Graphic* graphic) { return graphic->m_Registered ? graphic->m_Depth : -1; }
+
 void GraphicRegistry::RefreshDepths(const Canvas* canvas, Entry& entry) {
     for (Graphic* graphic : entry.graphics) graphic->m_Depth = -1;
     int next = 0;

@@ -22,6 +22,9 @@ public:
     static const std::vector<Graphic*>& GetGraphicsForCanvas(const Canvas* canvas);
     // The graphic's depth in its canvas; -1 when it is not registered.
     static int DepthOf(const Graphic* graphic);
+    // The depth as the last GetGraphicsForCanvas of its canvas worked it
+    // out, without looking the canvas up: for a loop over what that returned.
+    static int RefreshedDepthOf(const Graphic* graphic);
 
 private:
     struct Entry {

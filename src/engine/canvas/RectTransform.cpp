@@ -6,13 +6,13 @@ namespace {
 template <class Visit>
 void ForEachRectChild(const Transform& parent, Visit&& visit) {
     for (int i = 0; i < parent.childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(parent.GetChild(i))) visit(*child);
+        if (auto* child = parent.GetChild(i)->AsRectTransform()) visit(*child);
 }
 
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
-    auto* rectParent = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* rectParent = parent() ? parent()->AsRectTransform() : nullptr;
     return rectParent ? rectParent->rect() : Rect{};
 }
 

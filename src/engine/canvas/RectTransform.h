@@ -32,6 +32,9 @@ class RectTransform final : public Transform {
 public:
     RectTransform() = default;
 
+    RectTransform* AsRectTransform() override { return this; }
+    const RectTransform* AsRectTransform() const override { return this; }
+
     glm::vec2 anchorMin() const { return m_AnchorMin; }
     void SetAnchorMin(glm::vec2 value);
     glm::vec2 anchorMax() const { return m_AnchorMax; }

@@ -14,7 +14,7 @@ void ScrollRect::SetViewport(RectTransform* viewport) { m_Viewport = Ref<RectTra
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* viewport = m_Viewport.Get()) return viewport;
-    return dynamic_cast<RectTransform*>(gameObject()->transform());
+    return gameObject()->transform()->AsRectTransform();
 }
 
 void ScrollRect::UpdateBounds() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Engine {
 
 class MonoBehaviour;
@@ -22,6 +24,8 @@ class MonoBehaviour;
 // a component added during a pass joins from the next frame, one destroyed
 // or disabled during a pass is skipped. Every hook call is guarded: an
 // exception is logged at error level with its text and ends only that call.
+// A behaviour whose FixedUpdate, Update or LateUpdate is the empty default
+// is called once for it and left out of that pass from then on.
 // A frame in which nothing changes allocates nothing.
 // Main thread only; RunFrame, Shutdown and Reset are never called from inside a hook.
 class FrameLoop {
@@ -41,9 +45,10 @@ public:
     static void Reset();
 
 private:
-    static void TakeSnapshot();
+    struct PassList;
+
     static void RunStarts();
-    static void RunPass(void (MonoBehaviour::*hook)());
+    static void RunPass(PassList& list, void (MonoBehaviour::*hook)(), std::uint8_t bit);
     static void Tell(void (MonoBehaviour::*hook)(bool), bool value);
 };
 

@@ -31,6 +31,12 @@ void MonoBehaviour::Call(void (MonoBehaviour::*hook)(bool), bool value) {
     Guarded([this, hook, value] { (this->*hook)(value); });
 }
 
+void MonoBehaviour::Update() { m_EmptyHooks |= kUpdateHook; }
+
+void MonoBehaviour::FixedUpdate() { m_EmptyHooks |= kFixedUpdateHook; }
+
+void MonoBehaviour::LateUpdate() { m_EmptyHooks |= kLateUpdateHook; }
+
 void MonoBehaviour::DeliverChildrenChanged() {
     if (m_Running) Call(&MonoBehaviour::OnTransformChildrenChanged);
 }

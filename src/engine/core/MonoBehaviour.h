@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Coroutine.h"
@@ -16,7 +18,9 @@ namespace Engine {
 //  - Start: once, at the start of the first frame run in which it is enabled
 //    and active, before its first FixedUpdate or Update.
 //  - FixedUpdate, Update, LateUpdate: each frame (FrameLoop) while it is
-//    enabled and active, once started.
+//    enabled and active, once started. Their empty defaults are private: an
+//    override never calls them, so the one call that reaches a default tells
+//    the loop that the behaviour lacks that hook, and the loop stops calling it.
 //  - OnDisable: when it stops being enabled and active, and on destruction.
 //  - OnDestroy: on destruction, when Awake has run.
 //  - OnTransformChildrenChanged: while it runs, when a child is parented to
@@ -42,9 +46,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*pause*/) {}
@@ -59,6 +60,14 @@ private:
     friend class FrameLoop;
     friend class Transform;
 
+    // The frame hooks, by bit in m_EmptyHooks.
+    enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
+    // Each default records that it ran.
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
+
     void DeliverChildrenChanged();
 
     // Guarded calls of a hook.
@@ -68,6 +77,7 @@ private:
     bool m_Awoken = false;
     bool m_Running = false;  // enabled and active, with OnEnable delivered
     bool m_Started = false;
+    std::uint8_t m_EmptyHooks = 0;  // the frame hooks whose empty default ran
 };
 
 }  // namespace Engine

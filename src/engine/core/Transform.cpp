@@ -51,6 +51,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(Siblings(), this);
     m_Parent = parent;
     Siblings().push_back(this);
+    MarkWorldStale();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -58,10 +59,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
         for (int axis = 0; axis < 3; ++axis)
             if (parentScale[axis] != 0) m_LocalScale[axis] = worldScale[axis] / parentScale[axis];
+        MarkWorldStale();
     }
     if (object->activeInHierarchy() != wasActive) object->PropagateActivity();
     if (oldParent) oldParent->NotifyChildrenChanged();
     if (parent) parent->NotifyChildrenChanged();
+}
+
+void Transform::MarkWorldStale() {
+    if (!m_LocalToWorldValid && !m_WorldToLocalValid && !m_WorldRotationValid) return;
+    m_LocalToWorldValid = m_WorldToLocalValid = m_WorldRotationValid = false;
+    for (Transform* child : m_Children) child->MarkWorldStale();
 }
 
 void Transform::NotifyChildrenChanged() {
@@ -110,18 +118,24 @@ Transform* Transform::Find(std::string_view path) const {
 glm::vec3 Transform::position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
 
 void Transform::SetPosition(glm::vec3 position) {
-    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
 }
 
-glm::quat Transform::rotation() const { return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation; }
+glm::quat Transform::rotation() const {
+    if (!m_WorldRotationValid) {
+        m_WorldRotation = m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+        m_WorldRotationValid = true;
+    }
+    return m_WorldRotation;
+}
 
 void Transform::SetRotation(glm::quat rotation) {
-    m_LocalRotation = m_Parent ? glm::inverse(m_Parent->rotation()) * rotation : rotation;
+    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::localEulerAngles() const { return Quaternion::EulerAngles(m_LocalRotation); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { m_LocalRotation = Quaternion::Euler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
 glm::vec3 Transform::eulerAngles() const { return Quaternion::EulerAngles(rotation()); }
 
@@ -150,11 +164,21 @@ glm::vec3 Transform::up() const { return rotation() * kUp; }
 glm::vec3 Transform::right() const { return rotation() * kRight; }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                      glm::scale(glm::mat4(1.0f), m_LocalScale);
-    return m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+    if (!m_LocalToWorldValid) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                          glm::scale(glm::mat4(1.0f), m_LocalScale);
+        m_LocalToWorld = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+        m_LocalToWorldValid = true;
+    }
+    return m_LocalToWorld;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    if (!m_WorldToLocalValid) {
+        m_WorldToLocal = glm::inverse(localToWorldMatrix());
+        m_WorldToLocalValid = true;
+    }
+    return m_WorldToLocal;
+}
 
 }  // namespace Engine

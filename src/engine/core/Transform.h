@@ -10,11 +10,16 @@
 
 namespace Engine {
 
+class RectTransform;
+
 // The place of a game object in the hierarchy and in space. Every game
 // object has exactly one, made with the object (GameObject::Create); it
 // cannot be added or destroyed on its own. It keeps its parent, its children
-// in sibling order and its local position, rotation and scale; world values
-// are derived through the parents on every read.
+// in sibling order and its local position, rotation and scale. World values
+// are derived through the parents and kept: the world matrix, its inverse and
+// the world rotation are worked out on the first read after a change and
+// reused until a setter or a reparenting of the transform or of one of its
+// ancestors marks them stale (for it and everything under it).
 // Left-handed, as the engine's scenes are: forward is +z, up +y, right +x;
 // Euler angles are in degrees, applied about z, then x, then y.
 // Main thread only.
@@ -23,6 +28,10 @@ public:
     Transform() = default;
 
     Transform* parent() const { return m_Parent; }
+    // This transform as a UI element's rectangle; null for a plain transform.
+    virtual RectTransform* AsRectTransform() { return nullptr; }
+    virtual const RectTransform* AsRectTransform() const { return nullptr; }
+
     // Moves the transform under `parent` (null: to the top), as its last
     // child. With worldPositionStays the world position, rotation and scale
     // are kept; otherwise the local ones. A parent that is the transform
@@ -41,12 +50,18 @@ public:
     Transform* Find(std::string_view path) const;
 
     glm::vec3 localPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(glm::vec3 position) { m_LocalPosition = position; }
+    void SetLocalPosition(glm::vec3 position) {
+        m_LocalPosition = position;
+        MarkWorldStale();
+    }
     glm::vec3 position() const;
     void SetPosition(glm::vec3 position);
 
     glm::quat localRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(glm::quat rotation) { m_LocalRotation = rotation; }
+    void SetLocalRotation(glm::quat rotation) {
+        m_LocalRotation = rotation;
+        MarkWorldStale();
+    }
     glm::quat rotation() const;
     void SetRotation(glm::quat rotation);
 
@@ -57,7 +72,10 @@ public:
     void SetEulerAngles(glm::vec3 degrees);
 
     glm::vec3 localScale() const { return m_LocalScale; }
-    void SetLocalScale(glm::vec3 scale) { m_LocalScale = scale; }
+    void SetLocalScale(glm::vec3 scale) {
+        m_LocalScale = scale;
+        MarkWorldStale();
+    }
     // The world scale along the transform's own axes (approximate under a
     // rotated, unevenly scaled parent).
     glm::vec3 lossyScale() const;
@@ -81,12 +99,24 @@ private:
     // Tells the running behaviours on this transform's object that its children changed.
     void NotifyChildrenChanged();
     bool IsSelfOrAncestorOf(const Transform* other) const;
+    // Marks the kept world values of this transform and of its descendants
+    // stale. A stale transform's descendants are stale already (a value is
+    // only worked out after its parent's), so the walk stops there.
+    void MarkWorldStale();
 
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
+
+    // The kept world values, each valid while its flag is set.
+    mutable glm::mat4 m_LocalToWorld{1.0f};
+    mutable glm::mat4 m_WorldToLocal{1.0f};
+    mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool m_LocalToWorldValid = false;
+    mutable bool m_WorldToLocalValid = false;
+    mutable bool m_WorldRotationValid = false;
 };
 
 }  // namespace Engine

@@ -21,7 +21,10 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> gameObject) {
 
 void World::Register(Component* component) {
     m_Objects.push_back(component);
-    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) m_Behaviours.push_back(behaviour);
+    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) {
+        m_Behaviours.push_back(behaviour);
+        ++m_BehavioursVersion;
+    }
 }
 
 void World::CollectTree(GameObject& root, std::vector<Object*>& into) {
@@ -85,7 +88,7 @@ void World::Free(std::span<Object* const> released) {
     }
     auto freeing = [](const Object* o) { return o->m_Freeing; };
     std::erase_if(m_Objects, freeing);
-    std::erase_if(m_Behaviours, freeing);
+    if (std::erase_if(m_Behaviours, freeing) > 0) ++m_BehavioursVersion;
     std::erase_if(m_Pending, freeing);
     std::erase_if(m_GameObjects, [](const auto& gameObject) { return gameObject->m_Freeing; });
     m_Graveyard.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -33,6 +34,8 @@ public:
 
     const std::vector<Object*>& objects() const { return m_Objects; }
     const std::vector<MonoBehaviour*>& behaviours() const { return m_Behaviours; }
+    // Moves on whenever behaviours() gains or loses a behaviour.
+    std::uint64_t behavioursVersion() const { return m_BehavioursVersion; }
     std::vector<Transform*>& roots() { return m_Roots; }
 
     // Marks the object (a game object with its children and components, or a
@@ -68,6 +71,7 @@ private:
     std::vector<Object*> m_Pending;    // destroyed, to be freed
     std::vector<Object*> m_Releasing;  // the batch being freed
     std::vector<std::unique_ptr<Component>> m_Graveyard;
+    std::uint64_t m_BehavioursVersion = 0;
     int m_NextInstanceID = 1;
     int m_HookDepth = 0;
 };

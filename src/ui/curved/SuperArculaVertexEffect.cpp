@@ -30,7 +30,7 @@ void SuperArculaVertexEffect::Awake() {
     _ctrl = GetComponentInParent<SuperCurvedController>();
     myGraphic = GetComponent<Graphic>();
     myText = GetComponent<Text>();
-    _thisTrans = dynamic_cast<RectTransform*>(transform());
+    _thisTrans = transform()->AsRectTransform();
     _ctrlTrans = _ctrl ? _ctrl->RectTrans() : nullptr;
     if (!_ctrl || !_thisTrans || !_ctrlTrans) {
         SetEnabled(false);

@@ -15,7 +15,7 @@ namespace VadevFramework {
 using namespace Engine;
 
 RectTransform* SuperCurvedController::RectTrans() {
-    if (!_rectTrans) _rectTrans = Ref<RectTransform>(dynamic_cast<RectTransform*>(transform()));
+    if (!_rectTrans) _rectTrans = Ref<RectTransform>(transform()->AsRectTransform());
     return _rectTrans.Get();
 }
 

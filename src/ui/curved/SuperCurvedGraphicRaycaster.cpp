@@ -20,7 +20,7 @@ using namespace Engine;
 
 void SuperCurvedGraphicRaycaster::Awake() {
     SuperGraphicRaycaster::Awake();
-    m_RectTrans = dynamic_cast<RectTransform*>(transform());
+    m_RectTrans = transform()->AsRectTransform();
     m_CurvedCtrl = GetComponentInParent<SuperCurvedController>();
     if (m_CurvedCtrl) {
         m_CyllinderMidPoint = CyllinderMidPoint();

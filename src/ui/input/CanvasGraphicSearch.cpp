@@ -48,7 +48,7 @@ CanvasGraphicSearch::Found CanvasGraphicSearch::FindFrontGraphic(const Canvas* c
     const Ray pointRay = RectTransformUtility::ScreenRay(position, camera);
     for (size_t i = graphics.size(); i-- > 0;) {
         Graphic* graphic = graphics[i];
-        int depth = graphic->depth();
+        int depth = GraphicRegistry::RefreshedDepthOf(graphic);
         if (depth <= bestDepth || depth == -1 || !graphic->raycastTarget()) continue;
         RectTransform* rect = graphic->rectTransform();
         if (!rect || !RectTransformUtility::RectangleContainsRay(*rect, pointRay, camera == nullptr)) continue;

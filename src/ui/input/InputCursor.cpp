@@ -8,7 +8,7 @@ namespace VadevFramework {
 using namespace Engine;
 
 void InputCursor::ShineAction(bool isColor) {
-    if (auto* rect = dynamic_cast<RectTransform*>(transform())) rect->SetSizeDelta(size);
+    if (auto* rect = transform()->AsRectTransform()) rect->SetSizeDelta(size);
     if (auto* image = GetComponent<Image>()) image->SetColor(isColor ? newColor : oriColor);
 }
 

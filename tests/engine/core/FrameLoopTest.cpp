@@ -116,6 +116,37 @@ TEST_F(FrameLoopTest, PauseAndFocusReachEnabledActiveBehavioursQuitReachesEveryW
     EXPECT_EQ(HookRecorder::Take(), "On.OnApplicationQuit Off.OnApplicationQuit Asleep.OnApplicationQuit");
 }
 
+// Has an Update and no other hook.
+class UpdateOnly : public MonoBehaviour {
+protected:
+    void Update() override { HookRecorder::Note(name() + ".Update"); }
+};
+
+// The passes leave out the hooks a behaviour lacks: the others keep theirs,
+// in creation order, while behaviours come and go.
+TEST_F(FrameLoopTest, BehavioursWithoutAHookKeepTheirOthersInOrder) {
+    Recorded("A");
+    GameObject::Create("U")->AddComponent<UpdateOnly>();
+    HookRecorder* b = Recorded("B");
+    HookRecorder::Clear();
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(HookRecorder::Take(), "A.Start B.Start A.FixedUpdate B.FixedUpdate A.Update U.Update B.Update "
+                                    "A.LateUpdate B.LateUpdate");
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(HookRecorder::Take(), "A.FixedUpdate B.FixedUpdate A.Update U.Update B.Update A.LateUpdate B.LateUpdate");
+    Object::Destroy(b->gameObject());
+    HookRecorder::Clear();
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(HookRecorder::Take(), "A.FixedUpdate A.Update U.Update A.LateUpdate");
+    Recorded("C");
+    GameObject::Create("V")->AddComponent<UpdateOnly>();
+    HookRecorder::Clear();
+    RunFrames(2, 0.02f);
+    EXPECT_EQ(HookRecorder::Take(), "C.Start A.FixedUpdate C.FixedUpdate A.Update U.Update C.Update V.Update "
+                                    "A.LateUpdate C.LateUpdate A.FixedUpdate C.FixedUpdate A.Update U.Update "
+                                    "C.Update V.Update A.LateUpdate C.LateUpdate");
+}
+
 // Makes another object while it is destroyed, as a late singleton lookup would.
 class Respawner : public HookRecorder {
 protected:

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
@@ -176,6 +180,80 @@ TEST_F(TransformTest, EulerAnglesTurnAboutZThenXThenY) {
         ExpectAnglesNear(t->eulerAngles(), c.read);
         t->SetLocalEulerAngles(c.set);
         ExpectAnglesNear(t->localEulerAngles(), c.read);
+    }
+}
+
+// The world values worked out afresh from the local ones, parent first.
+glm::mat4 FreshLocalToWorld(const Transform* t) {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+                      glm::scale(glm::mat4(1.0f), t->localScale());
+    return t->parent() ? FreshLocalToWorld(t->parent()) * local : local;
+}
+
+glm::quat FreshRotation(const Transform* t) {
+    return t->parent() ? FreshRotation(t->parent()) * t->localRotation() : t->localRotation();
+}
+
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    Transform* grandparent = Make("Grandparent");
+    Transform* parent = Make("Parent", grandparent);
+    Transform* child = Make("Child", parent);
+    Transform* grandchild = Make("Grandchild", child);
+    Transform* other = Make("Other");
+    other->SetLocalPosition({-4, 1, 2});
+    other->SetLocalRotation(AboutY(-30));
+    child->SetLocalPosition({0.5f, 1, -2});
+    grandchild->SetLocalScale({1, 2, 0.5f});
+    const std::vector<Transform*> all{grandparent, parent, child, grandchild, other};
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"parent's local position",
+         [&] {
+             parent->SetLocalPosition({3, -1, 7});
+         }},
+        {"grandparent's local rotation", [&] { grandparent->SetLocalRotation(AboutY(37)); }},
+        {"grandparent's local scale",
+         [&] {
+             grandparent->SetLocalScale({2, 0.5f, 3});
+         }},
+        {"parent's euler angles",
+         [&] {
+             parent->SetLocalEulerAngles({10, 20, 30});
+         }},
+        {"grandparent's world position",
+         [&] {
+             grandparent->SetPosition({1, 2, 3});
+         }},
+        {"parent's world rotation", [&] { parent->SetRotation(AboutY(-80)); }},
+        {"grandparent's world euler angles",
+         [&] {
+             grandparent->SetEulerAngles({5, 15, 25});
+         }},
+        {"child to the other, world kept", [&] { child->SetParent(other, true); }},
+        {"the other's local position",
+         [&] {
+             other->SetLocalPosition({9, 9, 9});
+         }},
+        {"child back to the parent, local kept", [&] { child->SetParent(parent, false); }},
+        {"parent to the top", [&] { parent->SetParent(nullptr); }},
+        {"grandparent under the child", [&] { grandparent->SetParent(child); }},
+        {"child's local scale", [&] { child->SetLocalScale(glm::vec3(4)); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        for (int read = 0; read < 2; ++read) {  // worked out, then kept
+            for (const Transform* t : all) {
+                SCOPED_TRACE(std::string(what) + ", " + t->name());
+                glm::mat4 fresh = FreshLocalToWorld(t);
+                EXPECT_TRUE(t->localToWorldMatrix() == fresh);
+                EXPECT_TRUE(t->worldToLocalMatrix() == glm::inverse(fresh));
+                EXPECT_TRUE(t->rotation() == FreshRotation(t));
+                EXPECT_TRUE(t->position() == (t->parent() ? glm::vec3(FreshLocalToWorld(t->parent()) *
+                                                                      glm::vec4(t->localPosition(), 1.0f))
+                                                          : t->localPosition()));
+            }
+        }
     }
 }
 
