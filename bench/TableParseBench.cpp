@@ -17,7 +17,8 @@ using VadevFramework::FieldHeadIndex;
 
 constexpr int kRows = 50'000;
 
-// A row of the generated table, in the shape of every table's row class.
+// A row of the generated table, in the shape of every table's row class
+// (its texts view the table's text).
 class TDBench {
 public:
     int id() const { return m_Id; }
@@ -29,15 +30,15 @@ public:
         for (int col = dataR.MoreFieldOnRow(); col != -1; col = dataR.MoreFieldOnRow()) {
             switch (filedIndex[static_cast<size_t>(col)]) {
                 case 0: m_Id = dataR.ReadInt(); break;
-                case 1: m_Name = dataR.ReadString(); break;
+                case 1: m_Name = dataR.ReadStringView(); break;
                 case 2: m_Count = dataR.ReadInt(); break;
                 case 3: m_Rate = dataR.ReadFloat(); break;
                 case 4: m_Enabled = dataR.ReadBool(); break;
                 case 5: m_Group = dataR.ReadInt(); break;
-                case 6: m_Tag = dataR.ReadString(); break;
-                case 7: m_Note = dataR.ReadString(); break;
+                case 6: m_Tag = dataR.ReadStringView(); break;
+                case 7: m_Note = dataR.ReadStringView(); break;
                 case 8: m_Score = dataR.ReadFloat(); break;
-                case 9: m_Link = dataR.ReadString(); break;
+                case 9: m_Link = dataR.ReadStringView(); break;
                 default: dataR.SkipField(); break;
             }
         }
@@ -45,15 +46,15 @@ public:
 
 private:
     EInt m_Id;
-    std::string m_Name;
+    std::string_view m_Name;
     EInt m_Count;
     float m_Rate = 0;
     bool m_Enabled = false;
     EInt m_Group;
-    std::string m_Tag;
-    std::string m_Note;
+    std::string_view m_Tag;
+    std::string_view m_Note;
     float m_Score = 0;
-    std::string m_Link;
+    std::string_view m_Link;
 };
 
 class TDBenchTable : public VadevFramework::TDTable<TDBenchTable, TDBench, int> {

@@ -44,15 +44,11 @@ void DataStreamReader::PreReadFieldType() {
     }
 }
 
-std::string DataStreamReader::ReadString() { return std::string(NextCell()); }
-
 int DataStreamReader::ReadInt() { return Helper::String2Int(NextCell()); }
 
 float DataStreamReader::ReadFloat() { return Helper::String2Float(NextCell()); }
 
 bool DataStreamReader::ReadBool() { return Helper::String2Bool(NextCell()); }
-
-std::string DataStreamReader::ReadCell() { return std::string(m_TxtReader.GetField(m_CurRow, m_CurCol++)); }
 
 std::vector<int> DataStreamReader::GetFieldIndex(const FieldHeadIndex& fieldSourceMap) const {
     std::vector<int> index;

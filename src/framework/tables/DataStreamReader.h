@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,9 @@ using FieldHeadIndex = std::map<std::string, int, std::less<>>;
 // on one column. A cell the row lacks reads as empty: "" or 0 or false. A
 // type word other than int, float, string and bool is warned about as
 // "Unknown field type :<word> of Field :<name>". Texts from the file are
-// escaped (LogText) in every line it logs.
+// escaped (LogText) in every line it logs. The View reads return views into
+// the table's text, valid as long as someone keeps Text() (a table's row
+// block does); the others return copies.
 //
 // A text with fewer than three lines is not a table: the constructor throws
 // std::runtime_error. Not copyable; used by one thread at a time.
@@ -35,6 +38,7 @@ public:
 
     explicit DataStreamReader(std::string data);
 
+    const std::shared_ptr<const std::string>& Text() const { return m_TxtReader.Text(); }
     int GetRowCount() const { return m_TxtReader.GetRows() - SCHEME_ROW_LEN; }
     const std::vector<std::string_view>& GetSchemeName() const { return m_SchemeNames; }
     // Documentation only: rows read each column with the type their class gives it.
@@ -48,12 +52,14 @@ public:
         m_CurCol = 0;
         return -1;
     }
-    std::string ReadString();
+    std::string ReadString() { return std::string(ReadStringView()); }
+    std::string_view ReadStringView() { return NextCell(); }
     int ReadInt();
     float ReadFloat();
     bool ReadBool();
     // The cell at the current column itself, whatever its name (for rows read by position).
-    std::string ReadCell();
+    std::string ReadCell() { return std::string(ReadCellView()); }
+    std::string_view ReadCellView() { return m_TxtReader.GetField(m_CurRow, m_CurCol++); }
     void SkipField() { ++m_CurCol; }
 
     // For each column of the file, the field number the map gives its name, or -1.

@@ -20,10 +20,14 @@ namespace VadevFramework {
 // not once per row. An int key is its own hash, and its low bits (with the
 // high ones folded in) pick the slot: ids that count up fill neighbouring
 // slots, so a table's rows are indexed in the order of memory.
-// Not thread-safe (the table's lock guards it).
+// A text key is passed as a view, so a row's key viewing the table's text is
+// looked up and stored without a copy. Not thread-safe (the table's lock
+// guards it).
 template <class Key>
 class RowKeyIndex {
 public:
+    using KeyArg = std::conditional_t<std::is_integral_v<Key>, Key, std::string_view>;
+
     // Empties the index and makes room for `rows` keys.
     void Reset(std::size_t rows) {
         m_Slots.assign(std::bit_ceil(std::max<std::size_t>(8, rows * 2)), Slot{});
@@ -33,7 +37,7 @@ public:
 
     // The place stored under `key`, or -1.
     template <class KeyAt>
-    std::ptrdiff_t Find(const Key& key, KeyAt&& keyAt) const {
+    std::ptrdiff_t Find(KeyArg key, KeyAt&& keyAt) const {
         if (m_Slots.empty()) return -1;
         const std::uint32_t hash = Hash(key);
         for (std::size_t i = Home(hash);; i = (i + 1) & m_Mask) {
@@ -46,7 +50,7 @@ public:
     // Stores `place` under `key` unless the key is there already; returns
     // the place found, or -1 when it stored the new one.
     template <class KeyAt>
-    std::ptrdiff_t Insert(const Key& key, std::uint32_t place, KeyAt&& keyAt) {
+    std::ptrdiff_t Insert(KeyArg key, std::uint32_t place, KeyAt&& keyAt) {
         if ((m_Count + 1) * 2 > m_Slots.size()) Grow();
         const std::uint32_t hash = Hash(key);
         std::size_t i = Home(hash);
@@ -68,7 +72,7 @@ private:
         std::uint32_t place = kFree;
     };
 
-    static std::uint32_t Hash(const Key& key) {
+    static std::uint32_t Hash(KeyArg key) {
         if constexpr (std::is_integral_v<Key>) {
             return static_cast<std::uint32_t>(key);
         } else {
@@ -79,7 +83,7 @@ private:
     std::size_t Home(std::uint32_t hash) const { return (hash ^ (hash >> m_Bits)) & m_Mask; }
     // Equal int hashes are equal keys; texts are compared.
     template <class KeyAt>
-    static bool Same(const Key& key, std::uint32_t place, KeyAt& keyAt) {
+    static bool Same(KeyArg key, std::uint32_t place, KeyAt& keyAt) {
         if constexpr (std::is_integral_v<Key>)
             return true;
         else

@@ -10,10 +10,10 @@ void TDGuide::ReadRow(DataStreamReader& dataR, const std::vector<int>& filedInde
     for (int col = dataR.MoreFieldOnRow(); col != -1; col = dataR.MoreFieldOnRow()) {
         switch (filedIndex[static_cast<size_t>(col)]) {
             case 0: m_Id = dataR.ReadInt(); break;
-            case 1: m_Trigger = dataR.ReadString(); break;
-            case 2: m_CommonParam = dataR.ReadString(); break;
+            case 1: m_Trigger = dataR.ReadStringView(); break;
+            case 2: m_CommonParam = dataR.ReadStringView(); break;
             case 3: m_RequireGuideId = dataR.ReadInt(); break;
-            case 4: m_JumpTrigger = dataR.ReadString(); break;
+            case 4: m_JumpTrigger = dataR.ReadStringView(); break;
             default: dataR.SkipField(); break;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "framework/tables/DataStreamReader.h"
 #include "framework/tables/TDTable.h"
+#include "framework/tables/TableText.h"
 #include "framework/util/EInt.h"
 
 namespace VadevFramework {
@@ -13,12 +14,14 @@ namespace VadevFramework {
 // One guide of the guided tour (table "guide"): its start triggers, their
 // common parameters, the guide that must be finished first, and the triggers
 // that skip it.
+// Its texts are views into the table's text (TableText), valid as long as
+// the row: a std::string made of one is a copy.
 class TDGuide {
 public:
     int id() const { return m_Id; }
-    const std::string& trigger() const { return m_Trigger; }
-    const std::string& jumpTrigger() const { return m_JumpTrigger; }
-    const std::string& commonParam() const { return m_CommonParam; }
+    TableText trigger() const { return m_Trigger; }
+    TableText jumpTrigger() const { return m_JumpTrigger; }
+    TableText commonParam() const { return m_CommonParam; }
     int requireGuideId() const { return m_RequireGuideId; }
 
     static FieldHeadIndex GetFieldHeadIndex();
@@ -26,9 +29,9 @@ public:
 
 private:
     EInt m_Id;
-    std::string m_Trigger;
-    std::string m_CommonParam;
-    std::string m_JumpTrigger;
+    std::string_view m_Trigger;
+    std::string_view m_CommonParam;
+    std::string_view m_JumpTrigger;
     EInt m_RequireGuideId;
 };
 

@@ -15,9 +15,9 @@ void TDGuideStep::ReadRow(DataStreamReader& dataR, const std::vector<int>& filed
         switch (filedIndex[static_cast<size_t>(col)]) {
             case 0: m_Id = dataR.ReadInt(); break;
             case 1: m_GuideID = dataR.ReadInt(); break;
-            case 2: m_Trigger = dataR.ReadString(); break;
-            case 3: m_Command = dataR.ReadString(); break;
-            case 4: m_CommonParam = dataR.ReadString(); break;
+            case 2: m_Trigger = dataR.ReadStringView(); break;
+            case 3: m_Command = dataR.ReadStringView(); break;
+            case 4: m_CommonParam = dataR.ReadStringView(); break;
             case 5: m_RequireStepId = dataR.ReadInt(); break;
             case 6: m_KeyFrame = dataR.ReadBool(); break;
             default: dataR.SkipField(); break;

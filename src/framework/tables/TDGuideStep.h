@@ -6,6 +6,7 @@
 
 #include "framework/tables/DataStreamReader.h"
 #include "framework/tables/TDTable.h"
+#include "framework/tables/TableText.h"
 #include "framework/util/EInt.h"
 
 namespace VadevFramework {
@@ -13,14 +14,16 @@ namespace VadevFramework {
 // One step of a guide (table "guide_step"): the guide it belongs to, the
 // step it waits for, its start triggers, its commands, their common
 // parameters, and whether progress is saved up to it.
+// Its texts are views into the table's text (TableText), valid as long as
+// the row: a std::string made of one is a copy.
 class TDGuideStep {
 public:
     int id() const { return m_Id; }
     int guideID() const { return m_GuideID; }
     int requireStepId() const { return m_RequireStepId; }
-    const std::string& trigger() const { return m_Trigger; }
-    const std::string& command() const { return m_Command; }
-    const std::string& commonParam() const { return m_CommonParam; }
+    TableText trigger() const { return m_Trigger; }
+    TableText command() const { return m_Command; }
+    TableText commonParam() const { return m_CommonParam; }
     bool keyFrame() const { return m_KeyFrame; }
 
     static FieldHeadIndex GetFieldHeadIndex();
@@ -30,9 +33,9 @@ private:
     EInt m_Id;
     EInt m_GuideID;
     EInt m_RequireStepId;
-    std::string m_Trigger;
-    std::string m_Command;
-    std::string m_CommonParam;
+    std::string_view m_Trigger;
+    std::string_view m_Command;
+    std::string_view m_CommonParam;
     bool m_KeyFrame = false;
 };
 

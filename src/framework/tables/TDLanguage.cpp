@@ -11,7 +11,8 @@
 namespace VadevFramework {
 namespace {
 
-std::string WithLineFeeds(std::string text) {
+std::string WithLineFeeds(std::string_view from) {
+    std::string text(from);
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
         text.replace(at, 2, "\n");
     return text;
@@ -24,12 +25,18 @@ FieldHeadIndex TDLanguage::GetFieldHeadIndex() { return {{"Id", 0}, {"Key", 1}};
 void TDLanguage::ReadRow(DataStreamReader& dataR, const std::vector<int>&) {
     for (int col = dataR.MoreFieldOnRow(); col != -1; col = dataR.MoreFieldOnRow()) {
         if (col == 0)
-            m_Id = dataR.ReadCell();
+            m_Id = dataR.ReadCellView();
         else if (col == 1)
-            m_Value = WithLineFeeds(dataR.ReadCell());
+            ReadValue(dataR.ReadCellView());
         else
             dataR.SkipField();
     }
+}
+
+void TDLanguage::ReadValue(std::string_view cell) {
+    m_Value = cell;
+    m_HasLineFeeds = cell.find("\\n") != std::string_view::npos;
+    if (m_HasLineFeeds) m_ValueWithLineFeeds = WithLineFeeds(cell);
 }
 
 std::string TDLanguageTable::Get(const std::string& key) {

@@ -7,23 +7,31 @@
 #include "engine/base/Value.h"
 #include "framework/tables/DataStreamReader.h"
 #include "framework/tables/TDTable.h"
+#include "framework/tables/TableText.h"
 
 namespace VadevFramework {
 
 // One localised text: its key and the text, read by position (first cell the
 // key, second the text; further cells are ignored). In the text, a backslash
-// followed by "n" becomes a line feed.
+// followed by "n" becomes a line feed. Its texts are views (TableText) into
+// the table's text, or the value into a copy of its own when it has line
+// feeds, valid as long as the row: a std::string made of one is a copy.
 class TDLanguage {
 public:
-    const std::string& id() const { return m_Id; }
-    const std::string& value() const { return m_Value; }
+    TableText id() const { return m_Id; }
+    TableText value() const { return m_HasLineFeeds ? std::string_view(m_ValueWithLineFeeds) : m_Value; }
 
     static FieldHeadIndex GetFieldHeadIndex();
     void ReadRow(DataStreamReader& dataR, const std::vector<int>& filedIndex);
 
 private:
-    std::string m_Id;
-    std::string m_Value;
+    void ReadValue(std::string_view cell);
+
+    std::string_view m_Id;
+    std::string_view m_Value;
+    // The value with its line feeds, when it has any.
+    std::string m_ValueWithLineFeeds;
+    bool m_HasLineFeeds = false;
 };
 
 // The localised texts of the current language, by key: every screen reads

@@ -21,7 +21,11 @@ namespace VadevFramework {
 
 // The shape every configuration table shares: the rows of one table file,
 // kept in file order and by their Id (an int or a text), as shared read-only
-// rows (a row handed out stays valid after a reload). A table class derives from TDTable<itself, its row, its key> and
+// rows (a row handed out stays valid after a reload). All rows of a parse
+// live in one block with the file's text, which each row handed out keeps
+// alive: a row's string fields may be views into that text
+// (DataStreamReader's View reads), and an accessor may return such a view.
+// It lives as long as its row: whoever keeps the text longer copies it. A table class derives from TDTable<itself, its row, its key> and
 // names itself with public constants:
 //   kRowName         the row class's name ("TDGuide"); the table's name is it + "Table"
 //   kFileName        the default table file ("guide")
@@ -70,13 +74,13 @@ public:
             if (TableHelper::FieldCheckEnabled()) dataR.CheckFieldMatch(fields, Table::kFieldCheckName);
         m_DataCache.Reset(static_cast<size_t>(rowCount));
         m_DataList.reserve(static_cast<size_t>(rowCount));
-        // All rows of a parse live in one block, which each row handed out keeps alive.
-        auto rows = std::make_shared<std::vector<Row>>();
-        rows->reserve(static_cast<size_t>(rowCount));
+        auto block = std::make_shared<RowBlock>();
+        block->text = dataR.Text();
+        block->rows.reserve(static_cast<size_t>(rowCount));
         for (int i = 0; i < rowCount; ++i) {
-            Row& row = rows->emplace_back();
+            Row& row = block->rows.emplace_back();
             row.ReadRow(dataR, filedIndex);
-            OnAddRow(RowPtr(rows, &row));
+            OnAddRow(RowPtr(block, &row));
         }
         Engine::Debug::Log("Parse Success " + std::string(Table::kRowName));
     }
@@ -107,8 +111,10 @@ public:
     }
 
 protected:
+    using KeyArg = typename RowKeyIndex<Key>::KeyArg;
+
     // The key as a log line shows it (a text key escaped).
-    static std::string KeyText(const Key& key) {
+    static std::string KeyText(KeyArg key) {
         if constexpr (std::is_integral_v<Key>)
             return std::to_string(key);
         else
@@ -116,7 +122,7 @@ protected:
     }
 
     // The row of that key, or null. Called with the lock held.
-    static const RowPtr* FindRow(const Key& key) {
+    static const RowPtr* FindRow(KeyArg key) {
         const std::ptrdiff_t place = m_DataCache.Find(key, KeyAt);
         return place < 0 ? nullptr : &m_DataList[static_cast<size_t>(place)];
     }
@@ -138,6 +144,12 @@ protected:
     static inline std::vector<RowPtr> m_DataList;
 
 private:
+    // The rows of one parse and the text their string fields view.
+    struct RowBlock {
+        std::shared_ptr<const std::string> text;
+        std::vector<Row> rows;
+    };
+
     static decltype(auto) KeyAt(std::uint32_t place) { return m_DataList[place]->id(); }
 };
 

@@ -12,11 +12,11 @@ FieldHeadIndex TDWebFav::GetFieldHeadIndex() {
 void TDWebFav::ReadRow(DataStreamReader& dataR, const std::vector<int>& filedIndex) {
     for (int col = dataR.MoreFieldOnRow(); col != -1; col = dataR.MoreFieldOnRow()) {
         switch (filedIndex[static_cast<size_t>(col)]) {
-            case 0: m_Id = dataR.ReadString(); break;
+            case 0: m_Id = dataR.ReadStringView(); break;
             case 1: m_LanguageEnum = dataR.ReadInt(); break;
-            case 2: m_Key = dataR.ReadString(); break;
-            case 3: m_IconPath = dataR.ReadString(); break;
-            case 4: m_Url = dataR.ReadString(); break;
+            case 2: m_Key = dataR.ReadStringView(); break;
+            case 3: m_IconPath = dataR.ReadStringView(); break;
+            case 4: m_Url = dataR.ReadStringView(); break;
             default: dataR.SkipField(); break;
         }
     }

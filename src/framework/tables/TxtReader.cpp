@@ -36,7 +36,7 @@ std::uint64_t Load(const char* at) {
 void TxtReader::ParseData(std::string fileData, int colNameLine) {
     if (fileData.size() >= std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("table text of " + std::to_string(fileData.size()) + " bytes is too long");
-    m_FileData = std::move(fileData);
+    m_FileData = std::make_shared<const std::string>(std::move(fileData));
     m_ColCount = 0;
     m_ColName.clear();
     _lines.clear();
@@ -46,8 +46,8 @@ void TxtReader::ParseData(std::string fileData, int colNameLine) {
     // sized from the separators of the text's first 64 KiB, scaled to the
     // whole (exact for a shorter text), so that it is seldom grown and the
     // text is read once, not twice.
-    const char* text = m_FileData.data();
-    const size_t size = m_FileData.size();
+    const char* text = m_FileData->data();
+    const size_t size = m_FileData->size();
     const size_t words = size / 8 * 8;
     const size_t sampled = std::min(words, kSampleBytes);
     size_t separators = 0;
@@ -87,7 +87,7 @@ void TxtReader::ParseData(std::string fileData, int colNameLine) {
 }
 
 void TxtReader::EndLine(size_t cell, size_t end) {
-    if (end > cell && m_FileData[end - 1] == '\r') --end;
+    if (end > cell && (*m_FileData)[end - 1] == '\r') --end;
     const std::uint32_t first = CellsOfClosedLines();
     m_Cells.push_back({static_cast<std::uint32_t>(cell), static_cast<std::uint32_t>(end - cell)});
     _lines.push_back({first, static_cast<std::uint32_t>(m_Cells.size()) - first});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,9 @@ namespace VadevFramework {
 // separated by tabs, with no quoting or escaping. The first line's cell count
 // is the column count; the name line's first cells, one per column, are the
 // column names (cells past the column count are never read).
-// Cells are views into the text the reader owns: split once, the text is
-// never copied again. A cell a line does not have reads as the empty text,
+// Cells are views into the text the reader holds: split once, the text is
+// never copied again. The text is shared and never changed, so whoever keeps
+// Text() may keep cells past the reader (a table's rows view it). A cell a line does not have reads as the empty text,
 // so a short row reads its missing cells as empty.
 //
 // Not copyable; used by one thread at a time.
@@ -29,6 +31,8 @@ public:
     // (std::length_error).
     void ParseData(std::string fileData, int colNameLine);
 
+    // The text the cells view; null before the first parse.
+    const std::shared_ptr<const std::string>& Text() const { return m_FileData; }
     const std::vector<std::string_view>& GetColName() const { return m_ColName; }
     int GetCols() const { return m_ColCount; }
     int GetRows() const { return static_cast<int>(_lines.size()); }
@@ -65,9 +69,9 @@ private:
     // Closes the current line with its last cell, [cell, end) less a carriage return at its end.
     void EndLine(size_t cell, size_t end);
     std::uint32_t CellsOfClosedLines() const;
-    std::string_view View(Cell cell) const { return {m_FileData.data() + cell.begin, cell.length}; }
+    std::string_view View(Cell cell) const { return {m_FileData->data() + cell.begin, cell.length}; }
 
-    std::string m_FileData;
+    std::shared_ptr<const std::string> m_FileData;
     int m_ColCount = 0;
     std::vector<std::string_view> m_ColName;
     std::vector<LineData> _lines;

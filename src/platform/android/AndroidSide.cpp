@@ -1,6 +1,7 @@
 #include "platform/android/AndroidSide.h"
 
 #include <exception>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/SystemInfo.h"
@@ -12,7 +13,11 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kListenerMethod = "onMessageReceive";
+// Built once: every delivery passes it to the listener by reference.
+const std::string& ListenerMethod() {
+    static const std::string name = "onMessageReceive";
+    return name;
+}
 
 }  // namespace
 
@@ -86,7 +91,7 @@ void AndroidSide::Deliver(std::string message) {
         try {
             JavaArgs args;  // built in place: a braced list would copy the text
             args.emplace_back(std::move(message));
-            listener->Invoke(kListenerMethod, args);
+            listener->Invoke(ListenerMethod(), args);
         } catch (const std::exception& error) {
             Engine::Debug::LogError(std::string("AndroidSide: the message listener threw: ") + error.what());
         }

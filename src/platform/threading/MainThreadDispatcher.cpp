@@ -28,15 +28,21 @@ std::mutex& MainThreadDispatcher::QueueLock() {
     return lock;
 }
 
-std::vector<std::function<void()>>& MainThreadDispatcher::Queue() {
-    static std::vector<std::function<void()>> queue;
+std::vector<MainThreadDispatcher::Entry>& MainThreadDispatcher::Queue() {
+    static std::vector<Entry> queue;
     return queue;
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> work) {
     if (!work) return;
     std::lock_guard guard(QueueLock());
-    Queue().push_back(std::move(work));
+    Queue().push_back({std::move(work), nullptr, {}});
+}
+
+void MainThreadDispatcher::EnqueueText(TextReceiver receive, std::string text) {
+    if (!receive) return;
+    std::lock_guard guard(QueueLock());
+    Queue().push_back({{}, receive, std::move(text)});
 }
 
 void MainThreadDispatcher::RunInBackground(std::function<void()> work) {
@@ -61,9 +67,9 @@ void MainThreadDispatcher::Update() {
         if (Queue().empty()) return;
         m_Running.swap(Queue());
     }
-    for (auto& work : m_Running) {
+    for (const Entry& entry : m_Running) {
         try {
-            work();
+            entry.Run();
         } catch (const std::exception& error) {
             Engine::Debug::LogError(error.what());
         }

@@ -18,8 +18,7 @@ MessageListenerProxy::MessageListenerProxy(Receiver receive) : JavaProxy(kListen
 Platform::JavaValue MessageListenerProxy::Invoke(const std::string& methodName, const Platform::JavaArgs& args) {
     if (methodName != "onMessageReceive") return JavaProxy::Invoke(methodName, args);
     Platform::JavaString message = Platform::JavaArgAs<Platform::JavaString>(args, methodName);
-    Platform::MainThreadDispatcher::Enqueue(
-        [receive = m_Receive, text = std::move(message).value_or(std::string())] { receive(text); });
+    Platform::MainThreadDispatcher::EnqueueText(m_Receive, std::move(message).value_or(std::string()));
     return {};
 }
 

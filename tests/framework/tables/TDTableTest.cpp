@@ -126,6 +126,27 @@ TEST_F(TDTableTest, ReloadReplacesTheRows) {
     EXPECT_EQ(TDWebUrlTable::GetData("Privacy")->key(), "https://b");
 }
 
+// A row's texts view the file's text: a row kept across a reload still reads
+// them, for a text short enough to live inside its string and a long one.
+TEST_F(TDTableTest, ARowKeptAcrossAReloadStillReadsItsTexts) {
+    struct Case {
+        const char* text;
+        const char* key;
+    };
+    for (const Case& c : {Case{"x\nstring\nId\nA", ""},
+                          Case{"x\tx\nstring\tstring\nId\tKey\nA\ta key long enough to live on the heap\n",
+                               "a key long enough to live on the heap"}}) {
+        TDWebUrlTable::Parse(std::string(c.text));
+        const auto kept = TDWebUrlTable::GetData("A");
+        ASSERT_NE(kept, nullptr) << c.text;
+        TDWebUrlTable::Reload("x\tx\nstring\tstring\nId\tKey\nB\tanother key long enough for the heap\n");
+        EXPECT_EQ(kept->id(), "A");
+        EXPECT_EQ(kept->key(), c.key);
+        const std::string copy = kept->key();
+        EXPECT_EQ(copy, c.key);
+    }
+}
+
 TEST_F(TDTableTest, FindsAGuidesStepsInFileOrder) {
     TDGuideStepTable::Parse(kStepHeader + "10\t1\n11\t2\n12\t1\n13\t1\n20\t3\n");
     std::vector<int> ids;

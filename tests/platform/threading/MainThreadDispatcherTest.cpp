@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,15 @@
 
 namespace Platform {
 namespace {
+
+// What the text receiver below was called with, on which thread (main thread only).
+std::vector<std::string> s_Received;
+std::vector<std::thread::id> s_ReceivedOn;
+
+void ReceiveText(const std::string& text) {
+    s_Received.push_back(text);
+    s_ReceivedOn.push_back(std::this_thread::get_id());
+}
 
 class MainThreadDispatcherTest : public NimboTest::EngineTest {
 protected:
@@ -56,6 +66,32 @@ TEST_F(MainThreadDispatcherTest, WorkQueuedByWorkRunsNextFrameAndFailuresAreCont
     EXPECT_TRUE(log.Contains("work failed"));
     Engine::FrameLoop::RunFrame(0.02f);
     EXPECT_EQ(ran.back(), "queued by first");
+}
+
+TEST_F(MainThreadDispatcherTest, TextsAndWorkShareOneArrivalOrderOnTheMainThread) {
+    MainThreadDispatcher::Instance();
+    s_Received.clear();
+    s_ReceivedOn.clear();
+    std::thread producer([] {
+        for (int i = 0; i < 50; ++i) {
+            MainThreadDispatcher::EnqueueText(&ReceiveText, "text " + std::to_string(i) + " long enough for the heap");
+            MainThreadDispatcher::Enqueue([i] { s_Received.push_back("work " + std::to_string(i)); });
+        }
+        MainThreadDispatcher::EnqueueText(nullptr, "dropped: no receiver");
+        MainThreadDispatcher::EnqueueText(&ReceiveText, "");
+    });
+    producer.join();
+    EXPECT_TRUE(s_Received.empty()) << "nothing runs before a frame";
+    Engine::FrameLoop::RunFrame(0.02f);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 50; ++i) {
+        expected.push_back("text " + std::to_string(i) + " long enough for the heap");
+        expected.push_back("work " + std::to_string(i));
+    }
+    expected.emplace_back();
+    EXPECT_EQ(s_Received, expected);
+    ASSERT_EQ(s_ReceivedOn.size(), 51u);
+    for (auto id : s_ReceivedOn) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
 }  // namespace
