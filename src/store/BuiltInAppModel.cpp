@@ -11,7 +11,8 @@ const AppList& BuiltInAppModel::VoiceAppList() {
     if (!m_VoiceAppList.empty()) return m_VoiceAppList;
     auto resource = Engine::Resources::Load<Engine::TextAsset>(kVoiceAppListResource);
     if (!resource) {
-        Engine::Debug::LogError(std::string("BuiltInAppModel.VoiceAppList: no resource ") + kVoiceAppListResource);
+        Engine::Debug::LogError(
+            std::string("BuiltInAppModel.VoiceAppList: no resource ").append(kVoiceAppListResource));
         return m_VoiceAppList;
     }
     if (auto list = AppModelJson::ParseList(resource->text(), "BuiltInAppModel.VoiceAppList"))

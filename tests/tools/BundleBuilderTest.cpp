@@ -8,7 +8,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Material.h"
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabNode.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 

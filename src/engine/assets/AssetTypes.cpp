@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"

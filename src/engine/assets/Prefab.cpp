@@ -3,6 +3,7 @@
 #include <set>
 #include <typeindex>
 
+#include "engine/assets/PrefabNode.h"
 #include "engine/base/TypeName.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Debug.h"
@@ -186,16 +187,18 @@ std::shared_ptr<Prefab> Prefab::Capture(const GameObject& original, bool worldPl
     return prefab;
 }
 
-Prefab::Prefab(Node root) : m_Root(std::move(root)) {}
+Prefab::Prefab(Node root) : m_Root(std::make_shared<const Node>(std::move(root))) {}
+
+Prefab::~Prefab() = default;
 
 GameObject* Prefab::Build(std::string copyName, Transform* parent, bool instantiateInWorldSpace) const {
     std::vector<PendingLinks> links;
-    GameObject* copy = BuildNode(m_Root, std::move(copyName), nullptr, links);
+    GameObject* copy = BuildNode(*m_Root, std::move(copyName), nullptr, links);
     for (const PendingLinks& pending : links)
         ComponentTypes::Apply(*pending.type, *pending.component, pending.data->properties, *pending.owner,
                               ComponentTypes::Phase::Links);
     if (parent) copy->transform()->SetParent(parent, instantiateInWorldSpace);
-    copy->SetActive(m_Root.active);
+    copy->SetActive(m_Root->active);
     return copy;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
 #include "engine/base/ErrorOr.h"
@@ -32,19 +32,10 @@ public:
     // Deeper trees are refused.
     static constexpr int kMaxDepth = 64;
 
-    struct ComponentData {
-        std::string type;
-        bool enabled = true;  // for behaviours
-        nlohmann::json properties = nlohmann::json::object();
-    };
-    struct Node {
-        std::string name;
-        std::string tag;
-        bool active = true;
-        ComponentData transform{"Transform"};
-        std::vector<ComponentData> components;
-        std::vector<Node> children;
-    };
+    // The data of one object and of one of its components
+    // (engine/assets/PrefabNode.h, for the code that reads or writes it).
+    struct ComponentData;
+    struct Node;
 
     static ErrorOr<std::shared_ptr<Prefab>> FromJson(const nlohmann::json& json, std::string name);
     // The template of a live object and its children, through their
@@ -54,7 +45,8 @@ public:
     static std::shared_ptr<Prefab> Capture(const GameObject& original, bool worldPlacement);
 
     explicit Prefab(Node root);
-    const Node& root() const { return m_Root; }
+    ~Prefab() override;
+    const Node& root() const { return *m_Root; }
 
     // A live copy named `copyName`: built inactive, placed under `parent`
     // (with its values taken as world values when instantiateInWorldSpace),
@@ -65,7 +57,7 @@ public:
     GameObject* Build(std::string copyName, Transform* parent, bool instantiateInWorldSpace) const;
 
 private:
-    Node m_Root;
+    std::shared_ptr<const Node> m_Root;
 };
 
 }  // namespace Engine

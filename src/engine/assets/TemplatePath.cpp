@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -31,6 +33,23 @@ GameObject* TemplatePath::Find(const Component& from, const std::string& path) {
     if (!origin) return nullptr;
     Transform* found = path.empty() ? origin : origin->Find(path);
     return found ? found->gameObject() : nullptr;
+}
+
+nlohmann::json TemplatePath::ToJson(const Component& from, const Object* to) {
+    std::optional<std::string> path = Of(from, to);
+    return path ? nlohmann::json(*path) : nlohmann::json(nullptr);
+}
+
+GameObject* TemplatePath::FindLinked(const Component& from, const nlohmann::json& j) {
+    if (j.is_null()) return nullptr;
+    if (!j.is_string()) throw nlohmann::json::type_error::create(302, "a link is a path of child names", &j);
+    GameObject* object = Find(from, j.get_ref<const std::string&>());
+    if (!object) throw nlohmann::json::type_error::create(302, "no object at the path", &j);
+    return object;
+}
+
+void TemplatePath::ThrowNoComponent(const nlohmann::json& j) {
+    throw nlohmann::json::type_error::create(302, "the object at the path has no such component", &j);
 }
 
 }  // namespace Engine

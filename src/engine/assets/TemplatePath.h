@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -26,23 +26,23 @@ public:
 
     // The JSON of a link: its path, or null for none or one that reaches
     // outside (a copy of the object then goes without it).
-    static nlohmann::json ToJson(const Component& from, const Object* to) {
-        std::optional<std::string> path = Of(from, to);
-        return path ? nlohmann::json(*path) : nlohmann::json(nullptr);
-    }
+    static nlohmann::json ToJson(const Component& from, const Object* to);
     // The component V of the object a link's JSON names; null for null. A
     // value that is not a text, a path that reaches nothing and an object
     // without a V raise nlohmann::json::type_error.
     template <class V>
     static V* Resolve(const Component& from, const nlohmann::json& j) {
-        if (j.is_null()) return nullptr;
-        if (!j.is_string()) throw nlohmann::json::type_error::create(302, "a link is a path of child names", &j);
-        GameObject* object = Find(from, j.get_ref<const std::string&>());
-        if (!object) throw nlohmann::json::type_error::create(302, "no object at the path", &j);
+        GameObject* object = FindLinked(from, j);
+        if (!object) return nullptr;
         V* target = object->GetComponent<V>();
-        if (!target) throw nlohmann::json::type_error::create(302, "the object at the path has no such component", &j);
+        if (!target) ThrowNoComponent(j);
         return target;
     }
+
+private:
+    // The object a link's JSON names; null for null (raising as Resolve does).
+    static GameObject* FindLinked(const Component& from, const nlohmann::json& j);
+    [[noreturn]] static void ThrowNoComponent(const nlohmann::json& j);
 };
 
 }  // namespace Engine

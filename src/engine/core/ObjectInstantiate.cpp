@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabNode.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 

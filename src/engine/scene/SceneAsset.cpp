@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabNode.h"
 
 namespace Engine {
 

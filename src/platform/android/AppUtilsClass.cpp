@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/android/SimulatedClasses.h"
 #include "platform/android/SimulatedMembers.h"
 

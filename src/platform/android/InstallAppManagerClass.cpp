@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/CompactJson.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"

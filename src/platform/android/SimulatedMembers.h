@@ -3,9 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/base/CompactJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/android/AndroidSideCore.h"
 #include "platform/java/EnginePlayer.h"
@@ -45,10 +43,7 @@ inline JavaClassDef::Constructor PlainConstructor(std::string className) {
 }
 
 // A message text of the Android side: {"type": type, "data": data}, compact.
-inline std::string MessageText(const char* type, nlohmann::ordered_json data) {
-    nlohmann::ordered_json message{{"type", type}, {"data", std::move(data)}};
-    return Engine::CompactJson(message);
-}
+std::string MessageText(const char* type, nlohmann::ordered_json data);
 
 // The activity argument of a call: the engine's current activity and nothing else.
 inline void RequireActivity(const std::shared_ptr<JavaInstance>& activity, const std::string& method) {

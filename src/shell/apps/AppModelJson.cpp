@@ -1,5 +1,7 @@
 #include "shell/apps/AppModelJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include "framework/util/UniError.h"
 
 namespace Nimbo {

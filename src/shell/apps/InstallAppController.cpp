@@ -86,7 +86,7 @@ const AppList& InstallAppController::InsideARAppList() {
     if (!m_InsideARAppList.empty()) return m_InsideARAppList;
     auto resource = Engine::Resources::Load<Engine::TextAsset>(kInsideARAppListResource);
     if (!resource) {
-        LogError("InsideARAppList", std::string("no resource ") + kInsideARAppListResource);
+        LogError("InsideARAppList", std::string("no resource ").append(kInsideARAppListResource));
         return m_InsideARAppList;
     }
     if (auto list = AppModelJson::ParseList(resource->text(), "InsideARAppList")) m_InsideARAppList = std::move(*list);

@@ -97,8 +97,9 @@ void DataAnalysisMgr::InitDataAnalysisEnv() {
     }
     std::optional<CalendarDate> installed = CalendarDate::Parse(PlayerPrefs::GetString(KEY_APP_INSTALL_TIME));
     if (!installed) {
-        Engine::Debug::LogError(std::string("The install date under ") + KEY_APP_INSTALL_TIME +
-                                " is not a date of the form M/d/yyyy.");
+        Engine::Debug::LogError(std::string("The install date under ")
+                                    .append(KEY_APP_INSTALL_TIME)
+                                    .append(" is not a date of the form M/d/yyyy."));
         installed = CalendarDate{today.year, 1, 1};
     }
     m_InstallDays = today.DaysAfter(*installed);

@@ -37,7 +37,7 @@ void Show(const Engine::Ref<T>& part, bool active) {
 }
 
 void LogFailure(const char* handler, const std::exception& error) {
-    Engine::Debug::LogError(std::string("OnlineVoiceLogic.") + handler + ": " + error.what());
+    Engine::Debug::LogError(std::string("OnlineVoiceLogic.").append(handler).append(": ").append(error.what()));
 }
 
 // A sprite over the whole texture.
@@ -96,7 +96,8 @@ void OnlineVoiceLogic::LoadPanel() {
 
 void OnlineVoiceLogic::OnPanelLoaded(const std::shared_ptr<Engine::Prefab>& prefab) {
     if (!prefab) {
-        Engine::Debug::LogError(std::string("OnlineVoiceLogic: the template ") + m_ItemName + " did not load");
+        Engine::Debug::LogError(
+            std::string("OnlineVoiceLogic: the template ").append(m_ItemName).append(" did not load"));
         return;
     }
     VadevFramework::UIComponentRegister::RegistAll();  // the panel is no view: its widgets are registered here

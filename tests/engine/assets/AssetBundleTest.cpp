@@ -8,7 +8,7 @@
 #include "engine/assets/AssetBundleRequest.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Material.h"
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabNode.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/PrefabNode.h"
+
 namespace Engine {
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabNode.h"
 #include "engine/core/Application.h"
 #include "framework/resources/DepResModule.h"
 #include "framework/resources/FakeBundleLoader.h"
