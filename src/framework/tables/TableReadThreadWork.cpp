@@ -1,12 +1,29 @@
 #include "framework/tables/TableReadThreadWork.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <exception>
+#include <mutex>
 
 #include "engine/core/Debug.h"
 #include "framework/files/FileManager.h"
 #include "framework/tables/TableHelper.h"
 
 namespace VadevFramework {
+namespace {
+
+// Workers still running. A program that ends through exit() waits for them
+// before its static objects, which their parse routines fill, are destroyed;
+// the host ends with _Exit and does not wait.
+std::atomic<int> s_RunningWorkers{0};
+std::once_flag s_ExitWaitInstalled;
+
+void WaitForRunningWorkers() {
+    for (int running = s_RunningWorkers.load(); running > 0; running = s_RunningWorkers.load())
+        s_RunningWorkers.wait(running);
+}
+
+}  // namespace
 
 TableReadThreadWork::~TableReadThreadWork() {
     if (!m_Thread.joinable()) return;
@@ -27,6 +44,8 @@ void TableReadThreadWork::Start() {
     m_Shared->isDone = false;
     m_Shared->finishedCount = 0;
     m_ReadMaxCount = static_cast<int>(m_Shared->requestFilePathQueue.size());
+    std::call_once(s_ExitWaitInstalled, [] { std::atexit(WaitForRunningWorkers); });
+    ++s_RunningWorkers;
     m_Thread = std::thread(&TableReadThreadWork::Work, m_Shared);
 }
 
@@ -46,6 +65,8 @@ void TableReadThreadWork::Work(const std::shared_ptr<Shared>& shared) {
         ++shared->finishedCount;
     }
     shared->isDone = true;
+    --s_RunningWorkers;
+    s_RunningWorkers.notify_all();
 }
 
 void TableReadThreadWork::ReadTable(const TableInfo& tableInfo, FileBytes data) {

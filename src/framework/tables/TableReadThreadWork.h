@@ -24,7 +24,8 @@ namespace VadevFramework {
 // thread at any time. The destructor does not wait for a worker still busy
 // (a slow read must not hold up the quit): the worker finishes the job under
 // way on its own, starts no other, and ends; what it shares lives as long as
-// it does.
+// it does. A program that ends through exit() waits for running workers
+// before its static objects are destroyed (the host ends with _Exit).
 class TableReadThreadWork {
 public:
     struct TableInfo {
