@@ -1,7 +1,6 @@
 #include "shell/navigation/ShowHomeViewLogic.h"
 
 #include "framework/core/Container.h"
-#include "framework/events/EventRegisterHelper.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
@@ -26,12 +25,6 @@ constexpr int kDeskTop = static_cast<int>(ViewId::DeskTopView);
 constexpr int kTopBanner = static_cast<int>(ViewId::TopBannerView);
 
 OnEvent HomeListener() { return OnEvent::Bind<&ShowHomeViewLogic::OnHomeBtnDown>(); }
-
-// Holds the home key's registration; made on first use, after the bus, which outlives it.
-VadevFramework::EventRegisterHelper& Listeners() {
-    static VadevFramework::EventRegisterHelper listeners{EventSystemManager::Instance()};
-    return listeners;
-}
 
 }  // namespace
 
@@ -60,9 +53,13 @@ void ShowHomeViewLogic::UnResigetSetting() {
     UnRegisterDefinitionVoice();
 }
 
-void ShowHomeViewLogic::RegisterHomeBtn() { Listeners().Register(AndroidEventID::HomeBtnDown, HomeListener()); }
+void ShowHomeViewLogic::RegisterHomeBtn() {
+    EventSystemManager::Instance().Register(AndroidEventID::HomeBtnDown, HomeListener());
+}
 
-void ShowHomeViewLogic::UnRegisterHomeBtn() { Listeners().UnRegister(AndroidEventID::HomeBtnDown, HomeListener()); }
+void ShowHomeViewLogic::UnRegisterHomeBtn() {
+    EventSystemManager::Instance().UnRegister(AndroidEventID::HomeBtnDown, HomeListener());
+}
 
 void ShowHomeViewLogic::RegisterDefinitionVoice() {
     if (auto voice = Container::Resolve<IOfflineVoiceCommandLogic>())
