@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class Asset;
 class Camera;
 class Canvas;
 class Material;
@@ -69,6 +70,9 @@ public:
         m_Material = std::move(material);
         SetMaterialDirty();
     }
+    // The texture its mesh samples (a Texture2D or a RenderTexture); null
+    // draws the mesh in its vertex colours alone.
+    virtual const Asset* mainTexture() const { return nullptr; }
     bool verticesDirty() const { return m_VerticesDirty; }
     // Each callback once; removing an unknown one does nothing.
     void RegisterDirtyVerticesCallback(DirtyCallback callback);

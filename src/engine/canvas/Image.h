@@ -26,6 +26,8 @@ public:
     void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { m_OverrideSprite = std::move(sprite); }
     // The sprite on show: the override sprite, else the sprite.
     const std::shared_ptr<Sprite>& activeSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
+    // The active sprite's texture.
+    const Asset* mainTexture() const override { return activeSprite() ? activeSprite()->texture().get() : nullptr; }
 
     ImageType type() const { return m_Type; }
     void SetType(ImageType type) { m_Type = type; }

@@ -16,6 +16,7 @@ public:
 
     const std::shared_ptr<Asset>& texture() const { return m_Texture; }
     void SetTexture(std::shared_ptr<Asset> texture) { m_Texture = std::move(texture); }
+    const Asset* mainTexture() const override { return m_Texture.get(); }
 
 private:
     std::shared_ptr<Asset> m_Texture;
