@@ -11,6 +11,7 @@
 #include "engine/assets/PrefabNode.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
+#include "support/TestImages.h"
 
 namespace NimboTools {
 namespace {
@@ -105,6 +106,46 @@ TEST_F(BundleBuilderTest, AFaultySourceFailsTheBuildNamingItsFile) {
         Source(c.file, c.text);
         auto built = Build();
         ASSERT_FALSE(built.ok()) << c.file;
+        EXPECT_NE(built.error().find(c.fault), std::string::npos) << built.error();
+        EXPECT_FALSE(fs::exists(m_Output + "/AssetBundle")) << c.file;
+    }
+}
+
+// "desk" depends on "common": its templates reach both bundles' textures,
+// common's only its own.
+TEST_F(BundleBuilderTest, SpritesMustNameATextureTheirBundleReaches) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* fault;  // null: built
+    };
+    const Case cases[] = {
+        {"desk/Card.prefab.json", R"({"components": [{"type": "Image", "sprite": "Icon"}]})", nullptr},
+        {"desk/Card.prefab.json", R"({"components": [{"type": "Image", "sprite": "Badge"}]})", nullptr},
+        {"desk/Card.prefab.json",
+         R"({"children": [{"name": "Dot", "components": [{"type": "Image", "sprite": "Missing"}]}]})",
+         "desk/Card.prefab.json: the sprite of \"Dot\": its texture \"Missing\" is in no bundle it can reach"},
+        {"scenes/common/Tile.prefab.json", R"({"components": [{"type": "Image", "sprite": "Badge"}]})",
+         "common/Tile.prefab.json: the sprite of \"Tile\": its texture \"Badge\" is in no bundle"},
+        {"desk/Card.prefab.json",
+         R"({"components": [{"type": "Image", "sprite": {"texture": "Icon", "rect": [0, 0, 5, 4]}}]})",
+         "desk/Card.prefab.json: the sprite of \"Card\": its rect lies outside the texture \"Icon\" (4 x 4)"},
+        {"scenes/common/Hall.scene.json",
+         R"({"roots": [{"name": "Floor", "components": [{"type": "Image", "sprite": "Badge"}]}]})",
+         "Hall.scene.json: the sprite of \"Floor\": its texture \"Badge\""},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_Sources);
+        SampleTree();
+        NimboTest::WriteFile(m_Sources + "/scenes/common/Icon.png", NimboTest::EncodePng(4, 4, 4));
+        NimboTest::WriteFile(m_Sources + "/desk/Badge.png", NimboTest::EncodePng(2, 2, 3));
+        Source(c.file, c.text);
+        auto built = Build();
+        if (!c.fault) {
+            EXPECT_TRUE(built.ok()) << c.text << ": " << built.error();
+            continue;
+        }
+        ASSERT_FALSE(built.ok()) << c.text;
         EXPECT_NE(built.error().find(c.fault), std::string::npos) << built.error();
         EXPECT_FALSE(fs::exists(m_Output + "/AssetBundle")) << c.file;
     }

@@ -11,6 +11,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/base/CompactJson.h"
 #include "engine/scene/SceneAsset.h"
 
@@ -26,11 +27,16 @@ constexpr const char* kBundleFile = "bundle.json";
 constexpr const char* kManifestBundle = "AssetBundle";
 constexpr const char* kManifestAsset = "AssetBundleManifest";
 
-// What a source file becomes, by its ending; JSON kinds are checked by their decoder.
+using Engine::TemplateSprites;
+
+// What a source file becomes, by its ending; JSON kinds are checked by their
+// decoder, and templates' sprites against the textures their bundle reaches.
 struct Kind {
     std::string ending;
     std::string type;
     ErrorOr<bool> (*check)(const nlohmann::json& json, const std::string& name);
+    std::vector<std::string> (*spriteProblems)(const nlohmann::json& json, const std::string& name,
+                                               const TemplateSprites::TextureLookup& textures);
 };
 
 template <class T>
@@ -40,18 +46,43 @@ ErrorOr<bool> CheckWith(const nlohmann::json& json, const std::string& name) {
     return true;
 }
 
+std::vector<std::string> PrefabSpriteProblems(const nlohmann::json& json, const std::string& name,
+                                              const TemplateSprites::TextureLookup& textures) {
+    auto prefab = Engine::Prefab::FromJson(json, name, textures);
+    return prefab ? prefab.value()->sprites().Problems() : std::vector<std::string>{};
+}
+
+std::vector<std::string> SceneSpriteProblems(const nlohmann::json& json, const std::string& name,
+                                             const TemplateSprites::TextureLookup& textures) {
+    auto scene = Engine::SceneAsset::FromJson(json, name, textures);
+    std::vector<std::string> problems;
+    if (scene)
+        for (const auto& root : scene.value()->roots()) {
+            std::vector<std::string> more = root->sprites().Problems();
+            problems.insert(problems.end(), more.begin(), more.end());
+        }
+    return problems;
+}
+
 const std::vector<Kind> kKinds{
-    {".prefab.json", Engine::Prefab::kAssetType, &CheckWith<Engine::Prefab>},
-    {".mat.json", Engine::Material::kAssetType, &CheckWith<Engine::Material>},
-    {".scene.json", Engine::SceneAsset::kAssetType, &CheckWith<Engine::SceneAsset>},
-    {".png", "Texture2D", nullptr},
-    {".jpg", "Texture2D", nullptr},
-    {".jpeg", "Texture2D", nullptr},
-    {".bmp", "Texture2D", nullptr},
-    {".wav", "AudioClip", nullptr},
-    {".ogg", "AudioClip", nullptr},
-    {".mp3", "AudioClip", nullptr},
+    {".prefab.json", Engine::Prefab::kAssetType, &CheckWith<Engine::Prefab>, &PrefabSpriteProblems},
+    {".mat.json", Engine::Material::kAssetType, &CheckWith<Engine::Material>, nullptr},
+    {".scene.json", Engine::SceneAsset::kAssetType, &CheckWith<Engine::SceneAsset>, &SceneSpriteProblems},
+    {".png", "Texture2D", nullptr, nullptr},
+    {".jpg", "Texture2D", nullptr, nullptr},
+    {".jpeg", "Texture2D", nullptr, nullptr},
+    {".bmp", "Texture2D", nullptr, nullptr},
+    {".wav", "AudioClip", nullptr, nullptr},
+    {".ogg", "AudioClip", nullptr, nullptr},
+    {".mp3", "AudioClip", nullptr, nullptr},
 };
+
+const Kind* KindOf(const std::string& fileName) {
+    auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind& k) {
+        return fileName.size() > k.ending.size() && fileName.ends_with(k.ending);
+    });
+    return kind == kKinds.end() ? nullptr : &*kind;
+}
 
 struct Bundle {
     fs::path folder;
@@ -59,6 +90,7 @@ struct Bundle {
     std::string fileName;
     std::vector<std::string> dependencies;
     std::vector<Engine::AssetBundleFormat::Entry> assets;
+    std::vector<fs::path> sources;  // of each asset
 };
 
 std::string Located(const fs::path& file, const std::string& fault) { return file.generic_string() + ": " + fault; }
@@ -96,10 +128,8 @@ ErrorOr<std::vector<std::string>> ReadDependencies(const fs::path& file) {
 
 ErrorOr<Engine::AssetBundleFormat::Entry> ReadAsset(const fs::path& file) {
     std::string fileName = file.filename().string();
-    auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind& k) {
-        return fileName.size() > k.ending.size() && fileName.ends_with(k.ending);
-    });
-    if (kind == kKinds.end()) return Error{Located(file, "is of no known asset kind (see docs/ASSET_BUNDLES.md)")};
+    const Kind* kind = KindOf(fileName);
+    if (!kind) return Error{Located(file, "is of no known asset kind (see docs/ASSET_BUNDLES.md)")};
     std::string name = fileName.substr(0, fileName.size() - kind->ending.size());
     if (!kind->check) {
         ErrorOr<Bytes> bytes = ReadFile(file);
@@ -132,8 +162,39 @@ ErrorOr<Bundle> ReadBundle(const fs::path& sources, const fs::path& folder) {
         ErrorOr<Engine::AssetBundleFormat::Entry> asset = ReadAsset(file);
         if (!asset) return Error{asset.error()};
         bundle.assets.push_back(asset.TakeValue());
+        bundle.sources.push_back(file);
     }
     return bundle;
+}
+
+// Every sprite a template names is a texture of its bundle or of a bundle
+// it depends on (directly or not), and fits that texture.
+ErrorOr<bool> CheckSprites(const std::vector<Bundle>& bundles, const Engine::AssetBundleManifest& manifest) {
+    std::map<std::string, const Bundle*> byFileName;
+    for (const Bundle& bundle : bundles) byFileName[bundle.fileName] = &bundle;
+    for (const Bundle& bundle : bundles) {
+        std::vector<const Bundle*> reach{&bundle};
+        for (const std::string& need : manifest.GetAllDependencies(bundle.fileName)) reach.push_back(byFileName[need]);
+        TemplateSprites::TextureLookup textures =
+            [&reach](const std::string& name) -> std::shared_ptr<Engine::Texture2D> {
+            for (const Bundle* holder : reach)
+                for (const Engine::AssetBundleFormat::Entry& asset : holder->assets)
+                    if (asset.name == name && asset.type == "Texture2D") {
+                        auto texture = Engine::TextureFromFileBytes(asset.data);
+                        return texture ? texture.TakeValue() : nullptr;
+                    }
+            return nullptr;
+        };
+        for (std::size_t i = 0; i < bundle.assets.size(); ++i) {
+            const Kind* kind = KindOf(bundle.sources[i].filename().string());
+            if (!kind || !kind->spriteProblems) continue;
+            const Bytes& text = bundle.assets[i].data;
+            nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+            std::vector<std::string> problems = kind->spriteProblems(json, bundle.assets[i].name, textures);
+            if (!problems.empty()) return Error{Located(bundle.sources[i], problems.front())};
+        }
+    }
+    return true;
 }
 
 // Every dependency names a bundle of the build, file names are unique (the
@@ -192,6 +253,8 @@ ErrorOr<std::vector<std::string>> BundleBuilder::Build(const fs::path& sources, 
     }
     ErrorOr<Engine::AssetBundleManifest> manifest = MakeManifest(bundles);
     if (!manifest) return Error{manifest.error()};
+    ErrorOr<bool> sprites = CheckSprites(bundles, manifest.value());
+    if (!sprites) return Error{sprites.error()};
 
     fs::remove_all(output, error);
     if (error) return Error{Located(output, "cannot be emptied: " + error.message())};

@@ -16,7 +16,9 @@ namespace NimboTools {
 // its assets are the folder's other files, typed by their endings. The
 // manifest bundle "AssetBundle" is written last, so its presence marks a
 // complete build. Template and material sources are checked by the same
-// decoders the engine loads them with, so a broken source fails the build.
+// decoders the engine loads them with, so a broken source fails the build;
+// so does a sprite a template names that no texture of its bundle, or of a
+// bundle it depends on, provides.
 class BundleBuilder {
 public:
     // The output folder is emptied first. Gives the bundle paths written

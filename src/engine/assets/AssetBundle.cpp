@@ -6,6 +6,7 @@
 #include "engine/assets/AssetBundleCreateRequest.h"
 #include "engine/assets/AssetBundleRequest.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneAsset.h"
 #include "engine/scene/SceneManager.h"
@@ -119,7 +120,8 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& assetName) {
         return nullptr;
     }
     std::span<const std::uint8_t> bytes(m_Bytes.data() + asset.offset, asset.size);
-    ErrorOr<std::shared_ptr<Asset>> made = (*decoder)({asset.name, asset.type, bytes});
+    ErrorOr<std::shared_ptr<Asset>> made =
+        (*decoder)({asset.name, asset.type, bytes, [this](const std::string& name) { return FindTexture(name); }});
     if (!made || !made.value()) {
         Debug::LogError("AssetBundle: \"" + assetName + "\" (" + asset.type + ") of \"" + m_Path +
                         "\" cannot be decoded: " + (made ? std::string("the decoder gave nothing") : made.error()));
@@ -129,6 +131,14 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& assetName) {
     loaded->SetName(assetName);
     m_Decoded[assetName] = loaded;
     return loaded;
+}
+
+std::shared_ptr<Texture2D> AssetBundle::FindTexture(const std::string& textureName) {
+    if (Contains(textureName)) return LoadAsset<Texture2D>(textureName);
+    for (const std::shared_ptr<AssetBundle>& other : s_Loaded)
+        if (other.get() != this && other->Contains(textureName))
+            if (auto texture = other->LoadAsset<Texture2D>(textureName)) return texture;
+    return nullptr;
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& assetName) {

@@ -15,6 +15,7 @@ namespace Engine {
 
 class AssetBundleCreateRequest;
 class AssetBundleRequest;
+class Texture2D;
 
 // An open asset bundle file (format: AssetBundleFormat, docs/ASSET_BUNDLES.md).
 // Opened from a file path or a "file://" URL, at once or over frames; its
@@ -27,7 +28,9 @@ class AssetBundleRequest;
 // read, and only once the sizes their header declares fit their length. While a bundle is open, each
 // of its scene assets (SceneAsset) is a loadable scene named after the asset
 // (SceneManager::AddScene); unloading the bundle takes them off the list.
-// Main thread only.
+// The sprites a template names are made when it is decoded, from a texture
+// of this bundle, else of another loaded one (its dependencies are loaded
+// before it). Main thread only.
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
@@ -72,6 +75,8 @@ private:
     // whole file, once the sizes it declares fit the file's length; false,
     // with the line, when the file is not open or they do not fit.
     static bool ReadHeader(const std::string& path, RegularFile& file, std::vector<std::uint8_t>& bytes);
+    // A texture of this bundle, else the first loaded bundle holding one of that name.
+    std::shared_ptr<Texture2D> FindTexture(const std::string& textureName);
     // Lists the bundle's scenes as loadable; a name already listed stays with its owner.
     void ListScenes();
 

@@ -16,13 +16,19 @@ namespace {
 
 using Decoders = std::map<std::string, AssetTypes::Decoder, std::less<>>;
 
-// A decoder of a type read from JSON by its FromJson(json, name).
+// A decoder of a type read from JSON by its FromJson(json, name), and given
+// the bundle's textures when it names sprites.
 template <class T>
 AssetTypes::Decoder JsonDecoder() {
     return [](const AssetSource& source) -> ErrorOr<std::shared_ptr<Asset>> {
         ErrorOr<nlohmann::json> json = AssetTypes::ParseJson(source.bytes);
         if (!json) return Error{json.error()};
-        ErrorOr<std::shared_ptr<T>> asset = T::FromJson(json.value(), std::string(source.name));
+        ErrorOr<std::shared_ptr<T>> asset = [&] {
+            if constexpr (requires { T::FromJson(json.value(), std::string(), source.textures); })
+                return T::FromJson(json.value(), std::string(source.name), source.textures);
+            else
+                return T::FromJson(json.value(), std::string(source.name));
+        }();
         if (!asset) return Error{asset.error()};
         return std::shared_ptr<Asset>(asset.TakeValue());
     };

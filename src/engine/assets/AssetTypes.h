@@ -10,15 +10,18 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/TemplateSprites.h"
 #include "engine/base/ErrorOr.h"
 
 namespace Engine {
 
-// The bytes of one asset of a bundle, as a decoder receives them.
+// The bytes of one asset of a bundle, as a decoder receives them, and the
+// textures its bundle reaches (for templates' sprites), valid during the call.
 struct AssetSource {
     std::string_view name;
     std::string_view type;
     std::span<const std::uint8_t> bytes;
+    TemplateSprites::TextureLookup textures = {};
 };
 
 // The registry of asset types a bundle can hold, by the type name written in

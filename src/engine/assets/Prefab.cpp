@@ -40,7 +40,8 @@ ErrorOr<Prefab::ComponentData> ParseComponent(const nlohmann::json& json, bool i
     return component;
 }
 
-ErrorOr<Prefab::Node> ParseNode(const nlohmann::json& json, std::string defaultName, int depth) {
+ErrorOr<Prefab::Node> ParseNode(const nlohmann::json& json, std::string defaultName, int depth,
+                                TemplateSprites& sprites) {
     if (depth > Prefab::kMaxDepth) return Error{"the tree is deeper than " + std::to_string(Prefab::kMaxDepth)};
     if (!json.is_object()) return Error{"an object of the tree is not a JSON object"};
     Prefab::Node node;
@@ -72,13 +73,15 @@ ErrorOr<Prefab::Node> ParseNode(const nlohmann::json& json, std::string defaultN
         for (const nlohmann::json& entry : *components) {
             ErrorOr<Prefab::ComponentData> parsed = ParseComponent(entry, false, node.name);
             if (!parsed) return Error{parsed.error()};
+            ErrorOr<bool> named = sprites.Collect(parsed.value().properties, node.name);
+            if (!named) return Error{named.error()};
             node.components.push_back(parsed.TakeValue());
         }
     }
     if (auto children = json.find("children"); children != json.end()) {
         if (!children->is_array()) return Error{"\"children\" of \"" + node.name + "\" is not a list"};
         for (const nlohmann::json& entry : *children) {
-            ErrorOr<Prefab::Node> child = ParseNode(entry, {}, depth + 1);
+            ErrorOr<Prefab::Node> child = ParseNode(entry, {}, depth + 1, sprites);
             if (!child) return Error{child.error()};
             node.children.push_back(child.TakeValue());
         }
@@ -166,10 +169,13 @@ GameObject* BuildNode(const Prefab::Node& node, std::string name, Transform* par
 
 }  // namespace
 
-ErrorOr<std::shared_ptr<Prefab>> Prefab::FromJson(const nlohmann::json& json, std::string name) {
-    ErrorOr<Node> root = ParseNode(json, name, 0);
+ErrorOr<std::shared_ptr<Prefab>> Prefab::FromJson(const nlohmann::json& json, std::string name,
+                                                  const TemplateSprites::TextureLookup& textures) {
+    TemplateSprites sprites;
+    ErrorOr<Node> root = ParseNode(json, name, 0, sprites);
     if (!root) return Error{root.error()};
-    auto prefab = std::make_shared<Prefab>(root.TakeValue());
+    if (textures) sprites.Resolve(textures);
+    auto prefab = std::make_shared<Prefab>(root.TakeValue(), std::move(sprites));
     prefab->SetName(std::move(name));
     return prefab;
 }
@@ -187,16 +193,22 @@ std::shared_ptr<Prefab> Prefab::Capture(const GameObject& original, bool worldPl
     return prefab;
 }
 
-Prefab::Prefab(Node root) : m_Root(std::make_shared<const Node>(std::move(root))) {}
+Prefab::Prefab(Node root, TemplateSprites sprites)
+    : m_Root(std::make_shared<const Node>(std::move(root))),
+      m_Sprites(std::make_shared<const TemplateSprites>(std::move(sprites))) {}
 
 Prefab::~Prefab() = default;
 
 GameObject* Prefab::Build(std::string copyName, Transform* parent, bool instantiateInWorldSpace) const {
-    std::vector<PendingLinks> links;
-    GameObject* copy = BuildNode(*m_Root, std::move(copyName), nullptr, links);
-    for (const PendingLinks& pending : links)
-        ComponentTypes::Apply(*pending.type, *pending.component, pending.data->properties, *pending.owner,
-                              ComponentTypes::Phase::Links);
+    GameObject* copy = nullptr;
+    {
+        std::vector<PendingLinks> links;
+        TemplateSprites::Scope spriteScope(*m_Sprites, name().empty() ? m_Root->name : name());
+        copy = BuildNode(*m_Root, std::move(copyName), nullptr, links);
+        for (const PendingLinks& pending : links)
+            ComponentTypes::Apply(*pending.type, *pending.component, pending.data->properties, *pending.owner,
+                                  ComponentTypes::Phase::Links);
+    }
     if (parent) copy->transform()->SetParent(parent, instantiateInWorldSpace);
     copy->SetActive(m_Root->active);
     return copy;

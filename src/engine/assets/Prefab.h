@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/TemplateSprites.h"
 #include "engine/base/ErrorOr.h"
 
 namespace Engine {
@@ -25,7 +26,9 @@ class Transform;
 //    "children": [{"name": "Icon"}]}
 //
 // Every key is optional except a child's "name"; the root's name defaults
-// to the asset's. Immutable once made; shared by every copy's maker.
+// to the asset's. The sprites its components name (TemplateSprites) are
+// made when it is read, from the textures its bundle reaches, and shared by
+// every copy. Immutable once made; shared by every copy's maker.
 class Prefab : public Asset {
 public:
     static constexpr const char* kAssetType = "Prefab";
@@ -37,16 +40,19 @@ public:
     struct ComponentData;
     struct Node;
 
-    static ErrorOr<std::shared_ptr<Prefab>> FromJson(const nlohmann::json& json, std::string name);
+    // Without `textures` every sprite the template names stays unresolved.
+    static ErrorOr<std::shared_ptr<Prefab>> FromJson(const nlohmann::json& json, std::string name,
+                                                     const TemplateSprites::TextureLookup& textures = {});
     // The template of a live object and its children, through their
     // registered component types; with worldPlacement the root keeps the
     // object's world position, rotation and scale instead of its local ones.
     // Components of unregistered types are left out, with a warning line.
     static std::shared_ptr<Prefab> Capture(const GameObject& original, bool worldPlacement);
 
-    explicit Prefab(Node root);
+    explicit Prefab(Node root, TemplateSprites sprites = {});
     ~Prefab() override;
     const Node& root() const { return *m_Root; }
+    const TemplateSprites& sprites() const { return *m_Sprites; }
 
     // A live copy named `copyName`: built inactive, placed under `parent`
     // (with its values taken as world values when instantiateInWorldSpace),
@@ -58,6 +64,7 @@ public:
 
 private:
     std::shared_ptr<const Node> m_Root;
+    std::shared_ptr<const TemplateSprites> m_Sprites;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/canvas/UIComponentTypes.h"
 
+#include "engine/assets/TemplateSprites.h"
 #include "engine/base/JsonColor.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
@@ -23,11 +24,30 @@ ComponentTypeBuilder<T>& AddGraphicProperties(ComponentTypeBuilder<T>& type) {
         .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
 }
 
+// The sprite-swap looks: {"highlightedSprite": ..., "pressedSprite": ...,
+// "selectedSprite": ..., "disabledSprite": ...}, each optional.
+SpriteState SpriteStateFromJson(const nlohmann::json& json) {
+    if (!json.is_object()) throw nlohmann::json::type_error::create(302, "expected an object of sprites", &json);
+    SpriteState state;
+    for (const auto& [key, value] : json.items()) {
+        std::shared_ptr<Sprite>* slot = key == "highlightedSprite" ? &state.highlightedSprite
+                                        : key == "pressedSprite"   ? &state.pressedSprite
+                                        : key == "selectedSprite"  ? &state.selectedSprite
+                                        : key == "disabledSprite"  ? &state.disabledSprite
+                                                                   : nullptr;
+        if (!slot) throw nlohmann::json::type_error::create(302, "\"" + key + "\" is not a sprite-swap look", &json);
+        *slot = TemplateSprites::Find(value);
+    }
+    return state;
+}
+
 template <class T>
 ComponentTypeBuilder<T>& AddSelectableProperties(ComponentTypeBuilder<T>& type) {
     return type.Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
         .Enum("transition", &Selectable::transition, &Selectable::SetTransition)
         .Property("colors", &Selectable::colors, &Selectable::SetColors)
+        .template Setter<nlohmann::json>(
+            "spriteState", [](Selectable& c, const nlohmann::json& j) { c.SetSpriteState(SpriteStateFromJson(j)); })
         .template Reference<Graphic>("targetGraphic", &Selectable::targetGraphic, &Selectable::SetTargetGraphic);
 }
 
@@ -52,6 +72,8 @@ void RegisterUIComponentTypes() {
 
     auto image = ComponentTypes::Register<Image>("Image");
     AddGraphicProperties(image)
+        .Setter<nlohmann::json>("sprite",
+                                [](Image& c, const nlohmann::json& j) { c.SetSprite(TemplateSprites::Find(j)); })
         .Enum("imageType", &Image::type, &Image::SetType)  // "type" names the component
         .Enum("fillMethod", &Image::fillMethod, &Image::SetFillMethod)
         .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);

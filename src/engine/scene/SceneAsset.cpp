@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-ErrorOr<std::shared_ptr<SceneAsset>> SceneAsset::FromJson(const nlohmann::json& json, std::string name) {
+ErrorOr<std::shared_ptr<SceneAsset>> SceneAsset::FromJson(const nlohmann::json& json, std::string name,
+                                                          const TemplateSprites::TextureLookup& textures) {
     if (!json.is_object()) return Error{"a scene is not a JSON object"};
     for (const auto& item : json.items())
         if (item.key() != "roots") return Error{"unknown key \"" + item.key() + "\" in scene \"" + name + "\""};
@@ -17,7 +18,7 @@ ErrorOr<std::shared_ptr<SceneAsset>> SceneAsset::FromJson(const nlohmann::json& 
             const nlohmann::json& root = (*list)[i];
             const std::string at = "root " + std::to_string(i) + " of scene \"" + name + "\"";
             if (!root.is_object() || !root.contains("name")) return Error{at + " has no \"name\""};
-            ErrorOr<std::shared_ptr<Prefab>> prefab = Prefab::FromJson(root, {});
+            ErrorOr<std::shared_ptr<Prefab>> prefab = Prefab::FromJson(root, {}, textures);
             if (!prefab) return Error{at + ": " + prefab.error()};
             roots.push_back(prefab.TakeValue());
         }

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/TemplateSprites.h"
 #include "engine/base/ErrorOr.h"
 
 namespace Engine {
@@ -27,7 +28,9 @@ class SceneAsset : public Asset {
 public:
     static constexpr const char* kAssetType = "SceneAsset";
 
-    static ErrorOr<std::shared_ptr<SceneAsset>> FromJson(const nlohmann::json& json, std::string name);
+    // `textures` resolves the sprites the roots name (Prefab::FromJson).
+    static ErrorOr<std::shared_ptr<SceneAsset>> FromJson(const nlohmann::json& json, std::string name,
+                                                         const TemplateSprites::TextureLookup& textures = {});
 
     const std::vector<std::shared_ptr<Prefab>>& roots() const { return m_Roots; }
     // One live copy of every root at the top of the hierarchy, named as its

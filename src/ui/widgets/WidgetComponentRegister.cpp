@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/TemplatePath.h"
+#include "engine/assets/TemplateSprites.h"
 #include "engine/base/JsonColor.h"
 #include "engine/base/JsonGlm.h"
 #include "engine/core/ComponentTypes.h"
@@ -72,6 +73,21 @@ void AddGraphicItems(Engine::ComponentTypeBuilder<T>& type) {
         });
 }
 
+// [{"key": name, "sprite": sprite}, ...] (TemplateSprites); a key without
+// a sprite that resolves stays in the table with no sprite.
+std::vector<SpriteTable::Item> SpriteTableItemsFromJson(const nlohmann::json& items) {
+    if (!items.is_array()) throw nlohmann::json::type_error::create(302, "expected a list of keys and sprites", &items);
+    std::vector<SpriteTable::Item> table;
+    for (const nlohmann::json& item : items) {
+        if (!item.is_object() || !item.contains("key") || !item.at("key").is_string() || item.size() > 2 ||
+            (item.size() == 2 && !item.contains("sprite")))
+            throw nlohmann::json::type_error::create(302, "an item is not {\"key\": name, \"sprite\": sprite}", &item);
+        table.push_back(
+            {item.at("key").get<std::string>(), Engine::TemplateSprites::Find(item.value("sprite", nlohmann::json()))});
+    }
+    return table;
+}
+
 }  // namespace
 
 void WidgetComponentRegister::RegistAll() {
@@ -94,8 +110,10 @@ void WidgetComponentRegister::RegistAll() {
 
     Engine::ComponentTypes::Register<SliderEx>("SliderEx", "Slider");
 
-    // Its sprites are set by code: templates cannot name sprites yet.
-    Engine::ComponentTypes::Register<SpriteTable>("SpriteTable");
+    Engine::ComponentTypes::Register<SpriteTable>("SpriteTable")
+        .Setter<nlohmann::json>("keyValueSprites", [](SpriteTable& table, const nlohmann::json& items) {
+            table.SetKeyValueSprites(SpriteTableItemsFromJson(items));
+        });
 
     Engine::ComponentTypes::Register<CircleLayoutGroup>("CircleLayoutGroup")
         .Property("radius", &CircleLayoutGroup::Radius, &CircleLayoutGroup::SetRadius);

@@ -12,12 +12,14 @@ namespace VadevFramework {
 // | ToggleEx | Toggle | text (link), normalTextColor, highlightedTextColor, pressedTextColor,
 // disabledTextColor, isOnTextColor |
 // | SliderEx | Slider | none of its own |
-// | SpriteTable | | none (its sprites are set by code) |
+// | SpriteTable | | keyValueSprites (set only) |
 // | CircleLayoutGroup | | radius |
 // | ImageAnimation | | fps, foward, autoPlay, loop |
 //
 // An item of graphicItems is {"graphic": path, "useGeneral": bool, "color":
-// colour block} (SuperToggle's also "isOnColor"), each key optional. Called
+// colour block} (SuperToggle's also "isOnColor"), each key optional; an item
+// of keyValueSprites is {"key": name, "sprite": sprite} (a sprite as
+// Engine::TemplateSprites reads it). Called
 // by UIComponentRegister::RegistAll.
 class WidgetComponentRegister {
 public:
