@@ -2,14 +2,12 @@
 
 #include <stdexcept>
 
-#include "engine/assets/Texture2D.h"
 #include "engine/canvas/LayoutRebuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "framework/pools/GameObjectPoolMgr.h"
 #include "framework/resources/ResManager.h"
-#include "home/desktop/AppListIconLogic.h"
 #include "home/desktop/DeskTopNode.h"
 #include "shell/util/LanguageEnum.h"
 
@@ -73,7 +71,6 @@ void DeskTopView::OnCreate() {
     BindButtons();
     m_NodeList.clear();
     if (m_IqiyiBtn) m_IqiyiBtn->gameObject()->SetActive(isShowIqiyi);
-    if (m_SpriteTable) m_SpriteTable->SetKeyValueSprites(BundleSprites({kInstalledSprite, kUninstalledSprite}));
     PreparePools();
 }
 
@@ -94,21 +91,12 @@ void DeskTopView::BindButtons() {
     bind(m_IqiyiBtn, &IDeskTopPresenter::OnChannelBtnClick);
 }
 
-std::vector<VadevFramework::SpriteTable::Item> DeskTopView::BundleSprites(const std::vector<std::string>& names) const {
-    std::vector<VadevFramework::SpriteTable::Item> items;
-    for (const std::string& name : names)
-        if (auto texture = VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Texture2D>(m_ABPath, name))
-            items.push_back({name, AppListIconLogic::ToSprite(texture)});
-    return items;
-}
-
 void DeskTopView::PreparePools() {
     auto& resources = VadevFramework::ResManager::Instance();
     auto tile = resources.GetAssetRelative<Engine::Prefab>(m_ABPath, m_BtnName);
     interval = resources.GetAssetRelative<Engine::Prefab>(m_ABPath, kIntervalName);
     if (!tile || !interval)
         throw std::runtime_error("DeskTopView.OnCreate: the bundle lacks the tile or the separator");
-    m_TileSprites = BundleSprites(BuiltInIconNames());
     VadevFramework::GameObjectPoolMgr::Instance().AddPool(m_BtnName, tile, 2, 1);
 }
 
@@ -117,8 +105,6 @@ DeskTopNode* DeskTopView::AddInsideNode(std::shared_ptr<AppModel> appModel) {
     DeskTopNode* node = tile ? tile->GetComponent<DeskTopNode>() : nullptr;
     if (!node) return nullptr;
     tile->SetActive(true);
-    // Sprites are not part of a template: each tile's table takes the bundle's icons.
-    if (auto* table = tile->GetComponent<VadevFramework::SpriteTable>()) table->SetKeyValueSprites(m_TileSprites);
     Engine::Transform* place = tile->transform();
     place->SetParent(m_Content.Get(), false);
     place->SetLocalScale(glm::vec3(1));

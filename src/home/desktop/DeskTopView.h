@@ -18,8 +18,8 @@ namespace Nimbo {
 // them. The members are found by their paths when the view is created (a
 // template without one fails the creation); the partner video app's button
 // shows only in Chinese, its icon taking the sprite "Installed" or
-// "Uninstalled" of its sprite table. The bundle's icon textures fill the
-// sprite tables at creation. Showing fades the root in while it rises to
+// "Uninstalled" of its sprite table; the tiles' tables hold the built-in
+// apps' icons (both from the templates). Showing fades the root in while it rises to
 // its place; hiding fades it out while it sinks 300 units. Main thread only.
 class DeskTopView : public VadevFramework::AnimViewBase<IDeskTopPresenter>, public IDeskTopView {
 public:
@@ -28,7 +28,7 @@ public:
     static constexpr const char* kABPath = "AssetBundle/desktopview.assetbundle";
     static constexpr const char* kInstalledSprite = "Installed";
     static constexpr const char* kUninstalledSprite = "Uninstalled";
-    // The built-in icons of the tiles' sprite table (the iconUri of the shipped app lists).
+    // The icons the tiles' sprite table holds (the iconUri of the shipped app lists).
     static const std::vector<std::string>& BuiltInIconNames();
     // Every child path the view looks up under its root.
     static const std::vector<std::string>& TemplatePaths();
@@ -64,7 +64,6 @@ protected:
 private:
     void BindButtons();
     void PreparePools();
-    std::vector<VadevFramework::SpriteTable::Item> BundleSprites(const std::vector<std::string>& names) const;
 
     Engine::Ref<VadevFramework::UIOnHoverTap> m_RecommendBtn;
     Engine::Ref<VadevFramework::UIOnHoverTap> m_AppStoreBtn;
@@ -85,7 +84,6 @@ private:
     Engine::Ref<Engine::RectTransform> m_ContentRoot;
     std::vector<DeskTopNode*> m_NodeList;
     std::shared_ptr<Engine::Prefab> interval;
-    std::vector<VadevFramework::SpriteTable::Item> m_TileSprites;
     Engine::Ref<Engine::GameObject> m_IntervalGo;
     std::string iqiyiStoreID = "2114587ffaa5439fbe3eb073bc594f80";
     std::string iqiyiPackageName = "com.iqiyi.ivrcinema.quorvel";

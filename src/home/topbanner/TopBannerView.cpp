@@ -2,11 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/assets/Texture2D.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "framework/resources/ResManager.h"
-#include "home/desktop/AppListIconLogic.h"
 
 namespace Nimbo {
 namespace {
@@ -33,11 +30,6 @@ void TopBannerView::OnCreate() {
     m_TimeText = FindPart<Engine::Text>(kTime);
     m_DateText = FindPart<Engine::Text>(kDate);
     m_WifiStateIcon = FindPart<Engine::Image>(kWifi);
-    std::vector<VadevFramework::SpriteTable::Item> items;
-    for (const char* key : {m_DisconnectKey, m_MobileKey, m_WifiKey})
-        if (auto texture = VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Texture2D>(kABPath, key))
-            items.push_back({key, AppListIconLogic::ToSprite(texture)});
-    if (m_SpriteTable) m_SpriteTable->SetKeyValueSprites(std::move(items));
 }
 
 void TopBannerView::UpdatePower(float value) {

@@ -12,8 +12,7 @@ namespace Nimbo {
 // The status bar at the top of the home (view 0), from the template
 // "TopBannerView" of "AssetBundle/topbannerview.assetbundle": battery,
 // time, date and the network icon, whose sprites "Disconnect", "Mobile" and
-// "Wifi" the bundle's textures put into the banner's sprite table at
-// creation. Showing fades the root in while it grows from a quarter to its
+// "Wifi" the template's sprite table on "PnlMain" holds. Showing fades the root in while it grows from a quarter to its
 // size; hiding fades it out while it shrinks back. Main thread only.
 class TopBannerView : public VadevFramework::AnimViewBase<ITopBannerPresenter>, public ITopBannerView {
 public:

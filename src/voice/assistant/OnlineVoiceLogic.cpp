@@ -48,15 +48,6 @@ std::shared_ptr<Engine::Sprite> SpriteOf(const std::shared_ptr<Engine::Texture2D
     return sprite;
 }
 
-// The bundle's texture `name` as a sprite; null, with an error line, when the bundle lacks it.
-std::shared_ptr<Engine::Sprite> BundleSprite(const char* name) {
-    auto texture =
-        VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Texture2D>(OnlineVoiceLogic::m_ABPath, name);
-    if (texture) return SpriteOf(texture);
-    Engine::Debug::LogError(std::string("OnlineVoiceLogic: the bundle lacks the sprite ") + name);
-    return nullptr;
-}
-
 void RebuildLayout(Engine::Component* part) {
     if (part) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(part->GetComponent<Engine::RectTransform>());
 }
@@ -106,8 +97,6 @@ void OnlineVoiceLogic::OnPanelLoaded(const std::shared_ptr<Engine::Prefab>& pref
     Engine::Transform* trans = root->transform();
     m_Table = Engine::Ref<VadevFramework::SpriteTable>(root->GetComponent<VadevFramework::SpriteTable>());
     if (m_Table) {
-        m_Table->SetKeyValueSprites(
-            {{kPlaySprite, BundleSprite(kPlaySprite)}, {kPauseSprite, BundleSprite(kPauseSprite)}});
         m_PlaySprite = m_Table->Get(kPlaySprite);
         m_PauseSprite = m_Table->Get(kPauseSprite);
     }
@@ -136,10 +125,7 @@ void OnlineVoiceLogic::OnPanelLoaded(const std::shared_ptr<Engine::Prefab>& pref
     m_ExitBtn = Engine::Ref<UIOnHoverTap>(TransformExtends::Find<UIOnHoverTap>(music, "HoverArea/ExitBtn"));
     Show(m_QueText, false);
     Show(m_AnsText, false);
-    if (m_MusicIcon) {
-        m_MusicIcon->SetSprite(BundleSprite(kDefaultCover));
-        m_DefaultSprite = m_MusicIcon->sprite();
-    }
+    if (m_MusicIcon) m_DefaultSprite = m_MusicIcon->sprite();
 
     if (m_NextBtn) m_NextBtn->SetTapEvent([this] { OnNextMusicBtnClick(); });
     if (m_ExitBtn) m_ExitBtn->SetTapEvent([this] { OnExitBtnClick(); });

@@ -35,9 +35,9 @@ namespace Nimbo {
 // loads the template "VoiceHelper" asynchronously. Until the template has
 // arrived no event is heard. Once it has, the panel and this object are
 // kept across scene loads for the life of the process; when this object is
-// destroyed it removes every listener it registered. Templates name no
-// sprites: at the load the bundle's textures fill the sprite table and the
-// cover. A text change rebuilds its label's layout and then the panel's;
+// destroyed it removes every listener it registered. The template's sprite
+// table holds the play and pause icons, and its cover shows its default
+// until a skill gives its own. A text change rebuilds its label's layout and then the panel's;
 // showing the music item rebuilds the panel's. The music item shows
 // while a skill's audio has been started and not stopped, also between
 // answers. A failing handler step (an unreadable flag parameter, a text
@@ -47,8 +47,8 @@ class OnlineVoiceLogic : public VadevFramework::MonoSingleton<OnlineVoiceLogic> 
 public:
     static constexpr const char* m_ABPath = "AssetBundle/voicehelper.assetbundle";
     static constexpr const char* m_ItemName = "VoiceHelper";
-    // Textures of the bundle: the play/pause button's two icons, which fill
-    // the panel's sprite table, and the cover shown without a skill's own.
+    // The play/pause button's two icons in the panel's sprite table, and the
+    // texture of the cover shown without a skill's own.
     static constexpr const char* kPlaySprite = "PlayIcon";
     static constexpr const char* kPauseSprite = "PauseIcon";
     static constexpr const char* kDefaultCover = "DefaultCover";

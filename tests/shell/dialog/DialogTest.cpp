@@ -40,25 +40,23 @@ protected:
         BackLogic::Instance().Initialize();
         BackLogic::Instance().Clear();
         BackLogic::Instance().Push(BackLogic::Action::Bind<&ScreenBelow::OnEsc>(&m_Below));
-        for (int i = 0; i < 3; ++i) m_Sprites.push_back(std::make_shared<Engine::Sprite>());
     }
     void TearDown() override {
         BackLogic::Instance().Clear();
         BackLogic::Instance().Release();
         ScreenTest::TearDown();
     }
-    // Shows a question; the first one makes the view, whose tables the test then fills.
+    // Shows a question; the first one makes the view, whose buttons' tables
+    // hold the template's three looks, the same in both.
     void Ask(const std::string& title, const std::string& cancel, bool isUseTitle, bool isUseBackEvent,
              bool isLeftDefine, bool isAllDefColor, IDialogModel::Action onUse = {}) {
         Dialog::Show(title, "doc", "OK", cancel, isUseTitle, isUseBackEvent, isLeftDefine, isAllDefColor, onUse, {});
         RunFrames(1);
-        if (Part(kUse)->GetComponent<VadevFramework::SpriteTable>()->keyValueSprites().empty()) {
-            for (const char* button : {kUse, kCancel})
-                Part(button)->GetComponent<VadevFramework::SpriteTable>()->SetKeyValueSprites(
-                    {{"Use", m_Sprites[0]}, {"Cancel", m_Sprites[1]}, {"Hover", m_Sprites[2]}});
-            Dialog::Show(title, "doc", "OK", cancel, isUseTitle, isUseBackEvent, isLeftDefine, isAllDefColor, onUse,
-                         {});
-            RunFrames(1);
+        if (!m_Sprites.empty()) return;
+        for (const char* look : {"Use", "Cancel", "Hover"}) {
+            m_Sprites.push_back(Part(kUse)->GetComponent<VadevFramework::SpriteTable>()->Get(look));
+            ASSERT_TRUE(m_Sprites.back()) << look;
+            EXPECT_EQ(Part(kCancel)->GetComponent<VadevFramework::SpriteTable>()->Get(look), m_Sprites.back());
         }
     }
     static Engine::Transform* Part(const std::string& path) {

@@ -149,13 +149,13 @@ TEST_F(ToastTest, TheIconIsTheSpriteNamedAfterTheType) {
     RunFrames(1, kStep);
     auto tables = Engine::Object::FindObjectsOfType<VadevFramework::SpriteTable>();
     ASSERT_EQ(tables.size(), 1u);
-    std::vector<VadevFramework::SpriteTable::Item> items;
-    for (const char* name : {"error", "warning", "finish"}) items.push_back({name, std::make_shared<Engine::Sprite>()});
-    tables[0]->SetKeyValueSprites(items);
+    auto* icon = tables[0]->transform()->Find("BGCanvas/Icon")->GetComponent<Engine::Image>();
+    EXPECT_EQ(icon->sprite(), tables[0]->Get("error"));
     Toast::ShowIconToast(ToastType::finish, "done", 0);
     RunFrames(1, kStep);
-    auto* icon = tables[0]->transform()->Find("BGCanvas/Icon")->GetComponent<Engine::Image>();
-    EXPECT_EQ(icon->sprite(), items[2].sprite);
+    ASSERT_TRUE(icon->sprite());
+    EXPECT_EQ(icon->sprite(), tables[0]->Get("finish"));
+    EXPECT_NE(icon->sprite(), tables[0]->Get("error"));
 }
 
 // The ids a toast keeps after its timer fired or was cancelled are never
