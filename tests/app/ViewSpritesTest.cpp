@@ -46,12 +46,21 @@ std::vector<Lookup> Lookups() {
     using Nimbo::TopBannerView;
     const std::vector<std::string> dialogLooks{"Use", "Cancel", "Hover"};
     return {
-        {"desktopview", "DeskTopView", "PnlMain/DOCK/BtnList/BtnIqiyiAR",
-         {DeskTopView::kInstalledSprite, DeskTopView::kUninstalledSprite}, {}},
+        {"desktopview",
+         "DeskTopView",
+         "PnlMain/DOCK/BtnList/BtnIqiyiAR",
+         {DeskTopView::kInstalledSprite, DeskTopView::kUninstalledSprite},
+         {}},
         {"desktopview", DeskTopView::m_BtnName, "", DeskTopView::BuiltInIconNames(), {}},
-        {"topbannerview", "TopBannerView", "PnlMain",
-         {TopBannerView::m_DisconnectKey, TopBannerView::m_MobileKey, TopBannerView::m_WifiKey}, {}},
-        {"voicehelper", OnlineVoiceLogic::m_ItemName, "", {OnlineVoiceLogic::kPlaySprite, OnlineVoiceLogic::kPauseSprite},
+        {"topbannerview",
+         "TopBannerView",
+         "PnlMain",
+         {TopBannerView::m_DisconnectKey, TopBannerView::m_MobileKey, TopBannerView::m_WifiKey},
+         {}},
+        {"voicehelper",
+         OnlineVoiceLogic::m_ItemName,
+         "",
+         {OnlineVoiceLogic::kPlaySprite, OnlineVoiceLogic::kPauseSprite},
          {}},
         {"voicehelper", OnlineVoiceLogic::m_ItemName, "BG/Music/Icon", {}, OnlineVoiceLogic::kDefaultCover},
         {"icontoastview", "IconToastView", "PnlMain", ToastIconNames(), {}},
@@ -79,7 +88,8 @@ void ExpectFromBundle(const std::shared_ptr<Engine::Sprite>& sprite, Engine::Ass
 TEST_F(ViewSpritesTest, EverySpriteAScreenLooksUpIsInItsTemplateFromItsBundle) {
     for (const Lookup& lookup : Lookups()) {
         const std::string what = lookup.templateName + " at \"" + lookup.path + "\"";
-        auto bundle = Engine::AssetBundle::LoadFromFile(PackageDir() + "/AssetBundle/" + lookup.bundle + ".assetbundle");
+        auto bundle =
+            Engine::AssetBundle::LoadFromFile(PackageDir() + "/AssetBundle/" + lookup.bundle + ".assetbundle");
         ASSERT_TRUE(bundle) << lookup.bundle;
         auto prefab = bundle->LoadAsset<Engine::Prefab>(lookup.templateName);
         ASSERT_TRUE(prefab) << what;
