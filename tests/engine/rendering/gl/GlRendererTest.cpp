@@ -1,0 +1,272 @@
+#include "engine/rendering/gl/GlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/assets/Material.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/base/Rect.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Mask.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Sprite.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/rendering/MeshFilter.h"
+#include "engine/rendering/NativeTextures.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Renderer.h"
+#include "support/RenderScene.h"
+
+namespace NimboTest {
+namespace {
+
+using namespace Engine;
+
+const glm::ivec4 kRed{255, 0, 0, 255};
+const glm::ivec4 kGreen{0, 255, 0, 255};
+const glm::ivec4 kBlue{0, 0, 255, 255};
+const glm::ivec4 kBlack{0, 0, 0, 255};
+const glm::ivec4 kWhite{255, 255, 255, 255};
+
+class GlRendererTest : public RenderTest {
+protected:
+    static void ExpectPixel(const Texture2D& picture, int x, int y, glm::ivec4 expected, int tolerance = 2) {
+        const glm::ivec4 actual = PixelAt(picture, x, y);
+        const glm::ivec4 difference = glm::abs(actual - expected);
+        EXPECT_LE(std::max({difference.r, difference.g, difference.b, difference.a}), tolerance)
+            << "at (" << x << ", " << y << "): " << PixelText(actual) << ", expected " << PixelText(expected);
+    }
+
+    // A 2 x 2 RGBA texture: top row red, green; bottom row blue, white (rows top down).
+    static std::shared_ptr<Texture2D> Quadrants() {
+        std::vector<std::uint8_t> pixels{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+        auto texture = Texture2D::FromRawTextureData(2, 2, TextureFormat::RGBA32, std::move(pixels));
+        texture->SetFilterMode(FilterMode::Point);
+        return texture;
+    }
+
+    static std::shared_ptr<Sprite> SpriteOver(std::shared_ptr<Texture2D> texture, Rect rect) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->SetTexture(std::move(texture));
+        sprite->SetRect(rect);
+        return sprite;
+    }
+};
+
+TEST_F(GlRendererTest, RedImageOverBlueOne) {
+    Camera* camera = MakeCamera();
+    GameObject* canvas = MakeCanvas(camera);
+    AddImage(canvas, "Blue", Color{0, 0, 1, 1}, {0, 0}, {kSize, kSize});
+    AddImage(canvas, "Red", Color{1, 0, 0, 1}, {0, 0}, {32, 32});
+    auto picture = Draw(camera);
+    ExpectPixel(*picture, 32, 32, kRed);
+    ExpectPixel(*picture, 17, 17, kRed);
+    ExpectPixel(*picture, 14, 32, kBlue);
+    ExpectPixel(*picture, 1, 62, kBlue);
+}
+
+TEST_F(GlRendererTest, HalfTransparentRedBlendsOverBlue) {
+    // The same half alpha through the vertex colour, the canvas group and the cross-fade tint.
+    enum class Through { Color, Group, Tint };
+    for (Through way : {Through::Color, Through::Group, Through::Tint}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Camera* camera = MakeCamera();
+        GameObject* canvas = MakeCanvas(camera);
+        AddImage(canvas, "Blue", Color{0, 0, 1, 1}, {0, 0}, {kSize, kSize});
+        Image* red =
+            AddImage(canvas, "Red", Color{1, 0, 0, way == Through::Color ? 0.5f : 1.0f}, {0, 0}, {kSize, kSize});
+        if (way == Through::Group) canvas->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+        if (way == Through::Tint) red->CrossFadeAlpha(0.5f, 0, true);
+        auto picture = Draw(camera);
+        // Under the group the blue is half transparent too: half blue over black, then half red over that.
+        const glm::ivec4 expected = way == Through::Group ? glm::ivec4{128, 0, 64, 255} : glm::ivec4{128, 0, 127, 255};
+        ExpectPixel(*picture, 32, 32, expected, 3);
+        FrameLoop::Reset();
+    }
+}
+
+TEST_F(GlRendererTest, MaskClipsTheElementsUnderItOnly) {
+    for (bool show : {false, true}) {
+        SCOPED_TRACE(show);
+        Camera* camera = MakeCamera();
+        GameObject* canvas = MakeCanvas(camera);
+        Image* frame = AddImage(canvas, "Frame", Color{0, 1, 0, 1}, {-16, 0}, {32, 32});
+        frame->gameObject()->AddComponent<Mask>()->SetShowMaskGraphic(show);
+        AddImage(frame->gameObject(), "Inside", Color{1, 0, 0, 1}, {8, 0}, {32, 16});  // reaches past the right edge
+        AddImage(canvas, "After", Color{0, 0, 1, 1}, {16, 24}, {32, 16});              // a sibling: not clipped
+        auto picture = Draw(camera);
+        ExpectPixel(*picture, 20, 32, kRed);                    // inside both
+        ExpectPixel(*picture, 36, 32, kBlack);                  // the child past the mask
+        ExpectPixel(*picture, 10, 44, show ? kGreen : kBlack);  // the mask graphic alone
+        ExpectPixel(*picture, 50, 56, kBlue);                   // after the mask's subtree
+        FrameLoop::Reset();
+    }
+}
+
+TEST_F(GlRendererTest, CanvasesDrawBySortingOrderThenCreation) {
+    Camera* camera = MakeCamera();
+    GameObject* front = MakeCanvas(camera);
+    front->GetComponent<Canvas>()->SetSortingOrder(2);
+    AddImage(front, "Red", Color{1, 0, 0, 1}, {0, 0}, {32, 32});
+    GameObject* back = MakeCanvas(camera);
+    AddImage(back, "Blue", Color{0, 0, 1, 1}, {0, 0}, {kSize, kSize});
+    GameObject* later = MakeCanvas(camera);  // same order as the blue one, made after it
+    AddImage(later, "Green", Color{0, 1, 0, 1}, {-24, -24}, {16, 16});
+    auto picture = Draw(camera);
+    ExpectPixel(*picture, 32, 32, kRed);
+    ExpectPixel(*picture, 4, 4, kGreen);
+    ExpectPixel(*picture, 60, 60, kBlue);
+}
+
+TEST_F(GlRendererTest, ImageSamplesItsSpriteRegionUpright) {
+    Camera* camera = MakeCamera();
+    GameObject* canvas = MakeCanvas(camera);
+    Image* whole = AddImage(canvas, "Whole", Color::white(), {-16, 0}, {32, kSize});
+    whole->SetSprite(SpriteOver(Quadrants(), {0, 0, 2, 2}));
+    Image* column = AddImage(canvas, "RightColumn", Color::white(), {16, 0}, {32, kSize});
+    column->SetSprite(SpriteOver(Quadrants(), {1, 0, 1, 2}));
+    auto picture = Draw(camera);
+    ExpectPixel(*picture, 4, 60, kRed);
+    ExpectPixel(*picture, 28, 60, kGreen);
+    ExpectPixel(*picture, 4, 4, kBlue);
+    ExpectPixel(*picture, 28, 4, kWhite);
+    ExpectPixel(*picture, 40, 60, kGreen);
+    ExpectPixel(*picture, 60, 4, kWhite);
+}
+
+TEST_F(GlRendererTest, ExternalTextureShowsThePhonesLatestPicture) {
+    // RGB565 words, low byte first: top row red, green; bottom row blue, white.
+    const std::vector<std::uint8_t> first{0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF};
+    ASSERT_TRUE(NativeTextures::Hand(7, 2, 2, TextureFormat::RGB565, first));
+    Camera* camera = MakeCamera();
+    GameObject* canvas = MakeCanvas(camera);
+    GameObject* object = GameObject::Create<RectTransform>("Window");
+    object->transform()->SetParent(canvas->transform(), false);
+    static_cast<RectTransform*>(object->transform())->SetSizeDelta({kSize, kSize});
+    auto external = Texture2D::CreateExternalTexture(2, 2, TextureFormat::RGB565, false, false, 7);
+    external->SetWrapMode(TextureWrapMode::Clamp);
+    external->SetFilterMode(FilterMode::Point);
+    object->AddComponent<RawImage>()->SetTexture(external);
+    auto picture = Draw(camera);
+    ExpectPixel(*picture, 8, 56, kRed);
+    ExpectPixel(*picture, 56, 56, kGreen);
+    ExpectPixel(*picture, 8, 8, kBlue);
+    ExpectPixel(*picture, 56, 8, kWhite);
+
+    const std::uint64_t uploads = GlRenderer::textureUploads();
+    picture = Draw(camera);
+    EXPECT_EQ(GlRenderer::textureUploads(), uploads);  // the same picture is not sent again
+    const std::vector<std::uint8_t> second(8, 0xFF);
+    ASSERT_TRUE(NativeTextures::Hand(7, 2, 2, TextureFormat::RGB565, second));
+    picture = Draw(camera);
+    EXPECT_EQ(GlRenderer::textureUploads(), uploads + 1);
+    ExpectPixel(*picture, 8, 56, kWhite);
+}
+
+TEST_F(GlRendererTest, NativePicturesOfTheWrongSizeAreRefused) {
+    const std::vector<std::uint8_t> short_(6, 0);
+    EXPECT_FALSE(NativeTextures::Hand(7, 2, 2, TextureFormat::RGB565, short_));
+    EXPECT_FALSE(NativeTextures::Hand(0, 1, 1, TextureFormat::RGB565, std::vector<std::uint8_t>(2, 0)));
+    auto lock = NativeTextures::Lock();
+    EXPECT_EQ(NativeTextures::FindLocked(7), nullptr);
+}
+
+TEST_F(GlRendererTest, RawImageShowsAnotherCamerasRenderTexture) {
+    Camera* figure = MakeCamera("FigureCamera");
+    GameObject* figureCanvas = MakeCanvas(figure);
+    AddImage(figureCanvas, "Top", Color{1, 0, 0, 1}, {0, 16}, {kSize, 32});
+    RunFrames(1);
+    ASSERT_TRUE(figure->Render());
+
+    Camera* camera = MakeCamera();
+    GameObject* canvas = MakeCanvas(camera);
+    GameObject* object = GameObject::Create<RectTransform>("Panel");
+    object->transform()->SetParent(canvas->transform(), false);
+    static_cast<RectTransform*>(object->transform())->SetSizeDelta({kSize, kSize});
+    object->AddComponent<RawImage>()->SetTexture(figure->targetTexture());
+    auto picture = Draw(camera);
+    ExpectPixel(*picture, 32, 56, kRed);
+    ExpectPixel(*picture, 32, 8, kBlack);
+}
+
+TEST_F(GlRendererTest, MeshRenderersDrawWithMaterialColourAndDepth) {
+    Camera* camera = MakeCamera();
+    camera->SetFieldOfView(90);
+    auto quad = std::make_shared<Mesh>();
+    quad->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    quad->SetTriangles({0, 1, 2, 2, 3, 0});
+    auto addQuad = [&](const char* name, glm::vec3 position, glm::vec4 color) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetPosition(position);
+        object->AddComponent<MeshFilter>()->SetSharedMesh(quad);
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->material().SetColor("_Color", color);
+    };
+    addQuad("Near", {-1, 0, 4}, {0, 1, 0, 1});  // made first, drawn first, still in front
+    addQuad("Far", {0, 0, 5}, {0, 0, 1, 1});
+    auto picture = Draw(camera);
+    ExpectPixel(*picture, 30, 32, kGreen);
+    ExpectPixel(*picture, 36, 32, kBlue);
+    ExpectPixel(*picture, 2, 2, kBlack);
+}
+
+TEST_F(GlRendererTest, FrameWithNothingChangedUploadsNothing) {
+    Camera* camera = MakeCamera();
+    GameObject* canvas = MakeCanvas(camera);
+    auto texture = Quadrants();
+    AddImage(canvas, "Picture", Color::white(), {0, 0}, {kSize, kSize})->SetSprite(SpriteOver(texture, {0, 0, 2, 2}));
+    Draw(camera);
+    const std::uint64_t uploads = GlRenderer::textureUploads();
+    Draw(camera);
+    EXPECT_EQ(GlRenderer::textureUploads(), uploads);
+    texture->GetRawTextureData()[0] = 0;  // red becomes black once applied
+    texture->Apply();
+    auto picture = Draw(camera);
+    EXPECT_EQ(GlRenderer::textureUploads(), uploads + 1);
+    ExpectPixel(*picture, 8, 56, kBlack);
+}
+
+TEST_F(GlRendererTest, BlitDrawsThroughTheFilterFactors) {
+    auto target = std::make_shared<RenderTexture>(2, 2, 0);
+    Material filter;
+    filter.SetFloat("_Saturation", 0);
+    ASSERT_TRUE(Graphics::Blit(Quadrants().get(), target.get(), &filter));
+    RenderTexture::SetActive(target.get());
+    Texture2D picture(2, 2, TextureFormat::RGBA32);
+    ASSERT_TRUE(picture.ReadPixels(Rect{0, 0, 2, 2}, 0, 0));
+    RenderTexture::SetActive(nullptr);
+    // Grey by luminance: red 0.2125, green 0.7154, blue 0.0721.
+    ExpectPixel(picture, 0, 1, {54, 54, 54, 255});
+    ExpectPixel(picture, 1, 1, {182, 182, 182, 255});
+    ExpectPixel(picture, 0, 0, {18, 18, 18, 255});
+    ExpectPixel(picture, 1, 0, kWhite);
+}
+
+TEST_F(GlRendererTest, ReadPixelsPlacesTheRectangleAndLeavesOutWhatIsOutside) {
+    Camera* camera = MakeCamera();
+    GameObject* canvas = MakeCanvas(camera);
+    AddImage(canvas, "Red", Color{1, 0, 0, 1}, {-24, -24}, {16, 16});  // the lower-left 16 x 16 pixels
+    RunFrames(1);
+    ASSERT_TRUE(camera->Render());
+    RenderTexture::SetActive(camera->targetTexture().get());
+    Texture2D picture(4, 4, TextureFormat::RGB24);
+    ASSERT_TRUE(picture.ReadPixels(Rect{14, 14, 4, 4}, 0, 0));
+    // The lower-left pixel of the picture is the target's (14, 14): red; (17, 17) is past the image.
+    const auto pixels = picture.GetRawTextureData();
+    EXPECT_EQ(pixels[(3 * 4 + 0) * 3], 255);
+    EXPECT_EQ(pixels[(0 * 4 + 3) * 3], 0);
+    // A rectangle reaching past the target reads its inside part only.
+    EXPECT_TRUE(picture.ReadPixels(Rect{62, 0, 4, 4}, 0, 0));
+    RenderTexture::SetActive(nullptr);
+}
+
+}  // namespace
+}  // namespace NimboTest
