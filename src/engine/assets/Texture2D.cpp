@@ -136,7 +136,7 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     w = right - x;
     h = top - y;
     if (w <= 0 || h <= 0) return false;
-    std::vector<std::uint8_t> rgba;
+    static std::vector<std::uint8_t> rgba;  // kept from read to read: a read of the same size allocates nothing
     if (!GlRenderer::ReadPixels(target, x, y, w, h, rgba)) return false;
     const std::size_t bpp = BytesPerPixel(m_Format);
     for (int row = 0; row < h; ++row) {
