@@ -16,8 +16,6 @@ namespace Engine {
 // Texture2D::ReadPixels reads (null: the screen). Main thread only.
 class RenderTexture : public Texture {
 public:
-    static constexpr const char* kAssetType = "RenderTexture";
-
     // Sizes below 1 count as 1.
     RenderTexture(int width, int height, int depth);
     ~RenderTexture() override;

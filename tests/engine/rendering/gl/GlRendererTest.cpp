@@ -19,10 +19,12 @@
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
+#include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/NativeTextures.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/Screen.h"
 #include "support/RenderScene.h"
 
 namespace NimboTest {
@@ -216,6 +218,65 @@ TEST_F(GlRendererTest, MeshRenderersDrawWithMaterialColourAndDepth) {
     ExpectPixel(*picture, 30, 32, kGreen);
     ExpectPixel(*picture, 36, 32, kBlue);
     ExpectPixel(*picture, 2, 2, kBlack);
+}
+
+TEST_F(GlRendererTest, LaserBeamAndItsReticleAreDrawn) {
+    Camera* camera = MakeCamera();
+    camera->SetFieldOfView(90);
+    // The beam: up along the object's z from 4 below the view's centre, 8 long, at x -2 and distance 4.
+    GameObject* beam = GameObject::Create("Beam");
+    beam->transform()->SetPosition({-2, -4, 4});
+    beam->transform()->SetEulerAngles({-90, 0, 0});
+    beam->transform()->SetLocalScale({1, 1, 8});
+    auto* line = beam->AddComponent<LineRenderer>();
+    line->SetStartWidth(0.5f);
+    line->SetEndWidth(0.5f);
+    // The reticle: a ring between the inner and outer diameters at its distance along z.
+    auto ring = std::make_shared<Mesh>();
+    std::vector<glm::vec3> vertices;
+    std::vector<int> triangles;
+    constexpr int kSegments = 32;
+    for (int i = 0; i <= kSegments; ++i) {
+        const float a = static_cast<float>(i) / kSegments * 6.2831853f;
+        vertices.emplace_back(std::sin(a), std::cos(a), 0.0f);
+        vertices.emplace_back(std::sin(a), std::cos(a), 1.0f);
+    }
+    for (int j = 0; j < kSegments; ++j)
+        triangles.insert(triangles.end(), {2 * j + 1, 2 * j, 2 * j + 2, 2 * j + 1, 2 * j + 2, 2 * j + 3});
+    ring->SetVertices(std::move(vertices));
+    ring->SetTriangles(std::move(triangles));
+    GameObject* dot = GameObject::Create("Dot");
+    dot->transform()->SetPosition({1.5f, 0, 0});
+    dot->AddComponent<MeshFilter>()->SetSharedMesh(ring);
+    Material& reticle = dot->AddComponent<MeshRenderer>()->material();
+    reticle.SetFloat("_InnerDiameter", 0.4f);
+    reticle.SetFloat("_OuterDiameter", 1.2f);
+    reticle.SetFloat("_DistanceInMeters", 4);
+    auto picture = Draw(camera);
+    ExpectPixel(*picture, 16, 32, kWhite);  // the beam
+    ExpectPixel(*picture, 16, 12, kWhite);
+    ExpectPixel(*picture, 10, 32, kBlack);  // beside it
+    ExpectPixel(*picture, 44, 32, kBlack);  // the ring's hole at x 1.5
+    ExpectPixel(*picture, 44, 38, kWhite);  // on the ring, 0.8 above its centre
+    ExpectPixel(*picture, 44, 46, kBlack);  // past it
+}
+
+TEST_F(GlRendererTest, CameraWithoutTargetDrawsOverlaysOntoTheScreen) {
+    Screen::SetResolution(kSize, kSize);
+    Camera* camera = MakeCamera();
+    camera->SetTargetTexture(nullptr);
+    GameObject* overlay = MakeCanvas(nullptr, RenderMode::ScreenSpaceOverlay);
+    AddImage(overlay, "Red", Color{1, 0, 0, 1}, {16, 16}, {32, 32});
+    RunFrames(1);
+    ASSERT_TRUE(camera->Render());
+    Texture2D picture(kSize, kSize, TextureFormat::RGBA32);
+    ASSERT_TRUE(picture.ReadPixels(Rect{0, 0, kSize, kSize}, 0, 0));  // no active target: the screen
+    ExpectPixel(picture, 48, 48, kRed);
+    ExpectPixel(picture, 16, 16, kBlack);
+
+    // A camera with a target of its own draws no overlay.
+    Camera* second = MakeCamera("Second");
+    ExpectPixel(*Draw(second), 48, 48, kBlack);
 }
 
 TEST_F(GlRendererTest, FrameWithNothingChangedUploadsNothing) {
