@@ -76,16 +76,21 @@ void Image::PopulateSliced(VertexHelper& vh, const Rect& r) const {
     // Edges in the rectangle: the border's pixels, shrunk alike where both do not fit.
     glm::vec2 lowEdge{border.x, border.y};
     glm::vec2 highEdge{border.z, border.w};
+    bool shrunk[2] = {false, false};
     for (int axis = 0; axis < 2; ++axis) {
         const float sum = lowEdge[axis] + highEdge[axis];
         const float room = r.size()[axis];
         if (sum > room && sum > 0) {
             lowEdge[axis] *= room / sum;
             highEdge[axis] *= room / sum;
+            shrunk[axis] = true;
         }
     }
-    const float xs[4] = {r.xMin(), r.xMin() + lowEdge.x, r.xMax() - highEdge.x, r.xMax()};
-    const float ys[4] = {r.yMin(), r.yMin() + lowEdge.y, r.yMax() - highEdge.y, r.yMax()};
+    float xs[4] = {r.xMin(), r.xMin() + lowEdge.x, r.xMax() - highEdge.x, r.xMax()};
+    float ys[4] = {r.yMin(), r.yMin() + lowEdge.y, r.yMax() - highEdge.y, r.yMax()};
+    // Shrunk edges meet: no middle, not even a sliver of rounding.
+    if (shrunk[0]) xs[2] = xs[1];
+    if (shrunk[1]) ys[2] = ys[1];
     auto uvAt = [&](int axis, float pixels) {
         return region[axis] > 0 ? uv.min()[axis] + uv.size()[axis] * pixels / region[axis] : uv.min()[axis];
     };
