@@ -1,9 +1,13 @@
 #include "support/RenderScene.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/Texture2D.h"
 #include "engine/base/Rect.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderTexture.h"
@@ -63,6 +67,27 @@ glm::ivec4 RenderTest::PixelAt(const Texture2D& picture, int x, int y) {
     const std::uint8_t* p = picture.GetRawTextureData().data() +
                             (row * static_cast<std::size_t>(picture.width()) + static_cast<std::size_t>(x)) * 4;
     return {p[0], p[1], p[2], p[3]};
+}
+
+void RenderTest::ExpectPixel(const Texture2D& picture, int x, int y, glm::ivec4 expected, int tolerance) {
+    const glm::ivec4 actual = PixelAt(picture, x, y);
+    const glm::ivec4 difference = glm::abs(actual - expected);
+    EXPECT_LE(std::max({difference.r, difference.g, difference.b, difference.a}), tolerance)
+        << "at (" << x << ", " << y << "): " << PixelText(actual) << ", expected " << PixelText(expected);
+}
+
+std::shared_ptr<Texture2D> RenderTest::Quadrants() {
+    std::vector<std::uint8_t> pixels{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    auto texture = Texture2D::FromRawTextureData(2, 2, TextureFormat::RGBA32, std::move(pixels));
+    texture->SetFilterMode(FilterMode::Point);
+    return texture;
+}
+
+std::shared_ptr<Sprite> RenderTest::SpriteOver(std::shared_ptr<Texture2D> texture, Rect rect) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->SetTexture(std::move(texture));
+    sprite->SetRect(rect);
+    return sprite;
 }
 
 std::string PixelText(glm::ivec4 pixel) {

@@ -14,6 +14,8 @@ class Camera;
 class GameObject;
 class Image;
 class RenderTexture;
+class Sprite;
+struct Rect;
 class Texture2D;
 }  // namespace Engine
 
@@ -42,6 +44,18 @@ protected:
     static std::shared_ptr<Engine::Texture2D> Draw(Engine::Camera* camera);
     // The pixel at (x, y) from the lower left of a read-back picture.
     static glm::ivec4 PixelAt(const Engine::Texture2D& picture, int x, int y);
+    // Each channel of that pixel within `tolerance` of `expected`.
+    static void ExpectPixel(const Engine::Texture2D& picture, int x, int y, glm::ivec4 expected, int tolerance = 2);
+    // A 2 x 2 RGBA texture, point sampled: top row red, green; bottom row blue, white.
+    static std::shared_ptr<Engine::Texture2D> Quadrants();
+    // A sprite over `rect` of the texture.
+    static std::shared_ptr<Engine::Sprite> SpriteOver(std::shared_ptr<Engine::Texture2D> texture, Engine::Rect rect);
+
+    static constexpr glm::ivec4 kRed{255, 0, 0, 255};
+    static constexpr glm::ivec4 kGreen{0, 255, 0, 255};
+    static constexpr glm::ivec4 kBlue{0, 0, 255, 255};
+    static constexpr glm::ivec4 kBlack{0, 0, 0, 255};
+    static constexpr glm::ivec4 kWhite{255, 255, 255, 255};
 };
 
 // "(r, g, b, a)" for messages.

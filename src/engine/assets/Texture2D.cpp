@@ -56,6 +56,7 @@ std::size_t BytesPerPixel(TextureFormat format) {
         case TextureFormat::RGB24: return 3;
         case TextureFormat::RGBA32: return 4;
         case TextureFormat::RGB565: return 2;
+        case TextureFormat::BGRA32: return 4;
     }
     return 0;
 }
@@ -121,6 +122,7 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const int targetHeight = target ? target->height() : Screen::height();
     int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
     int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    if (BytesPerPixel(m_Format) == 0) return false;
     // Keep the part inside the target and, moved to (destX, destY), inside the texture.
     const int left = std::max({0, -x, -destX});
     const int bottom = std::max({0, -y, -destY});
@@ -150,6 +152,11 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
                 const unsigned word = ((from[0] >> 3u) << 11u) | ((from[1] >> 2u) << 5u) | (from[2] >> 3u);
                 to[0] = static_cast<std::uint8_t>(word & 0xFFu);
                 to[1] = static_cast<std::uint8_t>(word >> 8u);
+            } else if (m_Format == TextureFormat::BGRA32) {
+                to[0] = from[2];
+                to[1] = from[1];
+                to[2] = from[0];
+                to[3] = from[3];
             } else {
                 std::copy(from, from + bpp, to);
             }

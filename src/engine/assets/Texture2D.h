@@ -17,14 +17,14 @@ struct Rect;
 
 // Pixel layouts a texture can hold, with the engine's format codes (the codes
 // are written into the texture disk cache, so they never change).
-NIMBO_ENUM(TextureFormat, std::uint8_t, RGB24 = 3, RGBA32 = 4, RGB565 = 7)
+NIMBO_ENUM(TextureFormat, std::uint8_t, RGB24 = 3, RGBA32 = 4, RGB565 = 7, BGRA32 = 14)
 
 // Bytes one pixel takes in the format; 0 for a code that names no format.
 std::size_t BytesPerPixel(TextureFormat format);
 
 // A 2D texture in main memory: width x height pixels of one format, rows
 // from the top down, no mip levels (RGB565 pixels are 16-bit words, low
-// byte first). The renderer keeps the device's copy and fills it again only
+// byte first; BGRA32 pixels blue, green, red, alpha). The renderer keeps the device's copy and fills it again only
 // when the content version has moved on: Apply, LoadRawTextureData and
 // LoadImage move it (a caller that writes GetRawTextureData calls Apply).
 // An external texture holds no pixels of its own: it shows the native

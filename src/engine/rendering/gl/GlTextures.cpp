@@ -27,7 +27,8 @@ PixelLayout LayoutOf(TextureFormat format) {
     switch (format) {
         case TextureFormat::RGB24: return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, 1};
         case TextureFormat::RGB565: return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
-        case TextureFormat::RGBA32: break;
+        case TextureFormat::RGBA32:
+        case TextureFormat::BGRA32: break;  // BGRA: red and blue swapped back by the sampler's swizzle
     }
     return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4};
 }
@@ -36,6 +37,9 @@ void Upload(int width, int height, TextureFormat format, const std::uint8_t* pix
     const PixelLayout layout = LayoutOf(format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, layout.alignment);
     glTexImage2D(GL_TEXTURE_2D, 0, layout.internalFormat, width, height, 0, layout.format, layout.type, pixels);
+    const bool bgra = format == TextureFormat::BGRA32;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, bgra ? GL_BLUE : GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, bgra ? GL_RED : GL_BLUE);
     ++s_Uploads;
 }
 

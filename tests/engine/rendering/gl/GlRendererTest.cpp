@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
 #include "engine/assets/Material.h"
@@ -18,10 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
-#include "engine/rendering/Graphics.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/MeshFilter.h"
-#include "engine/rendering/NativeTextures.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Screen.h"
@@ -32,36 +29,7 @@ namespace {
 
 using namespace Engine;
 
-const glm::ivec4 kRed{255, 0, 0, 255};
-const glm::ivec4 kGreen{0, 255, 0, 255};
-const glm::ivec4 kBlue{0, 0, 255, 255};
-const glm::ivec4 kBlack{0, 0, 0, 255};
-const glm::ivec4 kWhite{255, 255, 255, 255};
-
-class GlRendererTest : public RenderTest {
-protected:
-    static void ExpectPixel(const Texture2D& picture, int x, int y, glm::ivec4 expected, int tolerance = 2) {
-        const glm::ivec4 actual = PixelAt(picture, x, y);
-        const glm::ivec4 difference = glm::abs(actual - expected);
-        EXPECT_LE(std::max({difference.r, difference.g, difference.b, difference.a}), tolerance)
-            << "at (" << x << ", " << y << "): " << PixelText(actual) << ", expected " << PixelText(expected);
-    }
-
-    // A 2 x 2 RGBA texture: top row red, green; bottom row blue, white (rows top down).
-    static std::shared_ptr<Texture2D> Quadrants() {
-        std::vector<std::uint8_t> pixels{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-        auto texture = Texture2D::FromRawTextureData(2, 2, TextureFormat::RGBA32, std::move(pixels));
-        texture->SetFilterMode(FilterMode::Point);
-        return texture;
-    }
-
-    static std::shared_ptr<Sprite> SpriteOver(std::shared_ptr<Texture2D> texture, Rect rect) {
-        auto sprite = std::make_shared<Sprite>();
-        sprite->SetTexture(std::move(texture));
-        sprite->SetRect(rect);
-        return sprite;
-    }
-};
+using GlRendererTest = RenderTest;
 
 TEST_F(GlRendererTest, RedImageOverBlueOne) {
     Camera* camera = MakeCamera();
@@ -142,43 +110,6 @@ TEST_F(GlRendererTest, ImageSamplesItsSpriteRegionUpright) {
     ExpectPixel(*picture, 28, 4, kWhite);
     ExpectPixel(*picture, 40, 60, kGreen);
     ExpectPixel(*picture, 60, 4, kWhite);
-}
-
-TEST_F(GlRendererTest, ExternalTextureShowsThePhonesLatestPicture) {
-    // RGB565 words, low byte first: top row red, green; bottom row blue, white.
-    const std::vector<std::uint8_t> first{0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF};
-    ASSERT_TRUE(NativeTextures::Hand(7, 2, 2, TextureFormat::RGB565, first));
-    Camera* camera = MakeCamera();
-    GameObject* canvas = MakeCanvas(camera);
-    GameObject* object = GameObject::Create<RectTransform>("Window");
-    object->transform()->SetParent(canvas->transform(), false);
-    static_cast<RectTransform*>(object->transform())->SetSizeDelta({kSize, kSize});
-    auto external = Texture2D::CreateExternalTexture(2, 2, TextureFormat::RGB565, false, false, 7);
-    external->SetWrapMode(TextureWrapMode::Clamp);
-    external->SetFilterMode(FilterMode::Point);
-    object->AddComponent<RawImage>()->SetTexture(external);
-    auto picture = Draw(camera);
-    ExpectPixel(*picture, 8, 56, kRed);
-    ExpectPixel(*picture, 56, 56, kGreen);
-    ExpectPixel(*picture, 8, 8, kBlue);
-    ExpectPixel(*picture, 56, 8, kWhite);
-
-    const std::uint64_t uploads = GlRenderer::textureUploads();
-    picture = Draw(camera);
-    EXPECT_EQ(GlRenderer::textureUploads(), uploads);  // the same picture is not sent again
-    const std::vector<std::uint8_t> second(8, 0xFF);
-    ASSERT_TRUE(NativeTextures::Hand(7, 2, 2, TextureFormat::RGB565, second));
-    picture = Draw(camera);
-    EXPECT_EQ(GlRenderer::textureUploads(), uploads + 1);
-    ExpectPixel(*picture, 8, 56, kWhite);
-}
-
-TEST_F(GlRendererTest, NativePicturesOfTheWrongSizeAreRefused) {
-    const std::vector<std::uint8_t> short_(6, 0);
-    EXPECT_FALSE(NativeTextures::Hand(7, 2, 2, TextureFormat::RGB565, short_));
-    EXPECT_FALSE(NativeTextures::Hand(0, 1, 1, TextureFormat::RGB565, std::vector<std::uint8_t>(2, 0)));
-    auto lock = NativeTextures::Lock();
-    EXPECT_EQ(NativeTextures::FindLocked(7), nullptr);
 }
 
 TEST_F(GlRendererTest, RawImageShowsAnotherCamerasRenderTexture) {
@@ -293,40 +224,6 @@ TEST_F(GlRendererTest, FrameWithNothingChangedUploadsNothing) {
     auto picture = Draw(camera);
     EXPECT_EQ(GlRenderer::textureUploads(), uploads + 1);
     ExpectPixel(*picture, 8, 56, kBlack);
-}
-
-TEST_F(GlRendererTest, BlitDrawsThroughTheFilterFactors) {
-    auto target = std::make_shared<RenderTexture>(2, 2, 0);
-    Material filter;
-    filter.SetFloat("_Saturation", 0);
-    ASSERT_TRUE(Graphics::Blit(Quadrants().get(), target.get(), &filter));
-    RenderTexture::SetActive(target.get());
-    Texture2D picture(2, 2, TextureFormat::RGBA32);
-    ASSERT_TRUE(picture.ReadPixels(Rect{0, 0, 2, 2}, 0, 0));
-    RenderTexture::SetActive(nullptr);
-    // Grey by luminance: red 0.2125, green 0.7154, blue 0.0721.
-    ExpectPixel(picture, 0, 1, {54, 54, 54, 255});
-    ExpectPixel(picture, 1, 1, {182, 182, 182, 255});
-    ExpectPixel(picture, 0, 0, {18, 18, 18, 255});
-    ExpectPixel(picture, 1, 0, kWhite);
-}
-
-TEST_F(GlRendererTest, ReadPixelsPlacesTheRectangleAndLeavesOutWhatIsOutside) {
-    Camera* camera = MakeCamera();
-    GameObject* canvas = MakeCanvas(camera);
-    AddImage(canvas, "Red", Color{1, 0, 0, 1}, {-24, -24}, {16, 16});  // the lower-left 16 x 16 pixels
-    RunFrames(1);
-    ASSERT_TRUE(camera->Render());
-    RenderTexture::SetActive(camera->targetTexture().get());
-    Texture2D picture(4, 4, TextureFormat::RGB24);
-    ASSERT_TRUE(picture.ReadPixels(Rect{14, 14, 4, 4}, 0, 0));
-    // The lower-left pixel of the picture is the target's (14, 14): red; (17, 17) is past the image.
-    const auto pixels = picture.GetRawTextureData();
-    EXPECT_EQ(pixels[(3 * 4 + 0) * 3], 255);
-    EXPECT_EQ(pixels[(0 * 4 + 3) * 3], 0);
-    // A rectangle reaching past the target reads its inside part only.
-    EXPECT_TRUE(picture.ReadPixels(Rect{62, 0, 4, 4}, 0, 0));
-    RenderTexture::SetActive(nullptr);
 }
 
 }  // namespace
