@@ -210,6 +210,18 @@ TEST_F(GlRendererTest, CameraWithoutTargetDrawsOverlaysOntoTheScreen) {
     ExpectPixel(*Draw(second), 48, 48, kBlack);
 }
 
+TEST_F(GlRendererTest, ADestroyedTextureLetsItsCopyGoAndIsNotDrawn) {
+    Camera* camera = MakeCamera();
+    GameObject* canvas = MakeCanvas(camera);
+    auto texture = Quadrants();
+    AddImage(canvas, "Picture", Color::white(), {0, 0}, {kSize, kSize})->SetSprite(SpriteOver(texture, {0, 0, 2, 2}));
+    ExpectPixel(*Draw(camera), 8, 56, kRed);
+    ASSERT_NE(texture->gpuTexture().name, 0u);
+    texture->Destroy();
+    EXPECT_EQ(texture->gpuTexture().name, 0u);
+    ExpectPixel(*Draw(camera), 8, 56, kBlack);
+}
+
 TEST_F(GlRendererTest, FrameWithNothingChangedUploadsNothing) {
     Camera* camera = MakeCamera();
     GameObject* canvas = MakeCanvas(camera);
