@@ -24,9 +24,10 @@ std::size_t BytesPerPixel(TextureFormat format);
 
 // A 2D texture in main memory: width x height pixels of one format, rows
 // from the top down, no mip levels (RGB565 pixels are 16-bit words, low
-// byte first; BGRA32 pixels blue, green, red, alpha). The renderer keeps the device's copy and fills it again only
-// when the content version has moved on: Apply, LoadRawTextureData and
-// LoadImage move it (a caller that writes GetRawTextureData calls Apply).
+// byte first; BGRA32 pixels are blue, green, red, alpha). The renderer
+// keeps the device's copy and fills it again only when the content version
+// has moved on: Apply, LoadRawTextureData and LoadImage move it (a caller
+// that writes GetRawTextureData calls Apply).
 // An external texture holds no pixels of its own: it shows the native
 // texture the Android side hands over (NativeTextures). Destroy releases
 // the pixels and the device's copy at once; holders of the texture then
