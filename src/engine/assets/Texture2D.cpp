@@ -10,6 +10,11 @@
 
 #include "engine/assets/BmpHeader.h"
 #include "engine/assets/PngDecoder.h"
+#include "engine/base/Rect.h"
+#include "engine/core/Debug.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Screen.h"
+#include "engine/rendering/gl/GlRenderer.h"
 
 namespace Engine {
 namespace {
@@ -50,6 +55,8 @@ std::size_t BytesPerPixel(TextureFormat format) {
     switch (format) {
         case TextureFormat::RGB24: return 3;
         case TextureFormat::RGBA32: return 4;
+        case TextureFormat::RGB565: return 2;
+        case TextureFormat::BGRA32: return 4;
     }
     return 0;
 }
@@ -62,6 +69,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
 bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
     if (m_Destroyed || data.size() != m_Pixels.size()) return false;
     std::copy(data.begin(), data.end(), m_Pixels.begin());
+    ++m_ContentVersion;
     return true;
 }
 
@@ -86,6 +94,74 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     m_Height = picture.m_Height;
     m_Format = picture.m_Format;
     m_Pixels = std::move(picture.m_Pixels);
+    ++m_ContentVersion;
+    return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::CreateExternalTexture(int width, int height, TextureFormat format,
+                                                            bool /*mipChain*/, bool /*linear*/,
+                                                            std::intptr_t nativeTexturePtr) {
+    auto texture = std::make_shared<Texture2D>(1, 1, format);
+    texture->m_Width = std::max(width, 1);
+    texture->m_Height = std::max(height, 1);
+    texture->m_Pixels.clear();
+    texture->m_NativeTexture = nativeTexturePtr;
+    return texture;
+}
+
+void Texture2D::UpdateExternalTexture(std::intptr_t nativeTexturePtr) {
+    if (m_NativeTexture == nativeTexturePtr) return;
+    m_NativeTexture = nativeTexturePtr;
+    m_Gpu.version = 0;  // the other texture's pixels are filled in at the next draw
+}
+
+bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    if (m_Destroyed || m_NativeTexture != 0) return false;
+    RenderTexture* target = RenderTexture::active();
+    const int targetWidth = target ? target->width() : Screen::width();
+    const int targetHeight = target ? target->height() : Screen::height();
+    int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
+    int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    if (BytesPerPixel(m_Format) == 0) return false;
+    // Keep the part inside the target and, moved to (destX, destY), inside the texture.
+    const int left = std::max({0, -x, -destX});
+    const int bottom = std::max({0, -y, -destY});
+    const int right = std::min({x + w, targetWidth, x + (m_Width - destX)});
+    const int top = std::min({y + h, targetHeight, y + (m_Height - destY)});
+    if (left != 0 || bottom != 0 || right != x + w || top != y + h)
+        Debug::LogError("ReadPixels: the rectangle reaches outside the render target or the texture; only the part "
+                        "inside is read");
+    x += left;
+    y += bottom;
+    destX += left;
+    destY += bottom;
+    w = right - x;
+    h = top - y;
+    if (w <= 0 || h <= 0) return false;
+    static std::vector<std::uint8_t> rgba;  // kept from read to read: a read of the same size allocates nothing
+    if (!GlRenderer::ReadPixels(target, x, y, w, h, rgba)) return false;
+    const std::size_t bpp = BytesPerPixel(m_Format);
+    for (int row = 0; row < h; ++row) {
+        // Read rows go bottom up; this texture's rows top down.
+        const std::uint8_t* from = rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w) * 4;
+        const auto line = static_cast<std::size_t>(m_Height - 1 - (destY + row));
+        std::uint8_t* to =
+            m_Pixels.data() + (line * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(destX)) * bpp;
+        for (int i = 0; i < w; ++i, from += 4, to += bpp) {
+            if (m_Format == TextureFormat::RGB565) {
+                const unsigned word = ((from[0] >> 3u) << 11u) | ((from[1] >> 2u) << 5u) | (from[2] >> 3u);
+                to[0] = static_cast<std::uint8_t>(word & 0xFFu);
+                to[1] = static_cast<std::uint8_t>(word >> 8u);
+            } else if (m_Format == TextureFormat::BGRA32) {
+                to[0] = from[2];
+                to[1] = from[1];
+                to[2] = from[0];
+                to[3] = from[3];
+            } else {
+                std::copy(from, from + bpp, to);
+            }
+        }
+    }
     return true;
 }
 
@@ -96,6 +172,7 @@ Error Texture2D::TooLarge(std::int64_t width, std::int64_t height) {
 
 void Texture2D::Destroy() {
     m_Destroyed = true;
+    m_Gpu.Release();
     m_Pixels.clear();
     m_Pixels.shrink_to_fit();
 }

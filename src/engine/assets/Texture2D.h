@@ -6,25 +6,33 @@
 #include <span>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/assets/Texture.h"
 #include "engine/base/EnumReflection.h"
 #include "engine/base/ErrorOr.h"
+#include "engine/rendering/GpuObjects.h"
 
 namespace Engine {
 
+struct Rect;
+
 // Pixel layouts a texture can hold, with the engine's format codes (the codes
 // are written into the texture disk cache, so they never change).
-NIMBO_ENUM(TextureFormat, std::uint8_t, RGB24 = 3, RGBA32 = 4)
+NIMBO_ENUM(TextureFormat, std::uint8_t, RGB24 = 3, RGBA32 = 4, RGB565 = 7, BGRA32 = 14)
 
 // Bytes one pixel takes in the format; 0 for a code that names no format.
 std::size_t BytesPerPixel(TextureFormat format);
 
 // A 2D texture in main memory: width x height pixels of one format, rows
-// from the top down, no mip levels.
-// Apply hands the pixels to the graphics device (counted here, as the
-// device is not modelled). Destroy releases the pixels at once; holders of
-// the texture then see it as destroyed and must not use it. Main thread only.
-class Texture2D : public Asset {
+// from the top down, no mip levels (RGB565 pixels are 16-bit words, low
+// byte first; BGRA32 pixels are blue, green, red, alpha). The renderer
+// keeps the device's copy and fills it again only when the content version
+// has moved on: Apply, LoadRawTextureData and LoadImage move it (a caller
+// that writes GetRawTextureData calls Apply).
+// An external texture holds no pixels of its own: it shows the native
+// texture the Android side hands over (NativeTextures). Destroy releases
+// the pixels and the device's copy at once; holders of the texture then
+// see it as destroyed and must not use it. Main thread only.
+class Texture2D : public Texture {
 public:
     static constexpr int kMaxSize = 16384;
 
@@ -37,8 +45,18 @@ public:
     static std::shared_ptr<Texture2D> FromRawTextureData(int width, int height, TextureFormat format,
                                                          std::vector<std::uint8_t>&& pixels);
 
-    int width() const { return m_Width; }
-    int height() const { return m_Height; }
+    // An external texture over the native texture `nativeTexturePtr`
+    // (NativeTextures); mipChain and linear are taken as the device would
+    // and change nothing here.
+    static std::shared_ptr<Texture2D> CreateExternalTexture(int width, int height, TextureFormat format, bool mipChain,
+                                                            bool linear, std::intptr_t nativeTexturePtr);
+    // Points an external texture at another native texture.
+    void UpdateExternalTexture(std::intptr_t nativeTexturePtr);
+    // 0 unless this is an external texture.
+    std::intptr_t nativeTexture() const { return m_NativeTexture; }
+
+    int width() const override { return m_Width; }
+    int height() const override { return m_Height; }
     TextureFormat format() const { return m_Format; }
     std::span<const std::uint8_t> GetRawTextureData() const { return m_Pixels; }
     std::span<std::uint8_t> GetRawTextureData() { return m_Pixels; }
@@ -58,8 +76,25 @@ public:
     // The reason a decoder gives for a picture wider or higher than kMaxSize.
     static Error TooLarge(std::int64_t width, std::int64_t height);
 
-    void Apply() { ++m_ApplyCount; }
+    // Copies the rectangle `source` of the active render target
+    // (RenderTexture::active(), the screen when none) into the pixels with
+    // its lower-left corner at (destX, destY); both origins are at the
+    // lower left, as the device counts. The part outside the target or the
+    // texture is left out with an error line; nothing happens (false) when
+    // nothing can be drawn (no graphics device), for an external or
+    // destroyed texture, or a format the device does not read. Apply
+    // afterwards to show the new pixels.
+    bool ReadPixels(const Rect& source, int destX, int destY);
+
+    void Apply() {
+        ++m_ApplyCount;
+        ++m_ContentVersion;
+    }
     int applyCount() const { return m_ApplyCount; }
+    // Moves on whenever the pixels are replaced or applied.
+    std::uint64_t contentVersion() const { return m_ContentVersion; }
+    // Renderer only: the device's copy.
+    GpuObject& gpuTexture() const { return m_Gpu; }
 
     void Destroy();
     bool isDestroyed() const { return m_Destroyed; }
@@ -70,7 +105,10 @@ private:
     TextureFormat m_Format;
     std::vector<std::uint8_t> m_Pixels;
     int m_ApplyCount = 0;
+    std::uint64_t m_ContentVersion = 1;
+    std::intptr_t m_NativeTexture = 0;
     bool m_Destroyed = false;
+    mutable GpuObject m_Gpu{GpuObjectKind::Texture};
 };
 
 // A texture decoded from image file bytes (PNG through PngDecoder, JPEG and

@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventTrigger.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Mask.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
@@ -77,6 +78,8 @@ void RegisterUIComponentTypes() {
         .Enum("imageType", &Image::type, &Image::SetType)  // "type" names the component
         .Enum("fillMethod", &Image::fillMethod, &Image::SetFillMethod)
         .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+    ComponentTypes::Register<Mask>("Mask").Property("showMaskGraphic", &Mask::showMaskGraphic,
+                                                    &Mask::SetShowMaskGraphic);
     auto rawImage = ComponentTypes::Register<RawImage>("RawImage");
     AddGraphicProperties(rawImage);
     auto text = ComponentTypes::Register<Text>("Text");

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputMethod.h"
 #include "engine/input/KeyEventQueue.h"
+#include "engine/rendering/NativeTextures.h"
 #include "engine/rendering/Screen.h"
 #include "engine/rendering/SortingLayer.h"
 #include "engine/routines/RoutineRunner.h"
@@ -129,6 +130,7 @@ void FrameLoop::Reset() {
     PlatformTraits::Reset();
     Screen::Reset();
     SortingLayer::Reset();
+    NativeTextures::Reset();
     s_FixedBacklog = 0;
 }
 

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Screen.h"
+#include "engine/rendering/gl/GlRenderer.h"
 
 namespace Engine {
 namespace {
@@ -31,15 +36,34 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 void Camera::SetFieldOfView(float degrees) { m_FieldOfView = std::clamp(degrees, 1.0f, 179.0f); }
 
-int Camera::pixelWidth() const { return Screen::width(); }
+bool Camera::Render() { return GlRenderer::Render(*this); }
 
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const { return m_TargetTexture ? m_TargetTexture->width() : Screen::width(); }
+
+int Camera::pixelHeight() const { return m_TargetTexture ? m_TargetTexture->height() : Screen::height(); }
 
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 glm::vec2 Camera::HalfExtent() const {
     float halfHeight = std::tan(glm::radians(m_FieldOfView) * 0.5f);
     return {halfHeight * aspect(), halfHeight};
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+    const Transform* t = transform();
+    return glm::mat4_cast(glm::conjugate(t->rotation())) * glm::translate(glm::mat4(1.0f), -t->position());
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    glm::vec2 half = HalfExtent();
+    const float n = m_NearClipPlane, f = m_FarClipPlane;
+    glm::mat4 m(0.0f);  // column-major: m[column][row]
+    m[0][0] = 1 / half.x;
+    m[1][1] = 1 / half.y;
+    m[2][2] = (f + n) / (f - n);
+    m[2][3] = 1;
+    m[3][2] = -2 * f * n / (f - n);
+    return m;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {

@@ -1,19 +1,27 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/glm.hpp>
 
+#include "engine/base/Color.h"
 #include "engine/base/Ray.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace Engine {
 
+class RenderTexture;
+
 // A perspective view of the scene from its object: it looks along the
 // object's forward (+z) with the object's up, over the whole screen
 // (Screen). Screen points are pixels from the bottom-left corner, with z the
 // distance in front of the camera along its forward; viewport points are the
-// same in parts of the screen (0..1). The main camera is the first enabled
-// camera, in enabling order, whose object is tagged "MainCamera".
-// Main thread only.
+// same in parts of the screen (0..1). With a target texture the camera's
+// screen is that texture: Render draws the scene into it (else into the
+// screen, Screen's size), cleared to the background colour
+// (docs/ARCHITECTURE.md tells what is drawn, in which order). The main
+// camera is the first enabled camera, in enabling order, whose object is
+// tagged "MainCamera". Main thread only.
 class Camera final : public MonoBehaviour {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -32,10 +40,25 @@ public:
     void SetNearClipPlane(float distance) { m_NearClipPlane = distance; }
     float farClipPlane() const { return m_FarClipPlane; }
     void SetFarClipPlane(float distance) { m_FarClipPlane = distance; }
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return m_TargetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { m_TargetTexture = std::move(texture); }
+    Color backgroundColor() const { return m_BackgroundColor; }
+    void SetBackgroundColor(Color color) { m_BackgroundColor = color; }
+    // Draws the scene once, now, into the target; false (nothing drawn)
+    // without a graphics device.
+    bool Render();
+
+    // The target's size, or the screen's without one.
     int pixelWidth() const;
     int pixelHeight() const;
     // Width over height of the screen.
     float aspect() const;
+
+    // From world space to the camera's (its position at 0, its forward +z).
+    glm::mat4 worldToCameraMatrix() const;
+    // From camera space to the device's clip space: the near plane at depth
+    // -1, the far plane at 1, the screen's bottom-left corner at (-1, -1).
+    glm::mat4 projectionMatrix() const;
 
     // A point behind the camera (or on its plane) gets z <= 0 and x, y as
     // its projection would give them mirrored; callers test z.
@@ -58,6 +81,8 @@ private:
     float m_FieldOfView = 60;
     float m_NearClipPlane = 0.3f;
     float m_FarClipPlane = 1000;
+    Color m_BackgroundColor = Color::clear();
+    std::shared_ptr<RenderTexture> m_TargetTexture;
 };
 
 }  // namespace Engine
