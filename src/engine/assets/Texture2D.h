@@ -58,6 +58,10 @@ public:
     // The reason a decoder gives for a picture wider or higher than kMaxSize.
     static Error TooLarge(std::int64_t width, std::int64_t height);
 
+    // Makes it width x height pixels (below 1 counts as 1) of its format, every
+    // byte 0; the next Apply hands the device the new size. Nothing once destroyed.
+    void Reinitialize(int width, int height);
+
     void Apply() { ++m_ApplyCount; }
     int applyCount() const { return m_ApplyCount; }
 
