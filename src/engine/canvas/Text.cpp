@@ -5,6 +5,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/rendering/VertexHelper.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -74,11 +75,12 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     float height = 0;
     for (const UILineInfo& line : lines) height += line.height;
     const float down = (r.height - height) * share.y;
-    // How far a line moves right: its share of the room its characters leave.
+    // How far a line moves right: its share of the room its characters leave (the spaces it ends with aside).
+    const std::vector<char32_t> points = DecodeUtf8(m_Text);
     const auto across = [&](size_t line) {
         const size_t start = static_cast<size_t>(lines[line].startCharIdx);
-        const size_t end =
-            line + 1 < lines.size() ? static_cast<size_t>(lines[line + 1].startCharIdx) : characters.size();
+        size_t end = line + 1 < lines.size() ? static_cast<size_t>(lines[line + 1].startCharIdx) : characters.size();
+        while (end > start && (points[end - 1] == ' ' || points[end - 1] == '\n')) --end;
         float width = 0;
         for (size_t i = start; i < end; ++i) width += characters[i].charWidth;
         return (r.width - width) * share.x;

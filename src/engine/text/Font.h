@@ -83,10 +83,11 @@ public:
     // ascender share of its ascender-to-descender height.
     float Ascent(int size) const;
 
+    // The largest size glyphs are drawn at, in pixels.
+    static constexpr int kMaxPixelSize = 1024;
     // A glyph's picture at `pixelSize` (1 to kMaxPixelSize) in the texture,
     // drawn at its first request; false for glyph 0 and a glyph that cannot
     // be drawn.
-    static constexpr int kMaxPixelSize = 1024;
     bool RequestGlyph(std::uint32_t glyph, int pixelSize, FontStyle style, GlyphImage& image) const;
     // The glyph texture (RGBA32: white, the coverage in alpha); the same
     // object for the font's life, its size may change at a growth.

@@ -107,6 +107,18 @@ TEST_F(TextTest, WrappedLinesAreDrawnOneUnderTheOther) {
     EXPECT_FLOAT_EQ(first.low.x, second.low.x);
 }
 
+TEST_F(TextTest, AlignedLinesLeaveTheSpacesTheyEndWithOut) {
+    Text* label = MakeLabel("nnnn nnnn\nnn \n", {0, 100});
+    static_cast<RectTransform*>(label->transform())->SetSizeDelta({label->preferredWidth() - 1, 100});
+    label->SetAlignment(TextAnchor::UpperRight);
+    label->Rebuild();
+    const std::vector<UIVertex>& mesh = label->meshVertices();
+    ASSERT_EQ(mesh.size(), 10u * 6);
+    const float right = label->rectTransform()->rect().xMax();
+    for (auto [first, last] : {std::pair{0, 4}, std::pair{4, 8}, std::pair{8, 10}})
+        EXPECT_NEAR(ExtentOf({mesh.begin() + first * 6, mesh.begin() + last * 6}).high.x, right, kBearing) << first;
+}
+
 TEST_F(TextTest, TheSameTextAgainAddsNoGlyph) {
     Text* label = MakeLabel("\u8BBE\u7F6E Settings");
     label->Rebuild();
