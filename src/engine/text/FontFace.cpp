@@ -6,9 +6,8 @@
 #include <hb.h>
 
 #include <cstdlib>
-#include <optional>
-
-#include "engine/base/LocalFiles.h"
+#include <filesystem>
+#include <fstream>
 
 namespace Engine {
 
@@ -31,12 +30,31 @@ struct FontFace::Handles {
     }
 };
 
+namespace {
+
+// Font files past this size are refused rather than read whole.
+constexpr std::uintmax_t kMaxFileSize = 64u << 20;
+
+// The bytes of the file at `path`, read in one piece.
+ErrorOr<std::string> ReadFontFile(const std::string& path) {
+    std::error_code status;
+    if (!std::filesystem::is_regular_file(path, status)) return Error{"no such file"};
+    const std::uintmax_t size = std::filesystem::file_size(path, status);
+    if (status) return Error{"cannot read its size"};
+    if (size == 0 || size > kMaxFileSize) return Error{"a size of " + std::to_string(size) + " bytes"};
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return Error{"cannot read it"};
+    return bytes;
+}
+
+}  // namespace
+
 ErrorOr<std::unique_ptr<FontFace>> FontFace::Open(const std::string& path) {
-    ErrorOr<std::optional<std::string>> read = ReadWholeFile(path);
+    ErrorOr<std::string> read = ReadFontFile(path);
     if (!read) return Error{read.error()};
-    if (!read.value()) return Error{"no such file"};
     auto handles = std::make_unique<Handles>();
-    handles->bytes = std::move(*read.value());
+    handles->bytes = read.TakeValue();
     if (FT_Init_FreeType(&handles->library) != 0) return Error{"FreeType does not start"};
     const auto* data = reinterpret_cast<const FT_Byte*>(handles->bytes.data());
     if (FT_New_Memory_Face(handles->library, data, static_cast<FT_Long>(handles->bytes.size()), 0, &handles->face) !=

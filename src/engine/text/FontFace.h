@@ -39,7 +39,7 @@ struct GlyphBitmap {
 class FontFace {
 public:
     // The face of the file at `path`, or why there is none (no such file,
-    // unreadable, not a font).
+    // unreadable, empty or over 64 MiB, not a font).
     static ErrorOr<std::unique_ptr<FontFace>> Open(const std::string& path);
     ~FontFace();
     FontFace(const FontFace&) = delete;

@@ -16,7 +16,8 @@ std::uint64_t KeyOf(std::uint32_t glyph, int pixelSize, bool bold, bool italic) 
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : m_Texture(std::make_shared<Texture2D>(kStartSize, kStartSize)) {
+GlyphAtlas::GlyphAtlas(int maxSize)
+    : m_MaxSize(std::max(maxSize, kStartSize)), m_Texture(std::make_shared<Texture2D>(kStartSize, kStartSize)) {
     m_Texture->SetName("Font Texture");
     Reset(kStartSize, kStartSize);
 }
@@ -41,7 +42,7 @@ bool GlyphAtlas::Request(const FontFace& face, std::uint32_t glyph, int pixelSiz
 
 bool GlyphAtlas::Place(glm::ivec2 size, glm::ivec2& position) {
     const glm::ivec2 cell = size + 2 * kPadding;
-    if (cell.x > kMaxSize || cell.y > kMaxSize) return false;
+    if (cell.x > m_MaxSize || cell.y > m_MaxSize) return false;
     for (;;) {
         int x = m_ShelfX;
         int top = m_ShelfTop;
@@ -58,7 +59,7 @@ bool GlyphAtlas::Place(glm::ivec2 size, glm::ivec2& position) {
             m_ShelfHeight = std::max(shelf, cell.y);
             return true;
         }
-        if (m_Texture->width() < kMaxSize || m_Texture->height() < kMaxSize)
+        if (m_Texture->width() < m_MaxSize || m_Texture->height() < m_MaxSize)
             Grow();
         else
             Clear();
@@ -85,11 +86,13 @@ void GlyphAtlas::Reset(int width, int height) {
     // White everywhere, so that sampling between a glyph's edge and the space around it blends no dark fringe.
     m_Texture->Reinitialize(width, height);
     std::span<std::uint8_t> pixels = m_Texture->GetRawTextureData();
-    for (std::size_t at = 0; at < pixels.size(); at += kBytes) pixels[at] = pixels[at + 1] = pixels[at + 2] = 255;
+    const std::size_t row = static_cast<std::size_t>(m_Texture->width()) * kBytes;
+    for (std::size_t at = 0; at < row; at += kBytes) pixels[at] = pixels[at + 1] = pixels[at + 2] = 255;
+    for (std::size_t at = row; at < pixels.size(); at += row) std::copy_n(pixels.begin(), row, pixels.begin() + at);
 }
 
 void GlyphAtlas::Clear() {
-    Reset(kMaxSize, kMaxSize);
+    Reset(m_MaxSize, m_MaxSize);
     m_Glyphs.clear();
     m_ShelfTop = m_ShelfHeight = m_ShelfX = 0;
     ++m_Changes;

@@ -14,7 +14,8 @@ namespace Engine {
 // glyph's coverage in alpha. Each glyph is drawn once per pixel size and
 // style, on shelves (rows as tall as their tallest glyph) with a pixel of
 // space around it. When full it doubles, keeping every glyph where it was,
-// up to kMaxSize square; full at that size it is cleared and starts over
+// up to its largest size (kMaxSize square); full at that size it is cleared
+// and starts over
 // (rebuilds() counts it). The texture is the same object for the atlas's
 // life; its size changes only at such a growth. Every change ends with
 // Apply, so the renderer uploads it again. Not thread-safe: its owner
@@ -24,7 +25,8 @@ public:
     static constexpr int kStartSize = 256;
     static constexpr int kMaxSize = 4096;
 
-    GlyphAtlas();
+    // An atlas that grows up to maxSize square (kStartSize at least).
+    explicit GlyphAtlas(int maxSize = kMaxSize);
 
     // The glyph's place, drawn from `face` at its first request; false when
     // it cannot be drawn or does not fit even in an empty atlas.
@@ -45,6 +47,7 @@ private:
     void Clear();
     void Copy(const GlyphBitmap& bitmap, glm::ivec2 position);
 
+    int m_MaxSize;
     std::shared_ptr<Texture2D> m_Texture;
     std::unordered_map<std::uint64_t, GlyphImage> m_Glyphs;
     GlyphBitmap m_Scratch;

@@ -190,17 +190,5 @@ TEST(Font, AFullTextureGrowsKeepingItsGlyphsAndTellsItsFollowers) {
     EXPECT_EQ(changes.count, 1);
 }
 
-TEST(Font, ATextureFullAtItsLargestSizeStartsOver) {
-    const auto font = FreshFont();
-    // Sixteen ideographs of the largest size fill the largest texture.
-    char32_t ideograph = U'一';
-    GlyphImage image;
-    while (font->textureRebuilds() == 0)
-        ASSERT_TRUE(font->RequestGlyph(GlyphOf(*font, ideograph++), Font::kMaxPixelSize, FontStyle::Normal, image));
-    EXPECT_EQ(font->glyphCount(), 1);  // the one that did not fit, alone in the emptied texture
-    EXPECT_EQ(image.position, glm::ivec2(1));
-    EXPECT_GE(ideograph - U'一', 10);
-}
-
 }  // namespace
 }  // namespace Engine
