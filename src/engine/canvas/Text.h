@@ -76,9 +76,9 @@ protected:
     // One quad per drawn glyph (a space has none), laid out by
     // cachedTextGenerator() in the rectangle and placed by the alignment
     // (each line along the width without the spaces it ends with, the lines
-    // together along the height),
-    // with uv0 on the glyph's picture in the font's texture (v = 0 at the
-    // texture's bottom row) and the graphic's colour.
+    // together along the height), with uv0 on the glyph's picture in the
+    // font's texture (v = 0 at the texture's bottom row) and the graphic's
+    // colour.
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
