@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/text/Font.h"
 
 // Leaks that LeakSanitizer reports in libraries we do not build; only the
 // sanitizer builds look this function up. libsndfile 1.2.0 leaves libvorbis's
@@ -14,13 +15,15 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_info_
 
 // Every test program starts with its own empty data folder, so tests never
 // read or write the user's real one, and with the package the build made as
-// its streaming assets, as the host has.
+// its streaming assets, as the host has. The default font is opened from
+// that package at once, before a test points the streaming assets elsewhere.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     auto data = std::filesystem::temp_directory_path() / ("nimbo-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
     Engine::Application::SetPersistentDataPath(data.string());
     Engine::Application::SetStreamingAssetsPath(NIMBO_TEST_PACKAGE_DIR);
+    Engine::Font::Default();
     int result = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);

@@ -66,6 +66,14 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
     m_Pixels.resize(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) * BytesPerPixel(format));
 }
 
+void Texture2D::Reinitialize(int width, int height) {
+    if (m_Destroyed) return;
+    m_Width = std::max(width, 1);
+    m_Height = std::max(height, 1);
+    m_Pixels.assign(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) * BytesPerPixel(m_Format),
+                    0);
+}
+
 bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
     if (m_Destroyed || data.size() != m_Pixels.size()) return false;
     std::copy(data.begin(), data.end(), m_Pixels.begin());

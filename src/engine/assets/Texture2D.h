@@ -86,6 +86,10 @@ public:
     // afterwards to show the new pixels.
     bool ReadPixels(const Rect& source, int destX, int destY);
 
+    // Makes it width x height pixels (below 1 counts as 1) of its format, every
+    // byte 0; the next Apply hands the device the new size. Nothing once destroyed.
+    void Reinitialize(int width, int height);
+
     void Apply() {
         ++m_ApplyCount;
         ++m_ContentVersion;

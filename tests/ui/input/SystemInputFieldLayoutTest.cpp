@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "InputFieldFixture.h"
 #include "engine/core/Transform.h"
 
@@ -9,11 +11,19 @@ namespace VadevFramework {
 namespace {
 
 using Engine::KeyCode;
-// The label is 400 x 40 around its object's origin; a letter is 10 wide.
+// The label is 400 x 40 around its object's origin; an ideograph is 20 wide
+// (the font's em at size 20).
 using SystemInputFieldLayoutTest = NimboTest::InputFieldTest<SystemInputField>;
 
+// `count` ideographs `ideograph`.
+std::string Ideographs(int count, const char* ideograph = "\u4F60") {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += ideograph;
+    return text;
+}
+
 TEST_F(SystemInputFieldLayoutTest, TheCaretObjectBesideTheLabelDrawsTheCaretOrTheSelection) {
-    field->SetText("aaaa");
+    field->SetText(Ideographs(4));
     Activate();
     RunFrames(1);
     InputFieldCaret* caret = field->caretRenderer();
@@ -22,13 +32,13 @@ TEST_F(SystemInputFieldLayoutTest, TheCaretObjectBesideTheLabelDrawsTheCaretOrTh
     EXPECT_EQ(caret->transform()->parent(), field->transform());
     EXPECT_EQ(field->transform()->GetChild(0), caret->transform()) << "the first child of the label's parent";
     ASSERT_EQ(caret->quads().size(), 1u);
-    EXPECT_EQ(caret->quads()[0].rect, Engine::Rect::MinMax({-160, 0}, {-159, 20})) << "after the fourth letter";
+    EXPECT_EQ(caret->quads()[0].rect, Engine::Rect::MinMax({-120, 0}, {-119, 20})) << "after the fourth ideograph";
 
     field->SetSelectionAnchorPosition(1);
     field->SetSelectionFocusPosition(3);
     RunFrames(1);
     ASSERT_EQ(caret->quads().size(), 1u);
-    EXPECT_EQ(caret->quads()[0].rect, Engine::Rect::MinMax({-190, 0}, {-170, 20}));
+    EXPECT_EQ(caret->quads()[0].rect, Engine::Rect::MinMax({-180, 0}, {-140, 20}));
     EXPECT_EQ(caret->quads()[0].color, field->selectionColor());
 
     field->DeactivateInputField();
@@ -53,7 +63,7 @@ TEST_F(SystemInputFieldLayoutTest, APressOnAFocusedFieldPutsTheCaretAtTheNearest
 }
 
 TEST_F(SystemInputFieldLayoutTest, ADragPastTheLabelScrollsTheSelectionOnTheRealClock) {
-    field->SetText(std::string(100, 'a'));
+    field->SetText(Ideographs(100));
     Activate();
     Type({Key(KeyCode::Home)});
     Engine::PointerEventData drag;
@@ -61,10 +71,10 @@ TEST_F(SystemInputFieldLayoutTest, ADragPastTheLabelScrollsTheSelectionOnTheReal
     field->OnBeginDrag(drag);
     field->OnDrag(drag);
     EXPECT_EQ(field->selectionAnchorPosition(), 0);
-    EXPECT_EQ(field->selectionFocusPosition(), 40) << "the end of the shown characters";
+    EXPECT_EQ(field->selectionFocusPosition(), 20) << "the end of the shown characters";
     RunFrames(6, 0.05f);  // one step every 0.05 s
     const int scrolled = field->selectionFocusPosition();
-    EXPECT_GE(scrolled, 45);
+    EXPECT_GE(scrolled, 25);
     EXPECT_EQ(field->selectionAnchorPosition(), 0);
     field->OnEndDrag(drag);
     RunFrames(6, 0.05f);
@@ -74,7 +84,7 @@ TEST_F(SystemInputFieldLayoutTest, ADragPastTheLabelScrollsTheSelectionOnTheReal
 TEST_F(SystemInputFieldLayoutTest, UpAndDownInAMultiLineFieldKeepTheColumn) {
     static_cast<Engine::RectTransform*>(label->transform())->SetSizeDelta({400, 200});
     field->SetLineType(LineType::MultiLineNewline);
-    field->SetText("aaaa\nbb\ncccccc");
+    field->SetText(Ideographs(4) + "\n" + Ideographs(2, "\u597D") + "\n" + Ideographs(6, "\u4E16"));
     Activate();
     struct Case {
         int from;
@@ -82,8 +92,8 @@ TEST_F(SystemInputFieldLayoutTest, UpAndDownInAMultiLineFieldKeepTheColumn) {
         int to;
     };
     const Case cases[] = {
-        {2, KeyCode::DownArrow, 7},                              // past the short line's last letter: its end
-        {6, KeyCode::UpArrow, 1},                                // the letter at the same column
+        {2, KeyCode::DownArrow, 7},                              // past the short line's last character: its end
+        {6, KeyCode::UpArrow, 1},                                // the character at the same column
         {10, KeyCode::UpArrow, 7},    {1, KeyCode::UpArrow, 0},  // the first line goes to the start
         {10, KeyCode::DownArrow, 14},                            // the last line goes to the end
     };

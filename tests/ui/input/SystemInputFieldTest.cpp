@@ -250,14 +250,20 @@ TEST_F(SystemInputFieldTest, ACompositionStringCountsInTheInternalPositionsAndTh
 }
 
 TEST_F(SystemInputFieldTest, ALongSingleLineShowsTheCharactersAroundTheCaret) {
-    field->SetText(std::string(100, 'a'));  // 10 per character at size 20: 40 fit the label
+    // An ideograph is 20 wide at size 20 (the font's em): 20 fit the label.
+    const auto ideographs = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "\u4F60";
+        return text;
+    };
+    field->SetText(ideographs(100));
     Activate();
     EXPECT_EQ(field->drawEnd(), 100);
-    EXPECT_EQ(field->drawEnd() - field->drawStart(), 40);
-    EXPECT_EQ(label->text(), std::string(40, 'a'));
+    EXPECT_EQ(field->drawEnd() - field->drawStart(), 20);
+    EXPECT_EQ(label->text(), ideographs(20));
     Type({Key(KeyCode::Home)});
     EXPECT_EQ(field->drawStart(), 0);
-    EXPECT_EQ(label->text(), std::string(40, 'a'));
+    EXPECT_EQ(label->text(), ideographs(20));
 }
 
 TEST_F(SystemInputFieldTest, TheCaretBlinksOnTheRealClock) {

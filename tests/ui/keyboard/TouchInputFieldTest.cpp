@@ -40,8 +40,8 @@ public:
     int unregistrations = 0;
 };
 
-// A field 200 wide and 40 high at the origin, its label at size 20 (a
-// lower-case letter is 10 wide), its caret a child object.
+// A field 200 wide and 40 high at the origin, its label at size 20 (an 'a'
+// is letter() wide, from the font), its caret a child object.
 class TouchInputFieldTest : public NimboTest::EngineTest {
 protected:
     void SetUp() override {
@@ -70,6 +70,11 @@ protected:
         press.pointerCurrentRaycast.worldPosition = {x, 0, 0};
         field->OnPointerDown(press);
     }
+    float letter() const {
+        Engine::CharacterInfo info;
+        EXPECT_TRUE(label->font()->GetCharacterInfo('a', info, 20, Engine::FontStyle::Normal));
+        return info.advance;
+    }
     glm::vec2 CursorAt() const { return static_cast<Engine::RectTransform*>(cursor->transform())->anchoredPosition(); }
 
     std::shared_ptr<FakeKeyboardHandler> handler = std::make_shared<FakeKeyboardHandler>();
@@ -93,12 +98,15 @@ TEST_F(TouchInputFieldTest, ATapWithAnEmptyLabelSendsIndexZeroAndDrawsTheCaretAt
 TEST_F(TouchInputFieldTest, TheIndexCountsFromTheLeftEdgeAndTheCaretFromTheOrigin) {
     input->SetText("aaaa");
     PressAt(-45);  // 55 from the left edge: past the offset and two letters
+    ASSERT_LE(2 * letter(), 25);
+    ASSERT_GT(3 * letter(), 25);
     field->OnTap();
     EXPECT_EQ(handler->shown, std::vector<std::string>{"aaaa@2"});
-    EXPECT_EQ(CursorAt(), glm::vec2(10 + 30, -20));
+    EXPECT_FLOAT_EQ(CursorAt().x, letter() + 30);
+    EXPECT_EQ(CursorAt().y, -20);
     handler->Reply("aaaaa", 99, true, false);
     EXPECT_EQ(input->text(), "aaaaa");
-    EXPECT_EQ(CursorAt(), glm::vec2(50 + 30, -20)) << "an index past the text puts the caret after it";
+    EXPECT_NEAR(CursorAt().x, 5 * letter() + 30, 1e-4) << "an index past the text puts the caret after it";
 }
 
 TEST_F(TouchInputFieldTest, TheKeyboardGetsTheFieldsOwnTextNotWhatTheLabelShows) {

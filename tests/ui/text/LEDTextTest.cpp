@@ -13,17 +13,20 @@ namespace {
 
 constexpr float kStep = 0.25f;  // exact in binary
 
-// A label in a box 200 wide; at font size 20 each 'a' is 10 wide.
+// A label in a box 200 wide; at font size 20 each ideograph is 20 wide (the
+// font's em).
 class LEDTextTest : public NimboTest::EngineTest {
 public:
-    LEDText* Label(int letters, bool autoStart = false) {
+    LEDText* Label(int ideographs, bool autoStart = false) {
         auto* box = Engine::GameObject::Create<Engine::RectTransform>("Box");
         static_cast<Engine::RectTransform*>(box->transform())->SetSizeDelta({200, 40});
         auto* object = Engine::GameObject::Create<Engine::RectTransform>("Title");
         object->transform()->SetParent(box->transform(), false);
         auto* text = object->AddComponent<Engine::Text>();
         text->SetFontSize(20);
-        text->SetText(std::string(static_cast<size_t>(letters), 'a'));
+        std::string content;
+        for (int i = 0; i < ideographs; ++i) content += "\u4F60";
+        text->SetText(content);
         auto* led = object->AddComponent<LEDText>();
         led->m_IsAutoStart = autoStart;
         RunFrames(1, kStep);  // Start
@@ -35,7 +38,7 @@ public:
 };
 
 TEST_F(LEDTextTest, ALabelThatFitsNeverRollsAlsoUnderTheRay) {
-    LEDText* led = Label(15);
+    LEDText* led = Label(7);
     EXPECT_EQ(led->m_Text->alignment(), Engine::TextAnchor::MiddleCenter);
     led->OnPointerEnter(pointer);
     RunFrames(8, kStep);
@@ -44,7 +47,7 @@ TEST_F(LEDTextTest, ALabelThatFitsNeverRollsAlsoUnderTheRay) {
 }
 
 TEST_F(LEDTextTest, RollsHalfItsWidthAtItsSpeedThenJumpsBackAndRepeats) {
-    LEDText* led = Label(30);
+    LEDText* led = Label(15);
     EXPECT_EQ(led->m_Text->alignment(), Engine::TextAnchor::MiddleLeft);
     led->OnPointerEnter(pointer);
     RunFrames(8, kStep);
@@ -63,8 +66,8 @@ TEST_F(LEDTextTest, RollsHalfItsWidthAtItsSpeedThenJumpsBackAndRepeats) {
 }
 
 TEST_F(LEDTextTest, StoppingOneLabelLeavesTheOthersRolling) {
-    LEDText* first = Label(30, true);
-    LEDText* second = Label(30, true);
+    LEDText* first = Label(15, true);
+    LEDText* second = Label(15, true);
     RunFrames(4, kStep);
     first->StopRoll();
     RunFrames(4, kStep);

@@ -12,7 +12,7 @@
 namespace VadevFramework {
 namespace {
 
-// At font size 20 'a' advances 10, '.' 5 and an ideograph 20.
+// The label's font size is 20; widths come from its font.
 class LimitTextTest : public NimboTest::EngineTest {
 public:
     void SetUp() override {
@@ -34,12 +34,24 @@ public:
         return {text->text(), told};
     }
 
+    // The width of `content` on one line in the label's font.
+    float Width(const std::string& content) const {
+        return text->cachedTextGeneratorForLayout().GetPreferredWidth(content,
+                                                                      text->GetGenerationSettings(glm::vec2(0.0f)));
+    }
+
     Engine::Text* text = nullptr;
     LimitText* limit = nullptr;
 };
 
 TEST_F(LimitTextTest, CutsToTheLineCountAndEndsWithDots) {
     const std::string thirty(30, 'a');
+    // A box as wide as ten letters: eight and the dots fit in it, nine and the dots do not.
+    const float ten = Width(std::string(10, 'a'));
+    ASSERT_LE(Width("aaaaaaaa..."), ten);
+    ASSERT_GT(Width("aaaaaaaaa..."), ten);
+    // A box that the cut text and its dots fill exactly.
+    const float cut = Width("aa\xE4\xBD\xA0\xE4\xBD\xA0\xE4\xBD\xA0...");
     struct Case {
         const char* name;
         std::string origin;
@@ -48,12 +60,12 @@ TEST_F(LimitTextTest, CutsToTheLineCountAndEndsWithDots) {
         std::string shown;
         bool tooLong;
     } cases[] = {
-        {"three box widths on one line", thirty, 1, 100, "aaaaaaaa...", true},
-        {"a line count of 0 is one line", thirty, 0, 100, "aaaaaaaa...", true},
-        {"two lines", thirty, 2, 100, "aaaaaaaaaa\naaaaaaaa...", true},
-        {"fits on one line", "aaaaa", 1, 100, "aaaaa", false},
-        {"fits in the line count by width", std::string(15, 'a'), 2, 100, std::string(15, 'a'), true},
-        {"the candidate fits at once", "aa\xE4\xBD\xA0\xE4\xBD\xA0\xE4\xBD\xA0\xE4\xBD\xA0", 1, 95,
+        {"three box widths on one line", thirty, 1, ten, "aaaaaaaa...", true},
+        {"a line count of 0 is one line", thirty, 0, ten, "aaaaaaaa...", true},
+        {"two lines", thirty, 2, ten, "aaaaaaaaaa\naaaaaaaa...", true},
+        {"fits on one line", "aaaaa", 1, ten, "aaaaa", false},
+        {"fits in the line count by width", std::string(15, 'a'), 2, ten, std::string(15, 'a'), true},
+        {"the candidate fits at once", "aa\xE4\xBD\xA0\xE4\xBD\xA0\xE4\xBD\xA0\xE4\xBD\xA0", 1, cut,
          "aa\xE4\xBD\xA0\xE4\xBD\xA0\xE4\xBD\xA0...", true},
     };
     for (const Case& c : cases) {
