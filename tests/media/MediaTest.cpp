@@ -110,7 +110,7 @@ void MediaTest::RunSeconds(float seconds, float step) {
 bool MediaTest::RunUntilSaved(int limit) {
     for (int i = 0; i < limit; ++i) {
         if (!FilesIn("DCIM/ScreenRecorder").empty()) return true;
-        RunFrames(1);
+        RunFrames(1, 0);
         std::this_thread::yield();
     }
     return false;

@@ -44,8 +44,9 @@ protected:
     static std::string TextToast();
     // Runs frames of `step` seconds until `seconds` have passed.
     static void RunSeconds(float seconds, float step = kFrameStep);
-    // Frames until the recorder's file is saved (the recorder encodes on its own thread).
-    bool RunUntilSaved(int limit = 4000);
+    // Frames of no time until the recorder's file is saved: the recorder
+    // encodes on its own thread, and the scene's clocks wait for it.
+    bool RunUntilSaved(int limit = 1'000'000);
     // The files of a folder under the storage root, by name.
     std::vector<std::string> FilesIn(const std::string& relative) const;
     std::vector<std::string> MediaScans() const { return m_Side.Device().mediaScans; }
