@@ -42,8 +42,6 @@ public:
     void SetVideoWidth(int width) { videoWidth = width; }
     int VideoHeight() const { return videoHeight; }
     void SetVideoHeight(int height) { videoHeight = height; }
-    int CurTime() const { return curTime; }
-    float Ratio() const { return ratio; }
 
 private:
     Engine::Routine Recording();
