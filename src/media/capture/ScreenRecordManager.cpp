@@ -148,8 +148,8 @@ bool ScreenRecordManager::MakePanel() {
     return true;
 }
 
-bool ScreenRecordManager::Play() {
-    if (!MakePanel()) return false;
+void ScreenRecordManager::Play() {
+    if (!MakePanel()) return;
     if (m_FinishButton) m_FinishButton->SetTapEvent([this] { RecordStop(); });
     RecordReset();
     isRecorder = true;
@@ -169,7 +169,6 @@ bool ScreenRecordManager::Play() {
     AndroidUtils::ChangeScreenRecord(true);
     SendShortcut(true);
     timer1Id = Timer::Instance().Post2Scale([this](int tick) { OnCountdown(tick); }, kTickSeconds, kTicks);
-    return true;
 }
 
 void ScreenRecordManager::OnCountdown(int tick) {

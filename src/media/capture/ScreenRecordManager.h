@@ -68,7 +68,7 @@ private:
     ScreenRecordManager() = default;
     void OnSingletonInit() override;
 
-    bool Play();
+    void Play();
     bool MakePanel();
     void OnCountdown(int tick);
     void RecordStart();
