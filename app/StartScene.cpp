@@ -86,7 +86,7 @@ void StartScene::Build() {
     flash->transform()->SetParent(eye->transform(), false);
     flash->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
     flash->AddComponent<CanvasGroup>()->SetAlpha(0);
-    flash->AddComponent<Image>()->SetColor(Color(1, 1, 1, 1));
+    flash->AddComponent<Image>()->SetColor(Color::white());
 
     // The screen-space UI root: the capture overlays (countdowns, the recording panel).
     GameObject* screen = GameObject::Create<RectTransform>("ScreenUI");
