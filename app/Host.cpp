@@ -22,6 +22,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "framework/textures/TextureLoader.h"
 #include "home/HomeClasses.h"
+#include "media/MediaClasses.h"
 #include "platform/analytics/UsageAnalyticsSdkRecorder.h"
 #include "platform/android/AndroidSide.h"
 #include "platform/java/JavaCallRecord.h"
@@ -99,6 +100,7 @@ int Host::Run() {
 
     Nimbo::VoiceClasses::Provide();
     Nimbo::HomeClasses::Provide();
+    Nimbo::MediaClasses::Provide();
     Nimbo::StoreClasses::Provide();
     Nimbo::AvatarClasses::Provide();
     Nimbo::SettingsClasses::Provide();

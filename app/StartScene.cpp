@@ -1,6 +1,8 @@
 #include "StartScene.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
@@ -77,6 +79,20 @@ void StartScene::Build() {
     windows->AddComponent<VadevFramework::SuperCurvedController>()->SetAngle(kWindowAngle);
     windows->AddComponent<VadevFramework::SuperCurvedGraphicRaycaster>();
     windows->SetActive(true);
+
+    // The screenshot's white flash: a screen-space layer, clear until a capture
+    // (made after the views' "Canvas", which is found by name first).
+    GameObject* flash = GameObject::Create<RectTransform>("Canvas");
+    flash->transform()->SetParent(eye->transform(), false);
+    flash->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    flash->AddComponent<CanvasGroup>()->SetAlpha(0);
+    flash->AddComponent<Image>()->SetColor(Color::white());
+
+    // The screen-space UI root: the capture overlays (countdowns, the recording panel).
+    GameObject* screen = GameObject::Create<RectTransform>("ScreenUI");
+    screen->SetTag("ScreenUI");
+    static_cast<RectTransform*>(screen->transform())->SetSizeDelta({1920, 1080});
+    screen->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
 
     GameObject* events = GameObject::Create("EventSystem");
     events->AddComponent<EventSystem>();

@@ -7,6 +7,7 @@
 
 #include "avatar/AvatarClasses.h"
 #include "home/HomeClasses.h"
+#include "media/MediaClasses.h"
 #include "settings/SettingsClasses.h"
 #include "shell/registry/RegistryTable.h"
 #include "shell/registry/ShellClasses.h"
@@ -29,6 +30,7 @@ constexpr Library kLibraries[] = {
     {"shell", &Nimbo::ShellClasses::Provide},       {"voice", &Nimbo::VoiceClasses::Provide},
     {"home", &Nimbo::HomeClasses::Provide},         {"store", &Nimbo::StoreClasses::Provide},
     {"settings", &Nimbo::SettingsClasses::Provide}, {"avatar", &Nimbo::AvatarClasses::Provide},
+    {"media", &Nimbo::MediaClasses::Provide},
 };
 
 void WithdrawAll() {

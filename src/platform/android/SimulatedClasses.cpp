@@ -6,7 +6,7 @@ const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
     static const std::vector<SimulatedClassDefiner> classes = {
         &DefineEnginePlayer,    &DefineActivity,  &DefineOrrinMessageManager, &DefineDeviceInfoManager,
         &DefineDeviceUtil,      &DefineAppUtils,  &DefineFileManager,         &DefineVibratorController,
-        &DefineOrrinCallBridge, &DefineGyoHelper, &DefineInstallAppManager,
+        &DefineOrrinCallBridge, &DefineGyoHelper, &DefineInstallAppManager,   &DefineMediaScannerConnection,
     };
     return classes;
 }

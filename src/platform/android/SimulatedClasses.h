@@ -26,6 +26,7 @@ JavaClassDef DefineDeviceInfoManager(const std::shared_ptr<AndroidSideCore>& cor
 JavaClassDef DefineDeviceUtil(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineAppUtils(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineFileManager(const std::shared_ptr<AndroidSideCore>& core);
+JavaClassDef DefineMediaScannerConnection(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineVibratorController(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineGyoHelper(const std::shared_ptr<AndroidSideCore>& core);

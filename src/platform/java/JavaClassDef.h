@@ -72,7 +72,7 @@ std::tuple<T...> Unpack(const JavaArgs& args, const std::string& method, std::in
 
 // The arguments of a call to `method` as exactly the types T (bool,
 // std::int32_t, std::int64_t, float, double, std::string for a non-null
-// String, JavaString, JavaLongArray, std::shared_ptr<JavaInstance>,
+// String, JavaString, JavaLongArray, JavaStringArray, std::shared_ptr<JavaInstance>,
 // std::shared_ptr<JavaProxy>), or NoSuchMethodError naming the signature
 // that was called.
 template <class... T>

@@ -19,9 +19,10 @@ class JavaClass;
 // A Java String, which may be null.
 using JavaString = std::optional<std::string>;
 using JavaLongArray = std::vector<std::int64_t>;
+using JavaStringArray = std::vector<std::string>;
 
 // One value as it crosses the Java bridge, in either direction: null, a
-// boolean, int, long, float or double, a String, a long[], an object (an
+// boolean, int, long, float or double, a String, a long[], a String[], an object (an
 // instance of a Java class, a java.lang.Class among them) or a C++ proxy of a
 // Java interface. Types are exact, as in a Java method signature: an int is
 // not a long and a String is not an object.
@@ -38,6 +39,7 @@ public:
     JavaValue(const char* value) : m_Data(std::string(value)) {}
     JavaValue(const JavaString& value);
     JavaValue(JavaLongArray value) : m_Data(std::move(value)) {}
+    JavaValue(JavaStringArray value) : m_Data(std::move(value)) {}
     JavaValue(std::shared_ptr<JavaInstance> object);
     JavaValue(std::shared_ptr<JavaProxy> proxy);
     JavaValue(const JavaObject& object);
@@ -54,7 +56,7 @@ public:
     }
 
     // The Java type as a signature names it: "boolean", "int", "long",
-    // "float", "double", "String", "long[]", the class name of an object,
+    // "float", "double", "String", "long[]", "String[]", the class name of an object,
     // the interface of a proxy, or "null".
     std::string TypeName() const;
 
@@ -64,7 +66,7 @@ public:
 
 private:
     std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, JavaLongArray,
-                 std::shared_ptr<JavaInstance>, std::shared_ptr<JavaProxy>>
+                 JavaStringArray, std::shared_ptr<JavaInstance>, std::shared_ptr<JavaProxy>>
         m_Data;
 };
 

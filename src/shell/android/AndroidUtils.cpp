@@ -25,6 +25,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kAppUtilsClassName = "com.quorvel.glass.mobileapp.lib.util.AppUtils";
 constexpr const char* kFileManagerClassName = "com.quorvel.glass.mobileapp.lib.orrin.FileManager";
+constexpr const char* kMediaScannerClassName = "android.media.MediaScannerConnection";
 constexpr const char* kLandscape = "LANDSPACE";
 
 // The Java handles, made together on first use. The message manager's calls
@@ -181,6 +182,11 @@ bool AndroidUtils::isAppInstalled(const std::string& appPackagePath) {
 
 void AndroidUtils::ReflashFile(const std::string& path) {
     JavaObject::New(kFileManagerClassName, CurrentActivity()).Call("MediaScan", path);
+}
+
+void AndroidUtils::ScanFile(const std::string& path) {
+    JavaClass(kMediaScannerClassName)
+        .CallStatic("scanFile", CurrentActivity(), Platform::JavaStringArray{path}, nullptr, nullptr);
 }
 
 void AndroidUtils::ReceiveHomeBtn() { Send("HOME_RECEIVE"); }

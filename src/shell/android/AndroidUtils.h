@@ -10,7 +10,7 @@ namespace Nimbo {
 // The one static gateway to the Android side of the phone app. It calls the
 // Android side's Java classes through the Java bridge (the message manager,
 // the device information, the device and app utilities, the media
-// catalogue), hands the Android side its outgoing JSON texts, and at
+// catalogue, the media scanner), hands the Android side its outgoing JSON texts, and at
 // start-up gives the message manager a listener through which the Android
 // side delivers its JSON messages; the listener queues each message on the
 // main-thread dispatcher, and the dispatcher passes them, in arrival order,
@@ -81,6 +81,9 @@ public:
     static Platform::JavaString GetSystemInfoModel();
     static bool isAppInstalled(const std::string& appPackagePath);
     static void ReflashFile(const std::string& path);
+    // The system media scanner (android.media.MediaScannerConnection.scanFile)
+    // over one path, without MIME types or a completion listener.
+    static void ScanFile(const std::string& path);
 
     // Outgoing JSON texts, each sent with SendMessage.
     static void ReceiveHomeBtn();

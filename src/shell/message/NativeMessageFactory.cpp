@@ -5,6 +5,7 @@
 #include "shell/message/EventMessages.h"
 #include "shell/message/KeyMessages.h"
 #include "shell/message/KeyboardInputMessage.h"
+#include "shell/message/NimboScreenEventMessage.h"
 #include "shell/message/OpenSceneMessage.h"
 #include "shell/message/ThreeDofMessages.h"
 
@@ -53,6 +54,7 @@ constexpr Row kTypes[] = {
     {"KEYBOARD_SHOW", &WithNumber<KeyBoardMessage, 0>},
     {"KEYBOARD_HIDE", &WithNumber<KeyBoardMessage, 1>},
     {"ORRIN_ACTIVITY_LIFE", &WithData<OrrinActivityLifeMessage>},
+    {"NIMBO_SCREEN_EVENT", &WithData<NimboScreenEventMessage>},
     {"OPEN_SCENE_EVENT", &WithData<OpenSceneMessage>},
     {"LOCK_CHANGE_EVENT", &Ignored},
     {"CLOSEWEB", &WithData<CloseWebMessage>},

@@ -56,6 +56,7 @@ void Toast::Quit() { UIManager::Instance().Quit(kToastView); }
 void Toast::QuitIconToast() { UIManager::Instance().Quit(kIconToastView); }
 
 void Toast::Reset() {
+    IsVoice = false;
     m_TaskTimer = 0;
     m_IconTaskTimer = 0;
 }

@@ -36,6 +36,11 @@ public:
     static void Quit();
     static void QuitIconToast();
 
+    // The next capture request (screenshot or screen recording) came by
+    // voice: the capture delays its toasts by 1.1 s and clears the flag
+    // when it shows them. Set by the voice words.
+    static inline bool IsVoice = false;
+
     static int TaskTimer() { return m_TaskTimer; }
     static int IconTaskTimer() { return m_IconTaskTimer; }
     // Back to the state at start (tests).

@@ -161,6 +161,7 @@ TEST(JavaValue, NamesItsJavaTypeAndShowsItselfAsJson) {
         {JavaValue("a\"b"), R"(String "a\"b")"},
         {JavaValue(JavaString()), "null null"},
         {JavaValue(JavaLongArray{1, 2}), "long[] [1,2]"},
+        {JavaValue(JavaStringArray{"/a", "b"}), R"(String[] ["/a","b"])"},
         {JavaValue(std::make_shared<JavaInstance>("com.example.Thing")),
          R"(com.example.Thing {"object":"com.example.Thing"})"},
         {JavaValue(std::make_shared<Named>()), R"(com.example.Listener {"proxy":"com.example.Listener"})"},

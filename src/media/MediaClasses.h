@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Nimbo {
+
+// Joins the media feature to the shell, once, before the program starts:
+// the capture managers' front goes into the container under IScreenCapture,
+// and the recording panel's Record driver to the templates' component types.
+class MediaClasses {
+public:
+    MediaClasses() = delete;
+    static void Provide();
+};
+
+}  // namespace Nimbo
