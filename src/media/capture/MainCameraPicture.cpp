@@ -1,6 +1,7 @@
 #include "media/capture/MainCameraPicture.h"
 
 #include "engine/assets/Texture2D.h"
+#include "engine/base/Rect.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderTexture.h"
 
