@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,8 +18,12 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_info_
 // read or write the user's real one, and with the package the build made as
 // its streaming assets, as the host has. The default font is opened from
 // that package at once, before a test points the streaming assets elsewhere.
+// Mesa's shader cache stays off, for this program and the hosts it starts:
+// tests write nothing into the home folder, and the cache's worker thread
+// leaves thread-local storage that LeakSanitizer's exit scan trips over.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     auto data = std::filesystem::temp_directory_path() / ("nimbo-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
     Engine::Application::SetPersistentDataPath(data.string());
