@@ -81,18 +81,19 @@ TEST_F(TextRenderTest, ImageShowsTheSpriteItsTemplateNames) {
     ASSERT_TRUE(bundle);
     auto prefab = bundle->LoadAsset<Prefab>("VoiceHelper");
     ASSERT_TRUE(prefab);
+    Camera* camera = MakeCamera();
+    GameObject* canvas = MakeCanvas(camera);
     LogCapture log;  // the feature components the engine alone does not know
-    GameObject* copy = Object::Instantiate(prefab);
+    GameObject* copy = Object::Instantiate(prefab, canvas->transform());
     Transform* cover = copy->transform()->Find("BG/Music/Icon");
     ASSERT_TRUE(cover);
     auto* image = cover->gameObject()->GetComponent<Image>();
     ASSERT_TRUE(image && image->sprite());
     auto texture = std::dynamic_pointer_cast<Texture2D>(image->sprite()->texture());
     ASSERT_TRUE(texture);
-
-    Camera* camera = MakeCamera();
-    GameObject* canvas = MakeCanvas(camera);
+    // The cover alone, over the whole picture.
     cover->SetParent(canvas->transform(), false);
+    copy->SetActive(false);
     auto* rect = static_cast<RectTransform*>(cover);
     rect->SetAnchorMin({0.5f, 0.5f});
     rect->SetAnchorMax({0.5f, 0.5f});
@@ -107,6 +108,7 @@ TEST_F(TextRenderTest, ImageShowsTheSpriteItsTemplateNames) {
     const auto pixels = texture->GetRawTextureData();
     const std::size_t at = (static_cast<std::size_t>(row) * texture->width() + x) * bytes;
     const glm::ivec4 expected{pixels[at], pixels[at + 1], pixels[at + 2], 255};
+    ASSERT_NE(expected, kBlack) << "the cover must differ from the background";
     ExpectPixel(*picture, kSize / 2, kSize / 2, expected, 8);
     Object::DestroyImmediate(copy);
     bundle->Unload(true);
