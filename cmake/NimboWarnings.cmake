@@ -13,16 +13,15 @@ function(nimbo_layer name folder)
   nimbo_warnings(${name})
 endfunction()
 
-# One test program per layer: every *Test.cpp under tests/<folder>, compiled
-# as a unity build (a few test files per translation unit), so helpers in a
-# test file's anonymous namespace need names of their own within its folder.
+# One test program per layer: every *Test.cpp under tests/<folder> (a unity
+# build like every target: helpers in a test file's anonymous namespace need
+# names of their own within its folder).
 function(nimbo_layer_tests name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()  # the layer has no tests yet
   endif()
   add_executable(${name} ${sources})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} nimbo_testsupport GTest::gtest GTest::gmock)
   nimbo_warnings(${name})
