@@ -11,6 +11,9 @@ function(nimbo_layer name folder)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})
   nimbo_warnings(${name})
+  if(NIMBO_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # One test program per layer: every *Test.cpp under tests/<folder> (a unity
@@ -28,6 +31,9 @@ function(nimbo_layer_tests name folder)
   # Test units run briefly: in optimised trees they compile at -O1 (the code
   # they test keeps its own level).
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+  # Their failures are read from stacks and lines: in the debug tree they
+  # carry line tables only (the code they test keeps its full debug info).
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-g1>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
