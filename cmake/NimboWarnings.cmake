@@ -11,24 +11,29 @@ function(nimbo_layer name folder)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})
   nimbo_warnings(${name})
+  if(NIMBO_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
-# One test program per layer: every *Test.cpp under tests/<folder>, compiled
-# as a unity build (a few test files per translation unit), so helpers in a
-# test file's anonymous namespace need names of their own within its folder.
+# One test program per layer: every *Test.cpp under tests/<folder> (a unity
+# build like every target: helpers in a test file's anonymous namespace need
+# names of their own within its folder).
 function(nimbo_layer_tests name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()  # the layer has no tests yet
   endif()
   add_executable(${name} ${sources})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} nimbo_testsupport GTest::gtest GTest::gmock)
   nimbo_warnings(${name})
   # Test units run briefly: in optimised trees they compile at -O1 (the code
   # they test keeps its own level).
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+  # Their failures are read from stacks and lines: in the debug tree they
+  # carry line tables only (the code they test keeps its full debug info).
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-g1>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 

@@ -12,7 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void LogError(std::string_view func, const std::string& info) { UniError::Log("LocalDiskTextureLoader", func, info); }
+void LogLoaderError(std::string_view func, const std::string& info) {
+    UniError::Log("LocalDiskTextureLoader", func, info);
+}
 
 // The path with "..", links and relative parts resolved; empty when that fails.
 fs::path Resolved(const fs::path& path) {
@@ -53,11 +55,11 @@ LocalDiskTextureLoader::Access LocalDiskTextureLoader::Check(const std::string& 
     std::error_code error;
     if (path.empty() || !fs::exists(path, error)) return Access::kNotLocal;
     if (!IsInReadableFolder(path)) {
-        LogError("Get", "Not in a readable folder:" + path);
+        LogLoaderError("Get", "Not in a readable folder:" + path);
         return Access::kRefused;
     }
     if (!fs::is_regular_file(path, error)) {
-        LogError("Get", "Not a regular file:" + path);
+        LogLoaderError("Get", "Not a regular file:" + path);
         return Access::kRefused;
     }
     return Access::kReadable;
@@ -66,16 +68,16 @@ LocalDiskTextureLoader::Access LocalDiskTextureLoader::Check(const std::string& 
 void LocalDiskTextureLoader::Load(const std::string& path, TextureCallback callback) {
     std::shared_ptr<Engine::Texture2D> texture;
     if (!Get(path)) {
-        LogError("Load", "No readable file:" + path);
+        LogLoaderError("Load", "No readable file:" + path);
     } else if (std::ifstream in{path, std::ios::binary}; !in) {
-        LogError("Load", "Cannot read " + path);
+        LogLoaderError("Load", "Cannot read " + path);
     } else {
         std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         auto decoded = Engine::TextureFromFileBytes(bytes);
         if (decoded)
             texture = decoded.TakeValue();
         else
-            LogError("Load", "Cannot decode " + path + ": " + decoded.error());
+            LogLoaderError("Load", "Cannot decode " + path + ": " + decoded.error());
     }
     if (callback) callback(texture);
 }

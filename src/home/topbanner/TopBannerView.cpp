@@ -8,26 +8,26 @@
 namespace Nimbo {
 namespace {
 
-constexpr float kAnimSeconds = 0.3f;
+constexpr float kBannerAnimSeconds = 0.3f;
 constexpr float kHiddenScale = 0.25f;
 
 const char* const kPanel = "PnlMain";
-const char* const kPower = "PnlMain/PowerBG/PowerFillAmount";
-const char* const kTime = "PnlMain/TimeTxt";
+const char* const kBannerPower = "PnlMain/PowerBG/PowerFillAmount";
+const char* const kBannerTime = "PnlMain/TimeTxt";
 const char* const kDate = "PnlMain/DateTxt";
 const char* const kWifi = "PnlMain/WifiState";
 
 }  // namespace
 
 const std::vector<std::string>& TopBannerView::TemplatePaths() {
-    static const std::vector<std::string> paths{kPanel, kPower, kTime, kDate, kWifi};
+    static const std::vector<std::string> paths{kPanel, kBannerPower, kBannerTime, kDate, kWifi};
     return paths;
 }
 
 void TopBannerView::OnCreate() {
     m_SpriteTable = FindPart<VadevFramework::SpriteTable>(kPanel);
-    m_PowerFillImage = FindPart<Engine::Image>(kPower);
-    m_TimeText = FindPart<Engine::Text>(kTime);
+    m_PowerFillImage = FindPart<Engine::Image>(kBannerPower);
+    m_TimeText = FindPart<Engine::Text>(kBannerTime);
     m_DateText = FindPart<Engine::Text>(kDate);
     m_WifiStateIcon = FindPart<Engine::Image>(kWifi);
 }
@@ -53,16 +53,16 @@ void TopBannerView::SetWifiState(int state) {
 
 void TopBannerView::ShowEnterAnim() {
     AnimViewBase::ShowEnterAnim();
-    auto fade = Engine::Tweens::Fade(RootCanvas(), 1, kAnimSeconds);
+    auto fade = Engine::Tweens::Fade(RootCanvas(), 1, kBannerAnimSeconds);
     fade->SetEase(Engine::Ease::InQuint);
-    m_ViewSequence->Append(fade).Join(Engine::Tweens::Scale(Root(), 1.0f, kAnimSeconds));
+    m_ViewSequence->Append(fade).Join(Engine::Tweens::Scale(Root(), 1.0f, kBannerAnimSeconds));
 }
 
 void TopBannerView::ShowHideAnim() {
     AnimViewBase::ShowHideAnim();
-    auto fade = Engine::Tweens::Fade(RootCanvas(), 0, kAnimSeconds);
+    auto fade = Engine::Tweens::Fade(RootCanvas(), 0, kBannerAnimSeconds);
     fade->SetEase(Engine::Ease::OutQuint);
-    m_ViewSequence->Append(fade).Join(Engine::Tweens::Scale(Root(), kHiddenScale, kAnimSeconds));
+    m_ViewSequence->Append(fade).Join(Engine::Tweens::Scale(Root(), kHiddenScale, kBannerAnimSeconds));
 }
 
 void TopBannerView::ResetAnimState() {

@@ -77,20 +77,25 @@ std::vector<std::string> AndroidSide::SentTexts() const {
 
 void AndroidSide::RunJavaThread() {
     std::vector<std::string> batch;
+    // Reused by every delivery of a batch; the listener is held only while
+    // a batch is delivered, so a replaced one is not kept alive by an idle thread.
+    JavaArgs args;
+    AndroidSideCore::HeldListener held;
     while (m_Core->TakeBatch(batch)) {
         for (std::string& message : batch) {
             if (!m_Core->IsOpen()) break;  // stopped: the rest is dropped
-            Deliver(std::move(message));
+            Deliver(m_Core->CurrentListener(held), std::move(message), args);
         }
+        held = {};
         m_Core->FinishedBatch();
     }
 }
 
-void AndroidSide::Deliver(std::string message) {
-    if (std::shared_ptr<JavaProxy> listener = m_Core->Listener()) {
+void AndroidSide::Deliver(const std::shared_ptr<JavaProxy>& listener, std::string message, JavaArgs& args) {
+    if (listener) {
         try {
-            JavaArgs args;  // built in place: a braced list would copy the text
-            args.emplace_back(std::move(message));
+            args.clear();
+            args.emplace_back(std::move(message));  // in place: a braced list would copy the text
             listener->Invoke(ListenerMethod(), args);
         } catch (const std::exception& error) {
             Engine::Debug::LogError(std::string("AndroidSide: the message listener threw: ") + error.what());

@@ -7,6 +7,7 @@
 
 #include "platform/android/AndroidDevice.h"
 #include "platform/android/AndroidSideCore.h"
+#include "platform/java/JavaValue.h"
 
 namespace Platform {
 
@@ -69,7 +70,7 @@ public:
 
 private:
     void RunJavaThread();
-    void Deliver(std::string message);
+    void Deliver(const std::shared_ptr<JavaProxy>& listener, std::string message, JavaArgs& args);
 
     std::shared_ptr<AndroidSideCore> m_Core;
     std::vector<std::string> m_DefinedClasses;

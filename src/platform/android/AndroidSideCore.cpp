@@ -10,9 +10,22 @@ namespace Platform {
 
 AndroidSideCore::AndroidSideCore() : m_Activity(std::make_shared<JavaInstance>(EnginePlayer::kActivityClassName)) {}
 
-void AndroidSideCore::SetListener(std::shared_ptr<JavaProxy> listener) { m_Listener.store(std::move(listener)); }
+void AndroidSideCore::SetListener(std::shared_ptr<JavaProxy> listener) {
+    m_Listener.store(std::move(listener));
+    m_ListenerVersion.fetch_add(1, std::memory_order_release);
+}
 
 std::shared_ptr<JavaProxy> AndroidSideCore::Listener() const { return m_Listener.load(); }
+
+const std::shared_ptr<JavaProxy>& AndroidSideCore::CurrentListener(HeldListener& held) const {
+    // A listener set before the version was read is seen by the load after it.
+    const std::uint64_t version = m_ListenerVersion.load(std::memory_order_acquire);
+    if (version != held.version) {
+        held.listener = m_Listener.load();
+        held.version = version;
+    }
+    return held.listener;
+}
 
 void AndroidSideCore::Post(std::string message) {
     bool wake = false;

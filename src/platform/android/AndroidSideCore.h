@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -46,6 +48,16 @@ public:
 
     void SetListener(std::shared_ptr<JavaProxy> listener);
     std::shared_ptr<JavaProxy> Listener() const;
+    // The listener a thread last read, with the count of SetListener calls
+    // it was read at.
+    struct HeldListener {
+        std::shared_ptr<JavaProxy> listener;
+        std::uint64_t version = 0;
+    };
+    // The listener as Listener() returns it, read again only when
+    // SetListener has run since `held` was filled: a delivery costs one
+    // atomic load, no reference count.
+    const std::shared_ptr<JavaProxy>& CurrentListener(HeldListener& held) const;
 
     // Queues a message for the Java thread to hand to the listener.
     void Post(std::string message);
@@ -73,21 +85,26 @@ public:
     void WaitIdle();
 
 private:
-    mutable std::mutex m_Lock;
+    // What the Java thread reads for every delivery, on a cache line of its
+    // own: the posting thread writes the lock and the outbox for every message.
+    static constexpr std::size_t kCacheLine = 64;
+    // Written under the lock; read without it between two deliveries.
+    alignas(kCacheLine) std::atomic<bool> m_Open = false;
+    // SetListener calls so far (the first sets it to 1).
+    std::atomic<std::uint64_t> m_ListenerVersion = 0;
+    std::atomic<std::shared_ptr<JavaProxy>> m_Listener;
+
+    alignas(kCacheLine) mutable std::mutex m_Lock;
     std::condition_variable m_Wake;
     std::condition_variable m_Idle;
     AndroidDevice m_Device;
     std::shared_ptr<JavaInstance> m_Activity;
-    // Read for every delivery, so kept apart from the lock the posts take.
-    std::atomic<std::shared_ptr<JavaProxy>> m_Listener;
     std::vector<std::string> m_Outbox;
     bool m_Delivering = false;
     // Set while the Java thread waits for a message, so that only the post
     // that finds it asleep wakes it.
     bool m_JavaWaiting = false;
     int m_IdleWaiters = 0;
-    // Written under the lock; read without it between two deliveries.
-    std::atomic<bool> m_Open = false;
     std::vector<JavaCallRecord> m_Calls;
     Observer m_Observer;
     MotionSensor m_Sensor;

@@ -6,15 +6,15 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kClassName = "com.quorvel.glass.mobileapp.lib.util.AppUtils";
+constexpr const char* kAppUtilsClass = "com.quorvel.glass.mobileapp.lib.util.AppUtils";
 
 }  // namespace
 
 // Whether a package is installed on the phone (a known package or one of the app manager's apps).
 JavaClassDef DefineAppUtils(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef utils;
-    utils.name = kClassName;
-    utils.constructor = PlainConstructor(kClassName);
+    utils.name = kAppUtilsClass;
+    utils.constructor = PlainConstructor(kAppUtilsClass);
     utils.staticMethods["isAppInstalled"] = [core](const JavaArgs& args) {
         auto [activity, package] = JavaArgsAs<std::shared_ptr<JavaInstance>, std::string>(args, "isAppInstalled");
         RequireActivity(activity, "isAppInstalled");

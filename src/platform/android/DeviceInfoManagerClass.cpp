@@ -7,7 +7,7 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kClassName = "com.quorvel.mobile.nimbo.utils.DeviceInfoManager";
+constexpr const char* kDeviceInfoManagerClass = "com.quorvel.mobile.nimbo.utils.DeviceInfoManager";
 constexpr int kMinBrightness = 10;
 constexpr int kMaxBrightness = 100;
 
@@ -28,7 +28,7 @@ JavaClassDef::StaticMethod VolumeStep(std::shared_ptr<AndroidSideCore> core, int
 // Values outside their ranges are clamped, as the phone's settings do.
 JavaClassDef DefineDeviceInfoManager(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef info;
-    info.name = kClassName;
+    info.name = kDeviceInfoManagerClass;
     auto& methods = info.staticMethods;
 
     methods["init"] = [core](const JavaArgs& args) {

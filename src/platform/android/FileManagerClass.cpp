@@ -4,7 +4,7 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kClassName = "com.quorvel.glass.mobileapp.lib.orrin.FileManager";
+constexpr const char* kFileManagerClass = "com.quorvel.glass.mobileapp.lib.orrin.FileManager";
 
 }  // namespace
 
@@ -12,10 +12,10 @@ constexpr const char* kClassName = "com.quorvel.glass.mobileapp.lib.orrin.FileMa
 // file known to the media index.
 JavaClassDef DefineFileManager(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef files;
-    files.name = kClassName;
+    files.name = kFileManagerClass;
     files.constructor = [](const JavaArgs& args) {
         RequireActivity(JavaArgAs<std::shared_ptr<JavaInstance>>(args, "FileManager.<init>"), "FileManager.<init>");
-        return std::make_shared<JavaInstance>(kClassName);
+        return std::make_shared<JavaInstance>(kFileManagerClass);
     };
     files.methods["MediaScan"] = [core](JavaInstance&, const JavaArgs& args) {
         auto path = JavaArgAs<std::string>(args, "MediaScan");

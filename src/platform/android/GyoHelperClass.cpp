@@ -4,7 +4,7 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kClassName = "com.quorvel.imucontrol.GyoHelper";
+constexpr const char* kGyoHelperClass = "com.quorvel.imucontrol.GyoHelper";
 
 }  // namespace
 
@@ -14,8 +14,8 @@ constexpr const char* kClassName = "com.quorvel.imucontrol.GyoHelper";
 // thread while resumed.
 JavaClassDef DefineGyoHelper(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef helper;
-    helper.name = kClassName;
-    helper.constructor = PlainConstructor(kClassName);
+    helper.name = kGyoHelperClass;
+    helper.constructor = PlainConstructor(kGyoHelperClass);
     auto plain = [core](void (MotionSensor::*call)(), std::string method) {
         return [core, call, method = std::move(method)](JavaInstance&, const JavaArgs& args) {
             JavaArgsAs<>(args, method);

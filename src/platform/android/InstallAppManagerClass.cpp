@@ -18,7 +18,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kClassName = "com.quorvel.mobile.nimbo.utils.InstallAppManager";
+constexpr const char* kInstallAppManagerClass = "com.quorvel.mobile.nimbo.utils.InstallAppManager";
 constexpr const char* kSampleFolder = "android";
 constexpr const char* kSampleFile = "InstalledApps.json";
 
@@ -75,8 +75,8 @@ void Install(AndroidDevice& device, const std::string& packageName, const std::s
 // A request for a package it does not have answers nothing.
 JavaClassDef DefineInstallAppManager(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef manager;
-    manager.name = kClassName;
-    auto instance = std::make_shared<JavaInstance>(kClassName);
+    manager.name = kInstallAppManagerClass;
+    auto instance = std::make_shared<JavaInstance>(kInstallAppManagerClass);
     manager.staticMethods["getInstance"] = [instance](const JavaArgs& args) {
         JavaArgsAs<>(args, "getInstance");
         return JavaValue(instance);

@@ -19,8 +19,6 @@ namespace {
 using VoiceWord = AndroidDevice::VoiceWord;
 using VoiceChange = AndroidDevice::VoiceChange;
 
-JavaException JsonError(const std::string& message) { return JavaException("org.json.JSONException", message); }
-
 // The request's parameters by name; each is the text {"name": …, "value": …}.
 class Params {
 public:
@@ -30,13 +28,13 @@ public:
             auto name = param.is_object() ? param.find("name") : param.end();
             auto value = param.is_object() ? param.find("value") : param.end();
             if (name == param.end() || !name->is_string() || value == param.end() || !value->is_string())
-                throw JsonError("a parameter is not {\"name\", \"value\"}");
+                throw JavaException::Json("a parameter is not {\"name\", \"value\"}");
             m_Values[name->get<std::string>()] = value->get<std::string>();
         }
     }
     const std::string& Text(const std::string& name) const {
         auto found = m_Values.find(name);
-        if (found == m_Values.end()) throw JsonError("no parameter \"" + name + "\"");
+        if (found == m_Values.end()) throw JavaException::Json("no parameter \"" + name + "\"");
         return found->second;
     }
     int Int(const std::string& name) const {
@@ -46,12 +44,12 @@ public:
             int value = std::stoi(text, &used);
             if (used == text.size()) return value;
         } catch (const std::exception&) {}
-        throw JsonError("parameter \"" + name + "\" is not an int: " + text);
+        throw JavaException::Json("parameter \"" + name + "\" is not an int: " + text);
     }
     bool Flag(const std::string& name) const {
         const std::string& text = Text(name);
         std::optional<bool> flag = Engine::ParseFlagText(text);
-        if (!flag) throw JsonError("parameter \"" + name + "\" is not a flag: " + text);
+        if (!flag) throw JavaException::Json("parameter \"" + name + "\" is not a flag: " + text);
         return *flag;
     }
 

@@ -8,7 +8,7 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kClassName = "com.quorvel.orrincallbridge.OrrinCallBridge";
+constexpr const char* kOrrinCallBridgeClass = "com.quorvel.orrincallbridge.OrrinCallBridge";
 
 // A value boxed as a Java object (java.lang.Boolean, Integer, String, …).
 class JavaBox : public JavaInstance {
@@ -29,20 +29,19 @@ private:
     JavaValue m_Value;
 };
 
-JavaException JsonError(const std::string& message) { return JavaException("org.json.JSONException", message); }
-
 // A request must be {"name": String, "args": [String…], "callback": {"name", "method", "param"}}.
 nlohmann::json ParseRequest(const std::string& text) {
     nlohmann::json request = nlohmann::json::parse(text, nullptr, false);
-    if (!request.is_object()) throw JsonError("the request is not a JSON object");
+    if (!request.is_object()) throw JavaException::Json("the request is not a JSON object");
     auto name = request.find("name");
-    if (name == request.end() || !name->is_string()) throw JsonError("the request has no \"name\" string");
+    if (name == request.end() || !name->is_string()) throw JavaException::Json("the request has no \"name\" string");
     auto args = request.find("args");
-    if (args == request.end() || !args->is_array()) throw JsonError("the request has no \"args\" array");
+    if (args == request.end() || !args->is_array()) throw JavaException::Json("the request has no \"args\" array");
     for (const auto& arg : *args)
-        if (!arg.is_string()) throw JsonError("an \"args\" entry is not a string");
+        if (!arg.is_string()) throw JavaException::Json("an \"args\" entry is not a string");
     auto callback = request.find("callback");
-    if (callback == request.end() || !callback->is_object()) throw JsonError("the request has no \"callback\" object");
+    if (callback == request.end() || !callback->is_object())
+        throw JavaException::Json("the request has no \"callback\" object");
     return request;
 }
 
@@ -73,7 +72,7 @@ JavaClassDef::StaticMethod Converter(std::string method) {
 // null. Results are read with the converters.
 JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef bridge;
-    bridge.name = kClassName;
+    bridge.name = kOrrinCallBridgeClass;
     auto& methods = bridge.staticMethods;
 
     methods["onOrrinCall"] = [core](const JavaArgs& args) {

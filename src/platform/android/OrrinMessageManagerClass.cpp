@@ -8,7 +8,7 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kClassName = "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager";
+constexpr const char* kOrrinMessageManagerClass = "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager";
 constexpr const char* kListenerInterface =
     "com.quorvel.glass.mobileapp.lib.orrin.OrrinMessageManager$OrrinSendMessageListener";
 
@@ -31,8 +31,8 @@ JavaClassDef::StaticMethod Appender(std::shared_ptr<AndroidSideCore> core,
 // so does an install request ("PACKAGE_UPDATE", AnswerInstallRequest).
 JavaClassDef DefineOrrinMessageManager(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef manager;
-    manager.name = kClassName;
-    manager.constructor = PlainConstructor(kClassName);
+    manager.name = kOrrinMessageManagerClass;
+    manager.constructor = PlainConstructor(kOrrinMessageManagerClass);
     auto& methods = manager.staticMethods;
 
     methods["init"] = [core](const JavaArgs& args) {

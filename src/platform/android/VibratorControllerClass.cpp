@@ -4,7 +4,7 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kClassName = "com.quorvel.glass.mobileapp.lib.orrin.VibratorController";
+constexpr const char* kVibratorControllerClass = "com.quorvel.glass.mobileapp.lib.orrin.VibratorController";
 constexpr int kDefaultAmplitude = -1;  // the vibrator's own strength
 
 void Vibrated(const std::shared_ptr<AndroidSideCore>& core, std::string description) {
@@ -21,11 +21,11 @@ void Vibrated(const std::shared_ptr<AndroidSideCore>& core, std::string descript
 // vibrator's default).
 JavaClassDef DefineVibratorController(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef vibrator;
-    vibrator.name = kClassName;
+    vibrator.name = kVibratorControllerClass;
     vibrator.constructor = [](const JavaArgs& args) {
         RequireActivity(JavaArgAs<std::shared_ptr<JavaInstance>>(args, "VibratorController.<init>"),
                         "VibratorController.<init>");
-        return std::make_shared<JavaInstance>(kClassName);
+        return std::make_shared<JavaInstance>(kVibratorControllerClass);
     };
     vibrator.methods["StartShock"] = [core](JavaInstance&, const JavaArgs& args) {
         auto time = JavaArgAs<std::int32_t>(args, "StartShock");

@@ -29,6 +29,7 @@ public:
     static JavaException IllegalArgument(const std::string& message) {
         return JavaException("java.lang.IllegalArgumentException", message);
     }
+    static JavaException Json(const std::string& message) { return JavaException("org.json.JSONException", message); }
 };
 
 }  // namespace Platform

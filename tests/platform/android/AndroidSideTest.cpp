@@ -105,6 +105,23 @@ TEST_F(AndroidSideTest, MessagesPostedDuringADeliveryComeAfterTheQueuedOnesAndWa
     }
 }
 
+TEST_F(AndroidSideTest, AListenerReplacedDuringADeliveryGetsNoLaterMessage) {
+    auto first = Listen();
+    auto second = std::make_shared<RecordingListener>();
+    first->then = [&](const std::string& message) {
+        if (message == "m1") m_Manager->CallStatic("init", second);  // on the Java thread, amid the queued ones
+    };
+    for (int i = 0; i < 5; ++i) m_Side.SendMessage("m" + std::to_string(i));
+    m_Side.WaitIdle();
+    EXPECT_EQ(first->messages, (std::vector<std::string>{"m0", "m1"}));
+    EXPECT_EQ(second->messages, (std::vector<std::string>{"m2", "m3", "m4"}));
+    m_Manager->CallStatic("init", first);  // and back, between two batches
+    m_Side.SendMessage("m5");
+    m_Side.WaitIdle();
+    EXPECT_EQ(first->messages.back(), "m5");
+    EXPECT_EQ(second->messages.size(), 3u);
+}
+
 TEST_F(AndroidSideTest, WithoutAListenerMessagesAreDroppedWithAWarning) {
     NimboTest::LogCapture log;
     m_Side.SendMessage(R"({"type":"HOME"})");
