@@ -15,12 +15,12 @@ struct Sink {
     std::string error;
 };
 
-[[noreturn]] void OnError(png_structp png, png_const_charp message) {
+[[noreturn]] void OnEncodeError(png_structp png, png_const_charp message) {
     static_cast<Sink*>(png_get_error_ptr(png))->error = message;
     png_longjmp(png, 1);
 }
 
-void OnWarning(png_structp, png_const_charp) {}
+void OnEncodeWarning(png_structp, png_const_charp) {}
 
 void OnWrite(png_structp png, png_bytep data, size_t length) {
     auto& bytes = static_cast<Sink*>(png_get_io_ptr(png))->bytes;
@@ -60,7 +60,7 @@ ErrorOr<std::vector<std::uint8_t>> PngEncoder::Encode(std::span<const std::uint8
                      std::to_string(channels) + " bytes"};
     Sink sink;
     WriteStructs structs;
-    structs.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnError, OnWarning);
+    structs.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnEncodeError, OnEncodeWarning);
     if (structs.png) structs.info = png_create_info_struct(structs.png);
     if (!structs.info) return Error{"out of memory for the PNG encoder"};
     png_set_write_fn(structs.png, &sink, OnWrite, OnFlush);

@@ -38,8 +38,8 @@ using VadevFramework::CanvasGroupExtends;
 using VadevFramework::TDLanguageTable;
 using VadevFramework::Timer;
 
-constexpr float kToastSeconds = 1;
-constexpr float kHintSeconds = 3;
+constexpr float kShotToastSeconds = 1;
+constexpr float kShotHintSeconds = 3;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void ScreenshotManager::Use(ScreenshotType type) {
         Capture(type);
         return;
     }
-    CaptureToast::Show(ToastType::warning, "ScreenshotRepeatTip", kToastSeconds);
+    CaptureToast::Show(ToastType::warning, "ScreenshotRepeatTip", kShotToastSeconds);
 }
 
 void ScreenshotManager::Capture(ScreenshotType type) {
@@ -169,16 +169,16 @@ void ScreenshotManager::Finish(bool written) {
     isShot = false;
     if (m_Shot) CanvasGroupExtends::SetActive(m_Shot.Get(), false);
     if (!written) {
-        CaptureToast::Show(ToastType::error, kFailTip, kToastSeconds);
+        CaptureToast::Show(ToastType::error, kFailTip, kShotToastSeconds);
         return;
     }
-    CaptureToast::Show(ToastType::finish, "ScreenshotTip", kToastSeconds);
+    CaptureToast::Show(ToastType::finish, "ScreenshotTip", kShotToastSeconds);
     if (m_IsShotInfoEnable || m_HintPending) return;
     m_HintPending = true;
     Timer::Instance().Post2Scale(
         [this](int) {
             m_HintPending = false;
-            Toast::Show(TDLanguageTable::Get("ScreenshotOneTip"), kHintSeconds);
+            Toast::Show(TDLanguageTable::Get("ScreenshotOneTip"), kShotHintSeconds);
             SetIsShotInfoEnable(true);
         },
         kHintDelay);
