@@ -96,7 +96,7 @@ void AndroidSide::Deliver(const std::shared_ptr<JavaProxy>& listener, std::strin
         try {
             args.clear();
             args.emplace_back(std::move(message));  // in place: a braced list would copy the text
-            listener->Invoke(ListenerMethod(), args);
+            listener->InvokeTaking(ListenerMethod(), std::move(args));
         } catch (const std::exception& error) {
             Engine::Debug::LogError(std::string("AndroidSide: the message listener threw: ") + error.what());
         }

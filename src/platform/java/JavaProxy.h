@@ -22,6 +22,9 @@ public:
 
     // The base implements no method: it throws NoSuchMethodError.
     virtual JavaValue Invoke(const std::string& methodName, const JavaArgs& args);
+    // The same call from a caller that built the arguments for it alone: an
+    // implementation may move them out. The base calls Invoke.
+    virtual JavaValue InvokeTaking(const std::string& methodName, JavaArgs&& args) { return Invoke(methodName, args); }
 
 private:
     std::string m_JavaInterface;

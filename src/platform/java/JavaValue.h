@@ -54,6 +54,10 @@ public:
     const T* As() const {
         return std::get_if<T>(&m_Data);
     }
+    template <class T>
+    T* As() {
+        return std::get_if<T>(&m_Data);
+    }
 
     // The Java type as a signature names it: "boolean", "int", "long",
     // "float", "double", "String", "long[]", "String[]", the class name of an object,

@@ -17,6 +17,8 @@ public:
     explicit MessageListenerProxy(Receiver receive);
 
     Platform::JavaValue Invoke(const std::string& methodName, const Platform::JavaArgs& args) override;
+    // A message's text moves into the queue as it is (no copy).
+    Platform::JavaValue InvokeTaking(const std::string& methodName, Platform::JavaArgs&& args) override;
 
 private:
     Receiver m_Receive;
