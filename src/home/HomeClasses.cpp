@@ -3,6 +3,8 @@
 #include "home/desktop/DeskTopNode.h"
 #include "home/desktop/DeskTopPresenter.h"
 #include "home/desktop/DeskTopView.h"
+#include "home/quicksettings/ShortcutPresenter.h"
+#include "home/quicksettings/ShortcutView.h"
 #include "home/topbanner/TopBannerPresenter.h"
 #include "home/topbanner/TopBannerView.h"
 #include "shell/registry/RegistryTable.h"
@@ -15,6 +17,8 @@ void HomeClasses::Provide() {
     RegistryTable::Provide<IDeskTopPresenter, DeskTopPresenter>("DeskTopPresenter");
     RegistryTable::Provide<IView, TopBannerView>("TopBannerView");
     RegistryTable::Provide<ITopBannerPresenter, TopBannerPresenter>("TopBannerPresenter");
+    RegistryTable::Provide<IView, ShortcutView>("ShortcutView");
+    RegistryTable::Provide<IShortcutPresenter, ShortcutPresenter>("ShortcutPresenter");
     DeskTopNode::RegistComponentType();
 }
 

@@ -11,4 +11,6 @@ void ScreenCaptureFront::ScreenRecordUse() { ScreenRecordManager::Instance().Use
 
 void ScreenCaptureFront::RecordStop() { ScreenRecordManager::Instance().RecordStop(); }
 
+bool ScreenCaptureFront::IsRecorder() const { return ScreenRecordManager::Instance().IsRecorder(); }
+
 }  // namespace Nimbo

@@ -10,6 +10,7 @@ public:
     void Screenshot(ScreenshotType type) override;
     void ScreenRecordUse() override;
     void RecordStop() override;
+    bool IsRecorder() const override;
 };
 
 }  // namespace Nimbo

@@ -18,6 +18,8 @@ public:
     // ScreenRecordManager.Use and RecordStop.
     virtual void ScreenRecordUse() = 0;
     virtual void RecordStop() = 0;
+    // ScreenRecordManager.isRecorder: a recording runs.
+    virtual bool IsRecorder() const = 0;
 };
 
 }  // namespace Nimbo
