@@ -1,5 +1,7 @@
 #include "home/quicksettings/ShortcutView.h"
 
+#include <utility>
+
 #include "engine/tween/Tweens.h"
 #include "framework/tables/TDLanguage.h"
 #include "shell/device/SystemBrightness.h"
@@ -10,16 +12,16 @@ namespace {
 
 constexpr float kShortcutAnimSeconds = 0.3f;
 
-const char* const kShortcutPanel = "PnlMain/ShortcutPanel";
-const char* const kShortcutBg = "PnlMain/BgBtn";
-const char* const kInterpupilPath = "PnlMain/ShortcutPanel/InterpupilButton";
-const char* const kThreeDofPath = "PnlMain/ShortcutPanel/3DOFButton";
-const char* const kScreenshotPath = "PnlMain/ShortcutPanel/ScreenshotButton";
-const char* const kScreenRecordPath = "PnlMain/ShortcutPanel/ScreenRecordButton";
-const char* const kMorePath = "PnlMain/ShortcutPanel/MoreButton";
-const char* const kOverPath = "PnlMain/ShortcutPanel/OverButton";
-const char* const kBrightnessPath = "PnlMain/ShortcutPanel/BrightnessSlider";
-const char* const kAudioPath = "PnlMain/ShortcutPanel/AudioSlider";
+constexpr const char* kShortcutPanel = "PnlMain/ShortcutPanel";
+constexpr const char* kShortcutBg = "PnlMain/BgBtn";
+constexpr const char* kInterpupilPath = "PnlMain/ShortcutPanel/InterpupilButton";
+constexpr const char* kThreeDofPath = "PnlMain/ShortcutPanel/3DOFButton";
+constexpr const char* kScreenshotPath = "PnlMain/ShortcutPanel/ScreenshotButton";
+constexpr const char* kScreenRecordPath = "PnlMain/ShortcutPanel/ScreenRecordButton";
+constexpr const char* kMorePath = "PnlMain/ShortcutPanel/MoreButton";
+constexpr const char* kOverPath = "PnlMain/ShortcutPanel/OverButton";
+constexpr const char* kBrightnessPath = "PnlMain/ShortcutPanel/BrightnessSlider";
+constexpr const char* kAudioPath = "PnlMain/ShortcutPanel/AudioSlider";
 
 // The buttons with a label, and the language-table key of each.
 constexpr std::pair<const char*, const char*> kShortcutLabels[] = {
