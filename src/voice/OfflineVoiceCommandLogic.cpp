@@ -70,7 +70,10 @@ void OfflineVoiceCommandLogic::OnDestroy() {
     MonoSingleton::OnDestroy();
 }
 
-void OfflineVoiceCommandLogic::Initialized() { Engine::Object::DontDestroyOnLoad(gameObject()); }
+void OfflineVoiceCommandLogic::Initialized() {
+    Engine::Object::DontDestroyOnLoad(gameObject());
+    m_GlobalVoice.RegisterGlobalVoice(*this);
+}
 
 LANGUAGE OfflineVoiceCommandLogic::Language() const { return IsChinese() ? LANGUAGE::CHINESE : LANGUAGE::ENGLISH; }
 

@@ -10,6 +10,7 @@
 #include "framework/events/EventRegisterHelper.h"
 #include "framework/events/EventSystemManager.h"
 #include "voice/LANGUAGE.h"
+#include "voice/global/GlobalVoiceWords.h"
 
 namespace Nimbo {
 
@@ -53,8 +54,8 @@ public:
     static constexpr char m_SplitKey1 = ';';
     static constexpr char m_SplitKey2 = '|';
 
-    // Keeps the instance across scene loads. The six global words are
-    // registered here once their actions exist.
+    // Keeps the instance across scene loads and registers the six global
+    // words (GlobalVoiceWords).
     void Initialized();
     void RegisterVoice(const std::string& key, Action callback, const std::string& combineStr, bool ignoreSound);
     void UnRegisterVoice(const std::string& key, const std::string& combineStr);
@@ -96,6 +97,7 @@ private:
     void RemoveCallBack(const std::string& msg);
     static std::string ReceiverName();
 
+    GlobalVoiceWords m_GlobalVoice;
     int m_LanguageEnum = -1;
     std::unordered_map<std::string, Action> m_Dic;
     std::unordered_map<std::string, std::vector<std::string>> m_SplitDic1;

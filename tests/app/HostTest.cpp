@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <filesystem>
 #include <fstream>
@@ -302,6 +303,33 @@ TEST_F(HostTest, ViewsLinesShowTheStackAndSaidWordsReachTheRecogniser) {
         R"("args":[{"object":"android.app.Activity"},"com.iqiyi.ivrcinema.quorvel"],"result":false})";
     EXPECT_TRUE(output.str().find(partnerCheck) != std::string::npos) << "the dock asks for the partner app";
     EXPECT_TRUE(log.Contains("the recogniser knows no word \"nothing known\""));
+}
+
+TEST_F(HostTest, TheGlobalVolumeWordsSetTheVolumeWithinZeroAndOne) {
+    // The phone's volume is 8 of 15: the third step up is cut at 1, and so is the fourth.
+    const std::string script = "+60 say volume up\n"
+                               "+3 say volume up\n"
+                               "+3 say volume up\n"
+                               "+3 say volume up\n"
+                               "+3 say unmute\n"
+                               "+3 say mute\n"
+                               "+3 say unmute\n"
+                               "+3 say volume down\n"
+                               "+3\n";
+    std::ostringstream output;
+    EXPECT_EQ(Host(Script(script, 100), output).Run(), 0);
+    std::vector<std::string> seen;
+    for (const std::string& line : Lines(output.str())) {
+        const nlohmann::json record = nlohmann::json::parse(line);
+        if (record.value("method", "") == "setVolume")
+            seen.push_back(std::to_string(std::lround(record["args"][0].get<double>() * 1000)));
+        else if (line.find("Nimbo_Voice") != std::string::npos)
+            seen.push_back(record["args"][1].get<std::string>());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"733", "Volume_Up", "933", "Volume_Up", "1000", "Volume_Up", "1000",
+                                              "Volume_Up", "0", "Volume_Mute", "1000", "Volume_UnMute", "867",
+                                              "Volume_Down"}))
+        << "volumes in thousandths; unmute before a mute does nothing";
 }
 
 TEST_F(HostTest, TheAssistantsMessagesReachTheAndroidSideClampedAndABadOneIsSkipped) {

@@ -43,8 +43,9 @@ JavaClassDef DefineDeviceInfoManager(const std::shared_ptr<AndroidSideCore>& cor
     methods["setVolume"] = [core](const JavaArgs& args) {
         float value = JavaArgAs<float>(args, "setVolume");
         core->WithDevice([value](AndroidDevice& device) {
-            float clamped = std::clamp(value, 0.0f, static_cast<float>(device.maxVolume));
-            device.volume = static_cast<int>(std::lround(std::isnan(clamped) ? 0.0f : clamped));
+            // A normalised volume (0 to 1), held as the nearest step.
+            float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+            device.volume = static_cast<int>(std::lround(clamped * static_cast<float>(device.maxVolume)));
         });
         return JavaValue();
     };

@@ -15,7 +15,7 @@
 #include "shell/commands/ICommand.h"
 #include "shell/device/GlobalVolumeNotify.h"
 #include "shell/device/SystemBrightness.h"
-#include "shell/device/SystemVolume.h"
+#include "shell/device/VolumeCommand.h"
 #include "shell/message/MessageFields.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
@@ -57,8 +57,6 @@ void VoiceActivationMessage::Execute() {
     DataAnalysisMgr::Instance().CustomEvent(DataAnalysisDefine::NIMBO_QUORVEL_VOICE, "", {});
 }
 
-void VoiceOnlineMessage::SetVolume(float value) { AndroidUtils::SetVolume(Clamp01(value)); }
-
 void VoiceOnlineMessage::Execute() {
     const std::string event = MessageFields::ReadString(m_Data, "event");
     if (event == "asr") {
@@ -87,21 +85,19 @@ void VoiceOnlineMessage::Execute() {
             Engine::Debug::LogError("VoiceOnlineMessage: " + event +
                                     " with an address that is not http(s): not opened");
     } else if (event == "setVolume") {
-        SetVolume(static_cast<float>(MessageFields::ReadInt(m_Data, "value")) / 100);
+        VolumeCommand::Set(static_cast<float>(MessageFields::ReadInt(m_Data, "value")) / 100);
     } else if (event == "adjustVolume") {
         const int value = MessageFields::ReadInt(m_Data, "value");
-        const float steps = value > 0 ? kUpSteps : -kDownSteps;
-        SetVolume(SystemVolume::Value() + steps * SystemVolume::ValueStep());
+        VolumeCommand::Move(value > 0 ? kUpSteps : -kDownSteps);
     } else if (event == "adjustBrightness") {
         const float change = static_cast<float>(MessageFields::ReadInt(m_Data, "value")) / 100;
         SystemBrightness::SetValue(Clamp01(SystemBrightness::Value() + change));
     } else if (event == "showVolume") {
         GlobalVolumeNotify::Show(kVolumeNoticeSeconds);
     } else if (event == "mute") {
-        m_TempVol = SystemVolume::Value();
-        SetVolume(0);
+        VolumeCommand::Mute(m_TempVol);
     } else if (event == "unmute") {
-        if (m_TempVol != 0 && SystemVolume::Value() == 0) SetVolume(m_TempVol);
+        VolumeCommand::UnMute(m_TempVol);
     }
 }
 

@@ -41,7 +41,6 @@ public:
     static void ResetTempVol() { m_TempVol = 0; }
 
 private:
-    static void SetVolume(float value);
     static inline float m_TempVol = 0;
 };
 

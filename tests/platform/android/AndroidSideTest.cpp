@@ -154,6 +154,10 @@ TEST_F(AndroidSideTest, DeviceValuesStayInTheirRanges) {
     device.CallStatic("addVolume");
     device.CallStatic("addVolume");
     EXPECT_EQ(device.CallStatic<std::int32_t>("getCurrentVolume"), 15);
+    device.CallStatic("setVolume", 0.6f);
+    EXPECT_EQ(device.CallStatic<std::int32_t>("getCurrentVolume"), 9) << "a normalised volume, to the nearest step";
+    device.CallStatic("setVolume", 3.0f);
+    EXPECT_EQ(device.CallStatic<std::int32_t>("getCurrentVolume"), 15);
     device.CallStatic("setVolume", -3.0f);
     EXPECT_EQ(device.CallStatic<std::int32_t>("getCurrentVolume"), 0);
     device.CallStatic("reduceVolume");

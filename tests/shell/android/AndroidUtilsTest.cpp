@@ -116,7 +116,7 @@ TEST_F(AndroidUtilsTest, CallsReachTheirJavaMethodsWithTheirArguments) {
          manager(R"(","method":"jumpSkillOauthPage","args":["https://a"]})")},
         {[] { AndroidUtils::AddVolume(); }, device(R"(","method":"addVolume","args":[]})")},
         {[] { AndroidUtils::ReduceVolume(); }, device(R"(","method":"reduceVolume","args":[]})")},
-        {[] { AndroidUtils::SetVolume(3.5f); }, device(R"(","method":"setVolume","args":[3.5]})")},
+        {[] { AndroidUtils::SetVolume(0.25f); }, device(R"(","method":"setVolume","args":[0.25]})")},
         {[] { AndroidUtils::SetMute(true); }, device(R"(","method":"setMute","args":[true]})")},
         {[] { AndroidUtils::SetBrightness(40); }, device(R"(","method":"setBrightness","args":[40]})")},
         {[] { AndroidUtils::isAppInstalled("com.android.settings"); },
@@ -133,7 +133,7 @@ TEST_F(AndroidUtilsTest, CallsReachTheirJavaMethodsWithTheirArguments) {
               (std::vector<std::pair<std::string, Platform::JavaString>>{{"a.b", std::nullopt}, {"a.b", "7en"}}));
     EXPECT_EQ(state.mediaScans, std::vector<std::string>{"/sdcard/a.png"});
     EXPECT_EQ(state.brightness, 40);
-    EXPECT_EQ(state.volume, 4) << "3.5 rounds to 4";
+    EXPECT_EQ(state.volume, 4) << "a quarter of 15 steps rounds to 4";
 }
 
 TEST_F(AndroidUtilsTest, AnswersComeFromTheAndroidSidesState) {
