@@ -34,6 +34,7 @@ public:
     void Screenshot(ScreenshotType type) override { calls.push_back("Screenshot(" + Engine::EnumToString(type) + ")"); }
     void ScreenRecordUse() override { calls.push_back("ScreenRecordUse"); }
     void RecordStop() override { calls.push_back("RecordStop"); }
+    bool IsRecorder() const override { return false; }
     Strings calls;
 };
 
