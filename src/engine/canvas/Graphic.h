@@ -21,13 +21,14 @@ class Tween;
 class VertexHelper;
 
 // Base of the UI's visible elements (images, raw images, text labels). It
-// keeps the element's colour and whether rays may hit it. Nothing is drawn:
-// the colour shown is color() times rendererColor(), the tint that the
-// cross-fades move (the selectable controls' transitions use them). One
-// cross-fade runs at a time; a new one replaces the running one. A cross-fade
-// of no duration, or on an element not active in the hierarchy, takes
-// effect at once; otherwise it moves linearly over the duration on the
-// tween clock. Its object is meant to carry a RectTransform.
+// keeps the element's colour and whether rays may hit it. A camera that
+// renders draws its mesh with mainTexture(); the colour shown is color()
+// times rendererColor(), the tint that the cross-fades move (the selectable
+// controls' transitions use them). One cross-fade runs at a time; a new one
+// replaces the running one. A cross-fade of no duration, or on an element
+// not active in the hierarchy, takes effect at once; otherwise it moves
+// linearly over the duration on the tween clock. Its object is meant to
+// carry a RectTransform.
 //
 // While enabled and active, the graphic is registered with its canvas (the
 // nearest at or above it when it was enabled; GraphicRegistry) and has a

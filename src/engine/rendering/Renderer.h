@@ -9,9 +9,9 @@ namespace Engine {
 
 // The base of what draws an object: whether it draws (enabled), its order
 // among the transparent things of its layer and the material it draws with.
-// Nothing is drawn: the state is kept for those who set and read it. The
-// material is the renderer's own copy once `material()` is asked for, as
-// screens change a renderer's parameters without touching the shared one.
+// Cameras draw it when they render (SceneDrawList). The material is the
+// renderer's own copy once `material()` is asked for, as screens change a
+// renderer's parameters without touching the shared one.
 // Main thread only.
 class Renderer : public Behaviour {
 public:
