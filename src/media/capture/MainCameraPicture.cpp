@@ -7,22 +7,23 @@
 
 namespace Nimbo {
 
-std::shared_ptr<Engine::Texture2D> MainCameraPicture(Engine::Camera& camera, int width, int height) {
-    auto target = std::make_shared<Engine::RenderTexture>(width, height, 24);
+std::shared_ptr<Engine::Texture2D> MainCameraPicture::Take(Engine::Camera& camera, int width, int height) {
+    if (!m_Target || m_Target->width() != width || m_Target->height() != height) {
+        m_Target = std::make_shared<Engine::RenderTexture>(width, height, 24);
+        m_Picture = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGBA32);
+    }
     auto previousTarget = camera.targetTexture();
     Engine::RenderTexture* previousActive = Engine::RenderTexture::active();
-    camera.SetTargetTexture(target);
+    camera.SetTargetTexture(m_Target);
     const bool drawn = camera.Render();
-    Engine::RenderTexture::SetActive(target.get());
-    auto picture = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGBA32);
+    Engine::RenderTexture::SetActive(m_Target.get());
     const bool read =
-        drawn && picture->ReadPixels(Engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+        drawn && m_Picture->ReadPixels(Engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
     camera.SetTargetTexture(previousTarget);
     Engine::RenderTexture::SetActive(previousActive);
-    target->Destroy();
     if (!read) return nullptr;
-    picture->Apply();
-    return picture;
+    m_Picture->Apply();
+    return m_Picture;
 }
 
 }  // namespace Nimbo

@@ -76,10 +76,12 @@ Engine::Routine Record::Recording() {
     auto recorder = std::make_shared<Engine::MP4Recorder>(settings, CaptureFiles::AppFilesFolder());
     auto clock = std::make_shared<Engine::RealtimeClock>();
     Engine::Ref<Engine::Camera> camera(Engine::Camera::main());
-    Engine::Ref<Engine::CameraInput> input(Engine::CameraInput::Create(
-        camera.Get(), recorder, clock, [camera](int width, int height) -> std::shared_ptr<Engine::Texture2D> {
-            return camera ? MainCameraPicture(*camera.Get(), width, height) : nullptr;
-        }));
+    Engine::Ref<Engine::CameraInput> input(
+        Engine::CameraInput::Create(camera.Get(), recorder, clock,
+                                    [camera, picture = std::make_shared<MainCameraPicture>()](
+                                        int width, int height) -> std::shared_ptr<Engine::Texture2D> {
+                                        return camera ? picture->Take(*camera.Get(), width, height) : nullptr;
+                                    }));
     m_Writing.push_back(recorder->Path());
     ScreenRecordManager::Instance().PlaySoundEffect();
     ratio = -1;

@@ -140,10 +140,10 @@ void ScreenshotManager::TakePicture() {
 
 Engine::ErrorOr<std::string> ScreenshotManager::WritePicture() {
     if (!m_Camera) return Engine::Error{"no main camera"};
-    auto picture = MainCameraPicture(*m_Camera.Get(), static_cast<int>(rect.width), static_cast<int>(rect.height));
+    auto picture =
+        MainCameraPicture().Take(*m_Camera.Get(), static_cast<int>(rect.width), static_cast<int>(rect.height));
     if (!picture) return Engine::Error{"the camera gave no picture"};
     const std::vector<std::uint8_t> bytes = Engine::ImageConversion::EncodeToJPG(*picture);
-    picture->Destroy();
     if (bytes.empty()) return Engine::Error{"the picture could not be encoded"};
     const std::filesystem::path folder = CaptureFiles::ScreenshotFolder();
     std::error_code error;
