@@ -4,7 +4,8 @@ namespace Nimbo {
 
 // Joins the media feature to the shell, once, before the program starts:
 // the capture managers' front goes into the container under IScreenCapture,
-// and the recording panel's Record driver to the templates' component types.
+// the recording panel's Record driver to the templates' component types,
+// and the shared file model under IFileManagerModel.
 class MediaClasses {
 public:
     MediaClasses() = delete;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/files/FileType.h"
+
+namespace Engine {
+class Sprite;
+}
+namespace VadevFramework {
+class SpriteTable;
+}
+
+namespace Nimbo {
+
+// Static helpers of local files: the kind of a path by its extension (the
+// spellings listed, case counts), a folder's visible entries, sizes as
+// text, icon keys and the orders of a folder listing. Stateless; any thread,
+// except the name orders, which read the current locale's collation.
+class FileLogic {
+public:
+    FileLogic() = delete;
+
+    // A folder listing's entry as the orders see it: its path and its
+    // creation time (FileLogic::CreationTime).
+    struct Entry {
+        std::filesystem::path path;
+        std::chrono::system_clock::time_point creationTime;
+    };
+
+    static bool IsDotStart(const std::string& name);
+    // Image, Movie or SubTitle by the path's extension (in that order of
+    // tests), else Null; never File or Directory.
+    static FileType ClassifyAtPath(const std::string& path);
+    static bool IsMovie(const std::string& path);
+    static bool IsImage(const std::string& path);
+    static bool IsSubTitle(const std::string& path);
+    // The folder's subfolders and its movie and picture files whose names do
+    // not begin with "."; 0 when the folder does not exist.
+    static int GetDirectoriesLength(const std::string& fullPath);
+    static void DeleteFile(const std::string& fileName);
+    // The path followed by "/..", not normalised.
+    static std::string GetPath4Up(const std::string& path);
+    // "NullIcon", "FileIcon", "DirectoryIcon", "MovieIcon", "ImageIcon"; empty for SubTitle.
+    static std::string GetIconName(FileType type);
+    static std::shared_ptr<Engine::Sprite> GetIcon(const VadevFramework::SpriteTable& table, FileType type);
+    // The file's length; 0 when it does not exist or cannot be read.
+    static int64_t GetFileSize(const std::string& path);
+    // 512 -> "512.0B", 1536 -> "1.5KB", up to "GB", in the locale's decimal separator.
+    static std::string ByteSize2String(int64_t byteSize);
+
+    // The time the orders use for an entry: the file system's birth time where
+    // it records one, else the last change of the entry's status.
+    static std::chrono::system_clock::time_point CreationTime(const std::filesystem::path& path);
+
+    // In place; names (the last component, extension included) by the
+    // current locale's collation, times oldest first; the reverses swap the
+    // operands.
+    static void SortAsFileName(std::vector<Entry>& files);
+    static void SortAsFileNameReverse(std::vector<Entry>& files);
+    static void SortAsFileCreationTime(std::vector<Entry>& files);
+    static void SortAsFileCreationTimeReverse(std::vector<Entry>& files);
+    static void SortAsFolderName(std::vector<Entry>& folders);
+    static void SortAsFolderNameReverse(std::vector<Entry>& folders);
+    static void SortAsFolderCreationTime(std::vector<Entry>& folders);
+    static void SortAsFolderCreationTimeReverse(std::vector<Entry>& folders);
+};
+
+}  // namespace Nimbo
