@@ -26,8 +26,8 @@ public:
     const std::string& RootPath() override;
     const std::string& CurrentPath() const override { return m_CurrentPath; }
     void SetCurrentPath(std::string path) override { m_CurrentPath = std::move(path); }
-    Nimbo::SortType SortType() const override { return m_SortType; }
-    void SetSortType(Nimbo::SortType type) override { m_SortType = type; }
+    VadevFramework::SortType SortType() const override { return m_SortType; }
+    void SetSortType(VadevFramework::SortType type) override { m_SortType = type; }
 
 private:
     std::map<std::string, FileDataRef> m_FileDic;
@@ -35,7 +35,7 @@ private:
     std::vector<std::vector<FileDataRef>> m_FileDataListByDate;
     std::string m_RootPath;
     std::string m_CurrentPath;
-    Nimbo::SortType m_SortType = Nimbo::SortType::NameOrder;
+    VadevFramework::SortType m_SortType = VadevFramework::SortType::NameOrder;
 };
 
 }  // namespace Nimbo

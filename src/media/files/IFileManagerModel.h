@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "media/files/FileData.h"
-#include "media/files/FileType.h"
+#include "ui/files/FileData.h"
+#include "ui/files/FileType.h"
 
 namespace Nimbo {
 
-using FileDataRef = std::shared_ptr<FileData>;
+using FileDataRef = std::shared_ptr<VadevFramework::FileData>;
 
 // The one shared model of the records a local list shows: the file
 // manager's folder, or the video list's videos, or the photo list's
@@ -34,8 +34,8 @@ public:
     virtual const std::string& CurrentPath() const = 0;
     virtual void SetCurrentPath(std::string path) = 0;
     // The order of the next folder reading.
-    virtual Nimbo::SortType SortType() const = 0;
-    virtual void SetSortType(Nimbo::SortType type) = 0;
+    virtual VadevFramework::SortType SortType() const = 0;
+    virtual void SetSortType(VadevFramework::SortType type) = 0;
 };
 
 }  // namespace Nimbo

@@ -1,8 +1,9 @@
-#include "media/files/FileData.h"
+#include "ui/files/FileData.h"
 
+#include <string_view>
 #include <utility>
 
-namespace Nimbo {
+namespace VadevFramework {
 
 namespace {
 
@@ -13,11 +14,11 @@ std::string_view FileDataLastComponent(std::string_view path) {
 
 }  // namespace
 
-FileData::FileData(std::string path, Nimbo::FileType type, ClickCallback onClick)
+FileData::FileData(std::string path, VadevFramework::FileType type, ClickCallback onClick)
     : fullPath(std::move(path)), fileType(type), OnClick(std::move(onClick)) {}
 
 std::string FileData::FileName() const {
-    if (fileType == Nimbo::FileType::Null || fileType == Nimbo::FileType::Directory) {
+    if (fileType == VadevFramework::FileType::Null || fileType == VadevFramework::FileType::Directory) {
         return {};
     }
     const std::string_view name = FileDataLastComponent(fullPath);
@@ -33,4 +34,4 @@ std::string FileData::ExtensionName() const {
     return std::string(name.substr(dot));
 }
 
-}  // namespace Nimbo
+}  // namespace VadevFramework
