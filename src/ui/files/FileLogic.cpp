@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 #include <system_error>
 
@@ -177,10 +177,11 @@ std::string FileLogic::ByteSize2String(int64_t byteSize) {
             unit = "GB";
         }
     }
+    // Digits in the C form whatever the C library's locale, then the separator.
     char number[64];
-    std::snprintf(number, sizeof number, "%.1f", static_cast<double>(x));
-    std::string text = number;
-    text.replace(text.find('.'), 1, separator);
+    const auto written = std::to_chars(number, number + sizeof number, x, std::chars_format::fixed, 1);
+    std::string text(number, written.ptr);
+    text.replace(text.size() - 2, 1, separator);
     return text + unit;
 }
 

@@ -121,10 +121,11 @@ TEST(MedisSubtitlesAss, UnreadableTimesTakeThePreviousCuesTimes) {
         const char* field;
         std::optional<int32_t> ms;
     } cases[] = {
-        {"0:00:01.00", 1000},       {" 0:00:01.5 ", 1500},       {"0:02", 120000},           {"0:00:02", 2000},
-        {"0:00:02.8709", 2870},     {"0:00:02.87", 2870},        {"24:00:00", std::nullopt}, {"0:60:00", std::nullopt},
-        {"0:00:01.", std::nullopt}, {"0:00:01.x", std::nullopt}, {"", std::nullopt},         {"1", std::nullopt},
-        {"-0:00:01", std::nullopt},
+        {"0:00:01.00", 1000},       {" 0:00:01.5 ", 1500},       {"0:02", 120000},
+        {"0:00:02", 2000},          {"0:00:02.8709", 2870},      {"0:00:02.87", 2870},
+        {"0:00:02.01", 2010},       {"24:00:00", std::nullopt},  {"0:60:00", std::nullopt},
+        {"0:00:01.", std::nullopt}, {"0:00:01.x", std::nullopt}, {"", std::nullopt},
+        {"1", std::nullopt},        {"-0:00:01", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MedisSubtitles::Helper::ParseAssTime(c.field), c.ms) << c.field;
