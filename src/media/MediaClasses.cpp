@@ -3,12 +3,19 @@
 #include "framework/core/Container.h"
 #include "media/ScreenCaptureFront.h"
 #include "media/capture/Record.h"
+#include "media/player/IJKMediaPlayPauseResume.h"
+#include "media/player/IJKMediaPlayer.h"
+#include "media/player/PlayerRender.h"
 
 namespace Nimbo {
 
 void MediaClasses::Provide() {
     VadevFramework::Container::Regist<IScreenCapture, ScreenCaptureFront>();
     Record::RegistComponentType();
+    Quorvel::IJKPlayerOrrin::IJKMediaPlayer::RegistComponentType();
+    Quorvel::IJKPlayerOrrin::UIPlayerRender::RegistComponentType();
+    Quorvel::IJKPlayerOrrin::MeshPlayerRender::RegistComponentType();
+    IJKMediaPlayPauseResume::RegistComponentType();
 }
 
 }  // namespace Nimbo
