@@ -3,6 +3,7 @@
 #include "framework/core/Container.h"
 #include "media/ScreenCaptureFront.h"
 #include "media/capture/Record.h"
+#include "media/files/FileManagerModel.h"
 #include "media/player/IJKMediaPlayPauseResume.h"
 #include "media/player/IJKMediaPlayer.h"
 #include "media/player/PlayerRender.h"
@@ -16,6 +17,7 @@ void MediaClasses::Provide() {
     Quorvel::IJKPlayerOrrin::UIPlayerRender::RegistComponentType();
     Quorvel::IJKPlayerOrrin::MeshPlayerRender::RegistComponentType();
     IJKMediaPlayPauseResume::RegistComponentType();
+    VadevFramework::Container::RegistSingleton<IFileManagerModel, FileManagerModel>();
 }
 
 }  // namespace Nimbo

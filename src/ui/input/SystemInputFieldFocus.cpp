@@ -17,7 +17,7 @@
 namespace VadevFramework {
 namespace {
 
-int Length(const std::u32string& text) { return static_cast<int>(text.size()); }
+int FocusTextLength(const std::u32string& text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void SystemInputField::Awake() {
 void SystemInputField::OnEnable() {
     Selectable::OnEnable();
     m_DrawStart = 0;
-    m_DrawEnd = Length(m_Text);
+    m_DrawEnd = FocusTextLength(m_Text);
     UpdateLabel();
 }
 
@@ -211,16 +211,16 @@ void SystemInputField::UpdateLabel() {
     std::u32string full = m_Text;
     const std::u32string composition = Engine::ToUtf32(Engine::InputMethod::compositionString());
     if (!composition.empty())
-        full.insert(static_cast<size_t>(std::clamp(m_CaretPosition, 0, Length(full))), composition);
+        full.insert(static_cast<size_t>(std::clamp(m_CaretPosition, 0, FocusTextLength(full))), composition);
     std::u32string processed = m_InputType == InputType::Password ? std::u32string(full.size(), m_AsteriskChar) : full;
     if (m_Placeholder) m_Placeholder->SetEnabled(full.empty());
     if (!m_AllowInput) {
         m_DrawStart = 0;
-        m_DrawEnd = Length(m_Text);
+        m_DrawEnd = FocusTextLength(m_Text);
     }
     if (!processed.empty()) {
         FitVisibleRange(processed);
-        const int end = std::min(m_DrawEnd, Length(processed));
+        const int end = std::min(m_DrawEnd, FocusTextLength(processed));
         const int start = std::min(m_DrawStart, end);
         processed = processed.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
         ShowCaret();
