@@ -2,14 +2,13 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 #include "engine/canvas/RawImage.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/rendering/Renderer.h"
+#include "media/subtitles/MedisSubtitles.h"
+#include "media/subtitles/TextDecoding.h"
 #include "platform/threading/MainThreadDispatcher.h"
 
 namespace Quorvel::IJKPlayerOrrin {
@@ -17,16 +16,6 @@ namespace {
 
 constexpr int kTextureWidth = 1920;
 constexpr int kTextureHeight = 1080;
-
-// The whole file as text, its bytes as they are.
-std::string ReadSubtitleText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot open " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) throw std::runtime_error("cannot read " + path);
-    return std::move(text).str();
-}
 
 void LogFailedPlayerCall(const char* method, const std::exception& error) {
     Engine::Debug::LogError(std::string("IJKMediaPlayer: the Java call ") + method + " failed: " + error.what());
@@ -38,8 +27,6 @@ bool IsSubtitleFile(const std::string& path) {
 }
 
 }  // namespace
-
-IJKMediaPlayer::SubtitlesMaker IJKMediaPlayer::s_SubtitlesMaker;
 
 IJKMediaPlayer::AndroidOrrinMessageListener::AndroidOrrinMessageListener(std::function<void()> onPre,
                                                                          std::function<void(int, int)> onVideoSize)
@@ -60,8 +47,6 @@ Platform::JavaValue IJKMediaPlayer::AndroidOrrinMessageListener::Invoke(const st
     }
     return JavaProxy::Invoke(methodName, args);
 }
-
-void IJKMediaPlayer::SetSubtitlesMaker(SubtitlesMaker maker) { s_SubtitlesMaker = std::move(maker); }
 
 void IJKMediaPlayer::RegistComponentType() {
     Engine::ComponentTypes::Register<IJKMediaPlayer>("IJKMediaPlayer")
@@ -124,7 +109,7 @@ void IJKMediaPlayer::LoadVideo(const std::string& path) {
                  std::int32_t{height});
     }
     SetLoopType(loop);
-    m_Subtitles = s_SubtitlesMaker ? s_SubtitlesMaker(*this) : nullptr;
+    m_Subtitles = std::make_shared<Nimbo::MedisSubtitles>(this);
 }
 
 void IJKMediaPlayer::Update() {
@@ -219,20 +204,27 @@ bool IJKMediaPlayer::EnableSubtitle(const std::string& fullPath) {
         }
         Engine::Debug::Log("Opening subtitles " + fullPath);
         m_previousSubtitleIndex = -1;
+        const std::string extension = std::filesystem::path(fullPath).extension().string();
+        const bool srt = extension == ".srt";
+        if (!srt && extension != ".ass" && extension != ".ssa") return false;
+        Engine::ErrorOr<bool> loaded = false;
         try {
-            const std::string extension = std::filesystem::path(fullPath).extension().string();
-            bool loaded = false;
-            if (extension == ".srt")
-                loaded = m_Subtitles->LoadSubtitlesSRT(ReadSubtitleText(fullPath));
-            else if (extension == ".ass" || extension == ".ssa")
-                loaded = m_Subtitles->LoadSubtitlesAss(ReadSubtitleText(fullPath));
-            if (loaded) m_SubtitlePath = fullPath;
-            return loaded;
+            Engine::ErrorOr<std::string> text = Nimbo::TextDecoding::ReadAllText(fullPath, Nimbo::TextEncoding::UTF8);
+            if (!text)
+                loaded = Engine::Error{text.error()};
+            else
+                loaded =
+                    srt ? m_Subtitles->LoadSubtitlesSRT(text.value()) : m_Subtitles->LoadSubtitlesAss(text.value());
         } catch (const std::exception& error) {
+            loaded = Engine::Error{error.what()};
+        }
+        if (!loaded) {
             Engine::Debug::LogError("Failed to load subtitles " + fullPath);
-            Engine::Debug::LogError(error.what());
+            Engine::Debug::LogError(loaded.error());
             return false;
         }
+        if (loaded.value()) m_SubtitlePath = fullPath;
+        return loaded.value();
     }();
     return m_EnableSubtitle;
 }
@@ -240,7 +232,7 @@ bool IJKMediaPlayer::EnableSubtitle(const std::string& fullPath) {
 void IJKMediaPlayer::DisableSubtitle() {
     if (!m_Subtitles) return;
     m_previousSubtitleIndex = -1;
-    m_Subtitles->LoadSubtitlesSRT("");
+    (void)m_Subtitles->LoadSubtitlesSRT("");  // an empty text empties the cue list; it cannot fail
 }
 
 void IJKMediaPlayer::SetTexture() {

@@ -11,7 +11,7 @@
 #include "engine/canvas/CallbackEvent.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "media/player/IMediaSubtitles.h"
+#include "media/subtitles/IMediaSubtitles.h"
 #include "platform/java/JavaObject.h"
 #include "platform/java/JavaProxy.h"
 
@@ -41,7 +41,7 @@ namespace Quorvel::IJKPlayerOrrin {
 // waits, "getCurrentDuration" once prepared. Every Java call is skipped
 // while no Java object exists (getters answer 0 or false); a Java call that
 // throws is logged and answers the same.
-class IJKMediaPlayer : public Engine::MonoBehaviour {
+class IJKMediaPlayer : public Engine::MonoBehaviour, public Nimbo::IPlaybackPosition {
 public:
     static constexpr const char* kJavaClass = "com.quorvel.IJKOrrinPlugin.VideoPlugin";
     static constexpr const char* kCallbackInterface = "com.quorvel.IJKOrrinPlugin.PlayerCallbackListener";
@@ -57,11 +57,6 @@ public:
         const std::function<void(int, int)> OnVideoSize;
     };
 
-    // Makes the cue timer of each loaded video; without one no video has a
-    // cue timer and subtitles are never enabled.
-    using SubtitlesMaker = std::function<std::shared_ptr<IMediaSubtitles>(IJKMediaPlayer& player)>;
-    static void SetSubtitlesMaker(SubtitlesMaker maker);
-
     static void RegistComponentType();
 
     void Init();
@@ -76,13 +71,15 @@ public:
     void SetSpeed(float speed);
     std::int64_t GetDuration();
     std::int64_t GetCurrentPosition() const { return m_CurrentTimeMS; }
+    // The cue timer's clock: m_CurrentTimeMS.
+    std::int64_t CurrentTimeMS() const override { return m_CurrentTimeMS; }
     void UpdateTime();
     int GetAudioTrackCount();
     void SetAudioTrack(int index);
     bool EnableSubtitle(const std::string& fullPath);
     void DisableSubtitle();
 
-    IMediaSubtitles* Subtitles() const { return m_Subtitles.get(); }
+    Nimbo::IMediaSubtitles* Subtitles() const { return m_Subtitles.get(); }
     bool IsPlaying() const { return m_IsPlaying; }
     int CurrentAudioTrackIndex() const { return m_CurrentAudioTrackIndex; }
     bool IsGetVideoSize() const { return m_GetSize; }
@@ -129,15 +126,13 @@ private:
     bool m_IsPlaying = false;
     int m_CurrentAudioTrackIndex = 0;
     std::int64_t m_CurrentTimeMS = 0;
-    std::shared_ptr<IMediaSubtitles> m_Subtitles;
+    std::shared_ptr<Nimbo::IMediaSubtitles> m_Subtitles;
     int m_previousSubtitleIndex = -1;
     std::string m_SubtitlePath;
     bool m_EnableSubtitle = false;
     bool m_GetSize = false;
     glm::vec2 m_VideoSize{0, 0};
     bool m_IsPrepared = false;
-
-    static SubtitlesMaker s_SubtitlesMaker;
 };
 
 }  // namespace Quorvel::IJKPlayerOrrin

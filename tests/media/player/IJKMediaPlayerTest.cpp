@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,35 +28,21 @@ namespace NimboTest {
 namespace {
 
 using Quorvel::IJKPlayerOrrin::IJKMediaPlayer;
-using Quorvel::IJKPlayerOrrin::IMediaSubtitles;
 
-// A cue timer that plays back the indices a test gives it and keeps what it was loaded with.
-class ScriptedSubtitles : public IMediaSubtitles {
-public:
-    bool LoadSubtitlesSRT(const std::string& data) override { return Loaded("srt:" + data); }
-    bool LoadSubtitlesAss(const std::string& data) override { return Loaded("ass:" + data); }
-    int GetSubtitleIndex() const override { return index; }
-    std::string GetSubtitleText() const override { return {}; }
-    IJKMediaPlayer* Player() const override { return player; }
-    void SetPlayer(IJKMediaPlayer* value) override { player = value; }
-    void ResetSubTitleTime() override {}
-    void AddSubTitleTime(float) override {}
-    float SubTitleOffsetTime() const override { return 0; }
-    void UpdateSubtitles() override { ++updates; }
-
-    bool Loaded(std::string text) {
-        loads.push_back(std::move(text));
-        if (throws) throw std::runtime_error("bad number");
-        return answer;
+// A SubRip text of cues of `cueMs` each, back to back from 0, one cue per text.
+std::string BackToBackCues(const std::vector<std::string>& texts, int cueMs) {
+    auto time = [](int ms) {
+        char text[32];
+        std::snprintf(text, sizeof text, "00:00:%02d,%03d", ms / 1000, ms % 1000);
+        return std::string(text);
+    };
+    std::string srt;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int start = static_cast<int>(i) * cueMs;
+        srt += std::to_string(i + 1) + "\n" + time(start) + " --> " + time(start + cueMs) + "\n" + texts[i] + "\n\n";
     }
-
-    IJKMediaPlayer* player = nullptr;
-    int index = -1;
-    int updates = 0;
-    bool answer = true;
-    bool throws = false;
-    std::vector<std::string> loads;
-};
+    return srt;
+}
 
 class IJKMediaPlayerTest : public EngineTest {
 protected:
@@ -65,17 +51,11 @@ protected:
         Engine::NativeTextures::Reset();
         Platform::MainThreadDispatcher::Instance();
         m_Side.Start();
-        IJKMediaPlayer::SetSubtitlesMaker([this](IJKMediaPlayer& player) {
-            m_Subtitles = std::make_shared<ScriptedSubtitles>();
-            m_Subtitles->SetPlayer(&player);
-            return m_Subtitles;
-        });
         m_Node = Engine::GameObject::Create("MediaPlayer");
         m_Player = m_Node->AddComponent<IJKMediaPlayer>();
     }
     void TearDown() override {
         if (m_Player) m_Player->Release();
-        IJKMediaPlayer::SetSubtitlesMaker({});
         m_Side.Stop();
         Platform::MainThreadDispatcher::Clear();
         Engine::NativeTextures::Reset();
@@ -119,7 +99,6 @@ protected:
     Platform::AndroidSide m_Side;
     Engine::GameObject* m_Node = nullptr;
     IJKMediaPlayer* m_Player = nullptr;
-    std::shared_ptr<ScriptedSubtitles> m_Subtitles;
 };
 
 TEST_F(IJKMediaPlayerTest, InitTwiceMakesOneJavaObjectAndOneTexture) {
@@ -240,7 +219,7 @@ TEST_F(IJKMediaPlayerTest, AudioTracksOutsideTheCountChangeNothing) {
 
 TEST_F(IJKMediaPlayerTest, StopClearsTheVideosStateButKeepsThePositionAndTheSubtitleListeners) {
     TempFolder folder;
-    folder.Write("Movie.srt", "1\n00:00:00,000 --> 00:00:05,000\nHi\n");
+    folder.Write("Movie.srt", BackToBackCues({"Hi"}, 5000));
     m_Player->OnSubtitleChange.AddListener([] {});
     m_Player->OnPreparedAction.AddListener([] {});
     m_Player->OnVideoSizeChangedAction.AddListener([](int, int) {});
@@ -274,70 +253,66 @@ TEST_F(IJKMediaPlayerTest, StopClearsTheVideosStateButKeepsThePositionAndTheSubt
 
 TEST_F(IJKMediaPlayerTest, EnableSubtitleLoadsByExactExtensionAndLogsWhatIsMissing) {
     TempFolder folder;
-    for (const char* name : {"a.srt", "a.ass", "a.ssa", "a.SRT", "a.txt"}) folder.Write(name, name);
+    const std::string srt = BackToBackCues({"Hi"}, 1000);
+    const std::string ass = "[Events]\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, "
+                            "Text\nDialogue: 0,0:00:00.00,0:00:01.00,Default,,0,0,0,,Hi\n";
+    for (const char* name : {"a.srt", "a.SRT", "a.txt"}) folder.Write(name, srt);
+    for (const char* name : {"a.ass", "a.ssa"}) folder.Write(name, ass);
+    folder.Write("short.srt", "1\n");
+    folder.Write("bad.srt", "1\n00:00:0x,000 --> 00:00:01,000\nHi\n");
     std::filesystem::create_directories(folder.File("dir.srt"));
     m_Player->Init();
     EXPECT_FALSE(m_Player->EnableSubtitle(folder.File("a.srt")));  // nothing loaded yet: no cue timer
     m_Player->LoadVideo(SampleVideo("clip.mp4"));
     struct Case {
-        std::string path;
+        std::string name;
         bool result;
-        std::string load;  // what the cue timer was given, "" for nothing
-        std::string line;  // the error line, "" for none
+        std::string line;  // the first error line, "" for none
     };
     const std::vector<Case> cases = {
-        {folder.File("a.srt"), true, "srt:a.srt", ""},
-        {folder.File("a.ass"), true, "ass:a.ass", ""},
-        {folder.File("a.ssa"), true, "ass:a.ssa", ""},
-        {folder.File("a.SRT"), false, "", ""},
-        {folder.File("a.txt"), false, "", ""},
-        {"", false, "", "No subtitle file path specified"},
-        {folder.File("none.srt"), false, "", "Subtitle file not found: " + folder.File("none.srt")},
-        {folder.File("dir.srt"), false, "", "Subtitle file not found: " + folder.File("dir.srt")},
+        {"a.srt", true, ""},
+        {"a.ass", true, ""},
+        {"a.ssa", true, ""},
+        {"a.SRT", false, ""},
+        {"a.txt", false, ""},
+        {"short.srt", false, ""},
+        {"", false, "No subtitle file path specified"},
+        {"none.srt", false, "Subtitle file not found: " + folder.File("none.srt")},
+        {"dir.srt", false, "Subtitle file not found: " + folder.File("dir.srt")},
+        {"bad.srt", false, "Failed to load subtitles " + folder.File("bad.srt")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
+        SCOPED_TRACE(c.name);
         LogCapture log;
-        m_Subtitles->loads.clear();
-        EXPECT_EQ(m_Player->EnableSubtitle(c.path), c.result);
-        EXPECT_EQ(m_Subtitles->loads, c.load.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.load});
-        EXPECT_EQ(log.Texts(Engine::LogType::Error),
-                  c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
+        const std::string path = c.name.empty() ? "" : folder.File(c.name);
+        EXPECT_EQ(m_Player->EnableSubtitle(path), c.result);
+        const std::vector<std::string> errors = log.Texts(Engine::LogType::Error);
+        EXPECT_EQ(errors.empty() ? "" : errors.front(), c.line);
+        EXPECT_EQ(log.Contains("Opening subtitles " + path),
+                  !c.name.empty() && c.name != "none.srt" && c.name != "dir.srt");
     }
-    EXPECT_EQ(m_Player->SubtitlePath(), folder.File("a.ssa"));
-
-    LogCapture log;
-    m_Subtitles->answer = false;
-    EXPECT_FALSE(m_Player->EnableSubtitle(folder.File("a.srt")));
-    m_Subtitles->throws = true;
-    EXPECT_FALSE(m_Player->EnableSubtitle(folder.File("a.ass")));
-    EXPECT_EQ(log.Texts(Engine::LogType::Error),
-              (std::vector<std::string>{"Failed to load subtitles " + folder.File("a.ass"), "bad number"}));
     EXPECT_EQ(m_Player->SubtitlePath(), folder.File("a.ssa"));
 }
 
 TEST_F(IJKMediaPlayerTest, EveryChangeOfTheCueIndexIsAnnouncedOnce) {
     TempFolder folder;
-    folder.Write("a.srt", "x");
-    int changes = 0;
-    m_Player->OnSubtitleChange.AddListener([&] { ++changes; });
+    folder.Write("Cues.srt", BackToBackCues({"A", "B", "C", "D"}, 200));
+    std::vector<int> announced;
+    m_Player->OnSubtitleChange.AddListener([&] { announced.push_back(m_Player->Subtitles()->GetSubtitleIndex()); });
     Prepare("clip.mp4");
-    ASSERT_TRUE(m_Player->EnableSubtitle(folder.File("a.srt")));
-    struct Step {
-        int index;
-        int changes;
-    };
-    for (Step step : {Step{-1, 0}, Step{3, 1}, Step{3, 1}, Step{-1, 2}, Step{-1, 2}, Step{4, 3}}) {
-        m_Subtitles->index = step.index;
-        Frame();
-        EXPECT_EQ(changes, step.changes) << "index " << step.index;
-    }
-    m_Subtitles->loads.clear();
-    m_Player->DisableSubtitle();
-    EXPECT_EQ(m_Subtitles->loads, (std::vector<std::string>{"srt:"}));
-    m_Subtitles->index = 4;
+    ASSERT_TRUE(m_Player->EnableSubtitle(folder.File("Cues.srt")));
+    while (m_Player->GetCurrentPosition() < 1200) Frame();
+    // Each cue is left through one update without a cue; after the last one nothing more is news.
+    EXPECT_EQ(announced, (std::vector<int>{0, -1, 1, -1, 2, -1, 3, -1}));
+
+    m_Player->SeekTo(0.1f);  // inside the second cue
     Frame();
-    EXPECT_EQ(changes, 4);  // the announced index was forgotten: the same index is news again
+    Frame();
+    ASSERT_EQ(announced.back(), 1);
+    m_Player->DisableSubtitle();
+    Frame();
+    EXPECT_EQ(m_Player->Subtitles()->GetSubtitleIndex(), -1);
+    EXPECT_EQ(announced.back(), 1);  // the screen clears its own text: no announcement
 }
 
 TEST_F(IJKMediaPlayerTest, EachKindOfScreenHasOneSlotThatTheLastRegistrationFills) {
