@@ -7,6 +7,7 @@
 #include "media/player/IJKMediaPlayPauseResume.h"
 #include "media/player/IJKMediaPlayer.h"
 #include "media/player/PlayerRender.h"
+#include "media/settings/VideoPlayerModel.h"
 
 namespace Nimbo {
 
@@ -18,6 +19,7 @@ void MediaClasses::Provide() {
     Quorvel::IJKPlayerOrrin::MeshPlayerRender::RegistComponentType();
     IJKMediaPlayPauseResume::RegistComponentType();
     VadevFramework::Container::RegistSingleton<IFileManagerModel, FileManagerModel>();
+    VadevFramework::Container::RegistSingleton<IVideoPlayerModel, VideoPlayerModel>();
 }
 
 }  // namespace Nimbo
