@@ -40,9 +40,11 @@ Platform::JavaValue IJKMediaPlayer::AndroidOrrinMessageListener::Invoke(const st
         return {};
     }
     if (methodName == "OnVideoSizeChanged") {
-        auto [videoWidth, videoHeight] = Platform::JavaArgsAs<std::int32_t, std::int32_t>(args, methodName);
+        const auto size = Platform::JavaArgsAs<std::int32_t, std::int32_t>(args, methodName);
         Platform::MainThreadDispatcher::Enqueue(
-            [onVideoSize = OnVideoSize, videoWidth, videoHeight] { onVideoSize(videoWidth, videoHeight); });
+            [onVideoSize = OnVideoSize, videoWidth = std::get<0>(size), videoHeight = std::get<1>(size)] {
+                onVideoSize(videoWidth, videoHeight);
+            });
         return {};
     }
     return JavaProxy::Invoke(methodName, args);
