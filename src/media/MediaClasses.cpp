@@ -4,13 +4,22 @@
 #include "media/ScreenCaptureFront.h"
 #include "media/capture/Record.h"
 #include "media/files/FileManagerModel.h"
+#include "media/player/IJKMediaPlayPauseResume.h"
+#include "media/player/IJKMediaPlayer.h"
+#include "media/player/PlayerRender.h"
+#include "media/settings/VideoPlayerModel.h"
 
 namespace Nimbo {
 
 void MediaClasses::Provide() {
     VadevFramework::Container::Regist<IScreenCapture, ScreenCaptureFront>();
     Record::RegistComponentType();
+    Quorvel::IJKPlayerOrrin::IJKMediaPlayer::RegistComponentType();
+    Quorvel::IJKPlayerOrrin::UIPlayerRender::RegistComponentType();
+    Quorvel::IJKPlayerOrrin::MeshPlayerRender::RegistComponentType();
+    IJKMediaPlayPauseResume::RegistComponentType();
     VadevFramework::Container::RegistSingleton<IFileManagerModel, FileManagerModel>();
+    VadevFramework::Container::RegistSingleton<IVideoPlayerModel, VideoPlayerModel>();
 }
 
 }  // namespace Nimbo

@@ -4,8 +4,10 @@ namespace Nimbo {
 
 // Joins the media feature to the shell, once, before the program starts:
 // the capture managers' front goes into the container under IScreenCapture,
-// the recording panel's Record driver to the templates' component types,
-// and the shared file model under IFileManagerModel.
+// the recording panel's Record driver and the video player's components
+// (IJKMediaPlayer, its two screen renders and its pause follower) to the
+// templates' component types, the shared file model under IFileManagerModel and
+// the per-video settings under IVideoPlayerModel.
 class MediaClasses {
 public:
     MediaClasses() = delete;

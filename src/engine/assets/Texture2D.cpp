@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/assets/PngDecoder.h"
 #include "engine/base/Rect.h"
 #include "engine/core/Debug.h"
+#include "engine/rendering/NativeTextures.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Screen.h"
 #include "engine/rendering/gl/GlRenderer.h"
@@ -117,6 +119,14 @@ std::shared_ptr<Texture2D> Texture2D::CreateExternalTexture(int width, int heigh
     return texture;
 }
 
+std::intptr_t Texture2D::GetNativeTexturePtr() {
+    // Far above the ids the phone gives its own textures.
+    static std::atomic<std::intptr_t> s_NextName{std::intptr_t{1} << 30};
+    if (m_NativeTexture != 0) return m_NativeTexture;
+    if (m_GivenNativeName == 0) m_GivenNativeName = s_NextName.fetch_add(1, std::memory_order_relaxed);
+    return m_GivenNativeName;
+}
+
 void Texture2D::UpdateExternalTexture(std::intptr_t nativeTexturePtr) {
     if (m_NativeTexture == nativeTexturePtr) return;
     m_NativeTexture = nativeTexturePtr;
@@ -180,6 +190,7 @@ Error Texture2D::TooLarge(std::int64_t width, std::int64_t height) {
 
 void Texture2D::Destroy() {
     m_Destroyed = true;
+    if (m_GivenNativeName != 0) NativeTextures::Remove(m_GivenNativeName);
     m_Gpu.Release();
     m_Pixels.clear();
     m_Pixels.shrink_to_fit();

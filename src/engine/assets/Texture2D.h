@@ -54,6 +54,16 @@ public:
     void UpdateExternalTexture(std::intptr_t nativeTexturePtr);
     // 0 unless this is an external texture.
     std::intptr_t nativeTexture() const { return m_NativeTexture; }
+    // The texture's name on the device, as a native plugin is handed it to
+    // write pictures into: given on the first ask, unique in the process and
+    // never 0. Once NativeTextures holds a picture under this name, the
+    // device shows that picture (its latest) instead of the texture's own
+    // pixels; Destroy forgets it. An external texture answers its native texture.
+    std::intptr_t GetNativeTexturePtr();
+    // Renderer only: the name GetNativeTexturePtr gave, 0 before, and the
+    // version of the plugin's picture last sent to the device.
+    std::intptr_t givenNativeName() const { return m_GivenNativeName; }
+    std::uint64_t& shownNativeVersion() const { return m_ShownNativeVersion; }
 
     int width() const override { return m_Width; }
     int height() const override { return m_Height; }
@@ -111,6 +121,8 @@ private:
     int m_ApplyCount = 0;
     std::uint64_t m_ContentVersion = 1;
     std::intptr_t m_NativeTexture = 0;
+    std::intptr_t m_GivenNativeName = 0;
+    mutable std::uint64_t m_ShownNativeVersion = 0;
     bool m_Destroyed = false;
     mutable GpuObject m_Gpu{GpuObjectKind::Texture};
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
@@ -47,6 +48,31 @@ TEST_F(NativeTexturesTest, ExternalTextureShowsThePhonesLatestPicture) {
     picture = Draw(camera);
     EXPECT_EQ(GlRenderer::textureUploads(), uploads + 1);
     ExpectPixel(*picture, 8, 56, kWhite);
+}
+
+TEST_F(NativeTexturesTest, APluginsPictureUnderATexturesGivenNameReplacesItsPixels) {
+    Camera* camera = MakeCamera();
+    GameObject* canvas = MakeCanvas(camera);
+    GameObject* object = GameObject::Create<RectTransform>("Video");
+    object->transform()->SetParent(canvas->transform(), false);
+    static_cast<RectTransform*>(object->transform())->SetSizeDelta({kSize, kSize});
+    auto texture = std::make_shared<Texture2D>(1, 1, TextureFormat::RGB24);
+    const std::vector<std::uint8_t> white(3, 0xFF);
+    ASSERT_TRUE(texture->LoadRawTextureData(white));
+    object->AddComponent<RawImage>()->SetTexture(texture);
+    const std::intptr_t name = texture->GetNativeTexturePtr();
+    EXPECT_NE(name, 0);
+    EXPECT_EQ(texture->GetNativeTexturePtr(), name);
+    EXPECT_NE(std::make_shared<Texture2D>(1, 1)->GetNativeTexturePtr(), name);
+    ExpectPixel(*Draw(camera), 32, 32, kWhite);  // its own pixels until the plugin writes
+
+    const std::vector<std::uint8_t> red{0xFF, 0x00, 0x00, 0xFF, 0x00, 0x00};
+    ASSERT_TRUE(NativeTextures::Hand(name, 2, 1, TextureFormat::RGB24, red));
+    ExpectPixel(*Draw(camera), 32, 32, kRed);
+
+    texture->Destroy();
+    auto lock = NativeTextures::Lock();
+    EXPECT_EQ(NativeTextures::FindLocked(name), nullptr);
 }
 
 TEST_F(NativeTexturesTest, NativePicturesOfTheWrongSizeAreRefused) {

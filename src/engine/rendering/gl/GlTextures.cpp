@@ -89,10 +89,26 @@ void BindExternal(const Texture2D& texture) {
     }
 }
 
+// A picture a plugin wrote under the texture's given name, sent when newer; false while there is none.
+bool BindPluginPicture(const Texture2D& texture) {
+    if (texture.givenNativeName() == 0) return false;
+    auto lock = NativeTextures::Lock();
+    const NativeTextures::Picture* picture = NativeTextures::FindLocked(texture.givenNativeName());
+    if (!picture) return false;
+    if (picture->version != texture.shownNativeVersion()) {
+        Upload(picture->width, picture->height, picture->format, picture->pixels.data());
+        texture.shownNativeVersion() = picture->version;
+        texture.gpuTexture().version = 0;  // the texture's own pixels are sent again once the picture goes
+    }
+    return true;
+}
+
 void BindTexture2D(const Texture2D& texture) {
     GpuObject& gpu = texture.gpuTexture();
     if (gpu.name == 0) gpu.name = MakeName();
     glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (BindPluginPicture(texture)) return;
+    texture.shownNativeVersion() = 0;
     if (gpu.version == texture.contentVersion()) return;
     Upload(texture.width(), texture.height(), texture.format(), texture.GetRawTextureData().data());
     gpu.version = texture.contentVersion();
