@@ -9,6 +9,7 @@
 #include "engine/base/Value.h"
 #include "engine/routines/Routine.h"
 #include "framework/events/EventRegisterHelper.h"
+#include "framework/events/ids/ViewEventID.h"
 #include "shell/apps/AppModel.h"
 #include "shell/cloud/AppInfoData.h"
 #include "shell/download/DownloadFile.h"
@@ -89,8 +90,29 @@ public:
     static std::optional<std::string> BusinessId(const VadevFramework::NetworkModule::AppData& app);
 
 private:
+    static constexpr const char* kGoogleChannel = "google";
+    static constexpr float kWarningSeconds = 3;
+    static constexpr float kInstallToastSeconds = 5;
+    // The text toast of an APK that failed its size and MD5 check.
+    static constexpr const char* kApkBrokenKey = "ApkBroken";
+
+    enum class Finish { NoApk, NoRecord, Requested, Refused };
+
+    static void SendRecord(VadevFramework::ViewEventID eventId, const std::shared_ptr<AppInfoData>& record);
+    // The completion's steps that need no holder: the sound, the transfer
+    // forgotten, and for an APK on disk with a record (the bookkeeping's, or
+    // `bound` when it is the record of the path) the "installing" toast and
+    // the checked install request.
+    static Finish FinishDownload(const std::shared_ptr<DownloadFile>& file, const std::shared_ptr<AppInfoData>& bound);
     static void CompleteWithoutHolder(const std::shared_ptr<DownloadFile>& file);
     DownloadFile::CompleteCallback Completion();
+
+    const VadevFramework::NetworkModule::AppData& App() const;
+    const VadevFramework::NetworkModule::AppPackageInfo& Package() const;
+    std::string PackageName() const;
+    bool ApkOnDisk() const;
+    std::shared_ptr<DownloadFile> RunningDownload() const;
+    bool IsPending() const;
 
     void BindButton(bool installed);
     void BindTile(bool installed);
@@ -98,9 +120,10 @@ private:
     void ResumePending();
     void TapGet();
     void TapPauseResume();
-    void Open();
-    void OpenModelOnly();
     void Install();
+    // The APK failed its check and is gone: the error, and the offer again.
+    void ApkRefused();
+    void TileInstalled();
     void StartDownload();
     void StartProgressRoutine();
     Engine::Routine ProgressRoutine();
