@@ -4,8 +4,12 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
+#include "framework/feedback/AudioManager.h"
+#include "framework/feedback/SoundEffectManager.h"
 #include "platform/save/SaveSystem.h"
 #include "shell/apps/StoreAppKeyInfo.h"
 #include "shell/download/AppDownloadLogic.h"
@@ -346,6 +350,26 @@ TEST_F(StoreAppFlowTest, AnInstalledAppBoundAloneOpensWithTheBusinessIdSavedForI
         EXPECT_EQ(UsageEvents(), c.usage);
         m_Flow.reset();
     }
+}
+
+TEST_F(StoreAppFlowTest, ACompletionPlaysTheDownloadSoundOnlyWhileSoundEffectsAreOn) {
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        TearDown();
+        SetUp();
+        VadevFramework::SoundEffectManager::Instance().SetIsSoundEffectEnable(on);
+        StoreAppFlow& flow = Arrange({.download = static_cast<int>(State::Loading)});
+        PutApk(ApkBytes());
+        flow.DownloadComplete(flow.Download());
+        std::vector<std::string> playing;
+        for (auto* source : VadevFramework::AudioManager::Instance().GetComponents<Engine::AudioSource>())
+            if (source->isPlaying() && source->clip()) playing.push_back(source->clip()->name());
+        EXPECT_EQ(playing, on ? std::vector<std::string>{"Download"} : std::vector<std::string>{});
+        EXPECT_EQ(InstallRequests().size(), 1u);
+        EXPECT_EQ(m_Holder.Text(), "LabInstall");
+        m_Flow.reset();
+    }
+    VadevFramework::SoundEffectManager::Instance().SetIsSoundEffectEnable(true);
 }
 
 TEST_F(StoreAppFlowTest, AnInstallResultActsOnlyOnTheBoundPackage) {
