@@ -35,7 +35,7 @@ StoreAppFlow::StoreAppFlow(IStoreAppFlowHolder& holder, StoreAppFlowVariant vari
 StoreAppFlow::~StoreAppFlow() { StopProgressRoutine(); }
 
 std::string StoreAppFlow::PriceText(double price) {
-    char text[64];
+    char text[400];  // room for any double with two decimals
     std::snprintf(text, sizeof text, "%.2f", price);
     return std::string("¥") + text;
 }
