@@ -411,9 +411,12 @@ TEST_F(HostTest, EscapeHeldOverFramesIsOneBackKeyWhenItIsLetGo) {
 TEST_F(HostTest, StartsAnalyticsWithTheKeyOfTheShippedConfiguration) {
     std::ostringstream output;
     EXPECT_EQ(Host(Script("", 2), output).Run(), 0);
-    auto lines = Lines(output.str());
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), R"({"analytics":"start","args":["nimbo-host","Overseas "]})");
+    // The first analytics line; calls an earlier test's run left queued may come before it.
+    const auto lines = Lines(output.str());
+    const auto analytics = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& line) { return line.starts_with(R"({"analytics")"); });
+    ASSERT_NE(analytics, lines.end());
+    EXPECT_EQ(*analytics, R"({"analytics":"start","args":["nimbo-host","Overseas "]})");
 }
 
 TEST_F(HostTest, ASceneRequestReachesTheSceneRequestModel) {
