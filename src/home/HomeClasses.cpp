@@ -7,6 +7,9 @@
 #include "home/quicksettings/ShortcutView.h"
 #include "home/topbanner/TopBannerPresenter.h"
 #include "home/topbanner/TopBannerView.h"
+#include "home/windows/TempIconPresenter.h"
+#include "home/windows/TempIconView.h"
+#include "home/windows/WhiteListModel.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
@@ -19,6 +22,9 @@ void HomeClasses::Provide() {
     RegistryTable::Provide<ITopBannerPresenter, TopBannerPresenter>("TopBannerPresenter");
     RegistryTable::Provide<IView, ShortcutView>("ShortcutView");
     RegistryTable::Provide<IShortcutPresenter, ShortcutPresenter>("ShortcutPresenter");
+    RegistryTable::Provide<IView, TempIconView>("TempIconView");
+    RegistryTable::Provide<ITempIconPresenter, TempIconPresenter>("TempIconPresenter");
+    RegistryTable::Provide<IWhiteListModel, WhiteListModel>("WhiteListModel");
     DeskTopNode::RegistComponentType();
 }
 
