@@ -3,6 +3,10 @@
 #include "home/desktop/DeskTopNode.h"
 #include "home/desktop/DeskTopPresenter.h"
 #include "home/desktop/DeskTopView.h"
+#include "home/projection/ScreenMirrorCommand.h"
+#include "home/projection/ScreenMirroringModel.h"
+#include "home/projection/ScreenMirroringPresenter.h"
+#include "home/projection/ScreenMirroringView.h"
 #include "home/quicksettings/ShortcutPresenter.h"
 #include "home/quicksettings/ShortcutView.h"
 #include "home/topbanner/TopBannerPresenter.h"
@@ -25,6 +29,10 @@ void HomeClasses::Provide() {
     RegistryTable::Provide<IView, TempIconView>("TempIconView");
     RegistryTable::Provide<ITempIconPresenter, TempIconPresenter>("TempIconPresenter");
     RegistryTable::Provide<IWhiteListModel, WhiteListModel>("WhiteListModel");
+    RegistryTable::Provide<IView, ScreenMirroringView>("ScreenMirroringView");
+    RegistryTable::Provide<IScreenMirroringPresenter, ScreenMirroringPresenter>("ScreenMirroringPresenter");
+    RegistryTable::Provide<IScreenMirroringModel, ScreenMirroringModel>("ScreenMirroringModel");
+    RegistryTable::Provide<ICommand, ScreenMirrorCommand>("ScreenMirrorCommand");
     DeskTopNode::RegistComponentType();
 }
 
