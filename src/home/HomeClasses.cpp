@@ -11,6 +11,9 @@
 #include "home/quicksettings/ShortcutView.h"
 #include "home/topbanner/TopBannerPresenter.h"
 #include "home/topbanner/TopBannerView.h"
+#include "home/windows/App2DModel.h"
+#include "home/windows/App2DPresenter.h"
+#include "home/windows/App2DView.h"
 #include "home/windows/TempIconPresenter.h"
 #include "home/windows/TempIconView.h"
 #include "home/windows/WhiteListModel.h"
@@ -29,6 +32,9 @@ void HomeClasses::Provide() {
     RegistryTable::Provide<IView, TempIconView>("TempIconView");
     RegistryTable::Provide<ITempIconPresenter, TempIconPresenter>("TempIconPresenter");
     RegistryTable::Provide<IWhiteListModel, WhiteListModel>("WhiteListModel");
+    RegistryTable::Provide<IView, App2DView>("App2DView");
+    RegistryTable::Provide<IApp2DPresenter, App2DPresenter>("App2DPresenter");
+    RegistryTable::Provide<IApp2DModel, App2DModel>("App2DModel");
     RegistryTable::Provide<IView, ScreenMirroringView>("ScreenMirroringView");
     RegistryTable::Provide<IScreenMirroringPresenter, ScreenMirroringPresenter>("ScreenMirroringPresenter");
     RegistryTable::Provide<IScreenMirroringModel, ScreenMirroringModel>("ScreenMirroringModel");

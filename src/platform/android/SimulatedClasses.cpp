@@ -4,9 +4,10 @@ namespace Platform {
 
 const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
     static const std::vector<SimulatedClassDefiner> classes = {
-        &DefineEnginePlayer,    &DefineActivity,  &DefineOrrinMessageManager, &DefineDeviceInfoManager,
-        &DefineDeviceUtil,      &DefineAppUtils,  &DefineFileManager,         &DefineVibratorController,
-        &DefineOrrinCallBridge, &DefineGyoHelper, &DefineInstallAppManager,   &DefineMediaScannerConnection,
+        &DefineEnginePlayer,       &DefineActivity,  &DefineOrrinMessageManager, &DefineDeviceInfoManager,
+        &DefineDeviceUtil,         &DefineAppUtils,  &DefineFileManager,         &DefineVibratorController,
+        &DefineOrrinCallBridge,    &DefineGyoHelper, &DefineInstallAppManager,   &DefineMediaScannerConnection,
+        &DefineScreenRecordWindow,
     };
     return classes;
 }
