@@ -31,8 +31,11 @@ void App2DNode::SetRawState(AppOrientation ori) {
         default: return;
     }
     if (m_Mat) m_Mat->SetFloat("_RotationAngle", 90);
-    if (m_Raw) m_Raw->SetMaterialDirty();
     if (m_Rect) m_Rect->SetSizeDelta(size);
+    if (m_Raw) {
+        m_Raw->SetMaterialDirty();
+        m_Raw->SetVerticesDirty();  // the engine rebuilds a graphic's mesh only when told
+    }
 }
 
 void App2DNode::SetTexture(std::shared_ptr<Engine::Texture2D> texture) {

@@ -37,7 +37,10 @@ void TempIconView::SetIconOriState(std::shared_ptr<Engine::Sprite> sprite, glm::
     }
     m_Mat->SetFloat("_RADIUSBUCE", radiusbuce);
     m_Mat->SetFloat("_WidthDevideHeight", widthDevideHeight);
-    if (m_AppIcon) m_AppIcon->SetMaterialDirty();
+    if (m_AppIcon) {
+        m_AppIcon->SetMaterialDirty();
+        m_AppIcon->SetVerticesDirty();  // the icon stretches over the resized frame
+    }
     VadevFramework::CanvasGroupExtends::SetActive(m_AppRoot.Get(), true);
 }
 

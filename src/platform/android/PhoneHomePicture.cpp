@@ -75,11 +75,12 @@ void DrawPhoneHome(int width, int height, bool landscape, int frame, std::vector
                         c[2]);
         }
     canvas.Fill(width / 16, height - dock, width - width / 8, dock - dock / 6, 200, 210, 230);
+    const int dockIcon = std::min(icon * 4 / 5, dock * 3 / 5);
     for (int i = 0; i < 4; ++i) {
         const auto& c = kIconColours[static_cast<size_t>(i)];
         const int slot = (width - width / 8) / 4;
-        canvas.Fill(width / 16 + i * slot + (slot - icon * 4 / 5) / 2, height - dock + dock / 8, icon * 4 / 5,
-                    icon * 4 / 5, c[0], c[1], c[2]);
+        canvas.Fill(width / 16 + i * slot + (slot - dockIcon) / 2, height - dock + (dock - dock / 6 - dockIcon) / 2,
+                    dockIcon, dockIcon, c[0], c[1], c[2]);
     }
 }
 
