@@ -15,6 +15,7 @@
 #include "home/windows/App2DModel.h"
 #include "home/windows/App2DView.h"
 #include "platform/java/JavaCallRecord.h"
+#include "support/LogCapture.h"
 #include "ui/manager/UIManager.h"
 
 namespace NimboTest {
@@ -163,6 +164,24 @@ TEST_F(App2DPresenterTest, OnlyTheLaunchersCloseMessageClosesTheWindow) {
     EXPECT_FALSE(Shown(kPhoneScreen));
     EXPECT_TRUE(Shown(24)) << "the home is back";
     EXPECT_FALSE(Model()->IsInit());
+}
+
+// A Java call that fails inside the refresh is logged in its tick, and the
+// refresh goes on once the window answers again.
+TEST_F(App2DPresenterTest, AFailingRefreshIsLoggedAndTheRefreshGoesOn) {
+    Show();
+    RunFrames(3);
+    m_Side.Stop();  // the Java classes are gone: every call throws
+    {
+        LogCapture log;
+        RunFrames(4);
+        EXPECT_GE(log.Count("App2DPresenter: the refresh failed"), 1u);
+    }
+    EXPECT_NE(Presenter().TimerId(), -1);
+    m_Side.Start();
+    m_Side.ClearJournal();
+    RunFrames(4);
+    EXPECT_FALSE(WindowCalls().empty()) << "refreshing again";
 }
 
 }  // namespace
