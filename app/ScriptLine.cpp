@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/base/EnumReflection.h"
@@ -26,6 +27,21 @@ std::vector<std::string_view> Words(std::string_view text) {
         text.remove_prefix(end);
     }
     return words;
+}
+
+// A "<name> <word>" line whose word is one of `words`: the word, or none.
+std::optional<std::string> StateLine(std::string_view text, std::string_view name,
+                                     std::initializer_list<std::string_view> words) {
+    std::vector<std::string_view> parts = Words(text);
+    if (parts.size() != 2 || parts[0] != name) return std::nullopt;
+    for (std::string_view word : words)
+        if (parts[1] == word) return std::string(word);
+    return std::nullopt;
+}
+
+// Whether the text starts with the word `name` (alone or before a blank).
+bool StartsWithWord(std::string_view text, std::string_view name) {
+    return text == name || (text.starts_with(name) && text.size() > name.size() && IsBlank(text[name.size()]));
 }
 
 std::optional<bool> HeldOf(std::string_view word) {
@@ -99,6 +115,33 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         }
         line.kind = ScriptLine::Kind::Store;
         line.message = std::string(appId);
+        return line;
+    }
+    if (StartsWithWord(text, "windowservice") || StartsWithWord(text, "phonescreen")) {
+        const bool service = StartsWithWord(text, "windowservice");
+        std::optional<std::string> state = service ? StateLine(text, "windowservice", {"on", "off"})
+                                                   : StateLine(text, "phonescreen", {"portrait", "landscape"});
+        if (!state) {
+            error = service ? "a windowservice line is \"windowservice on\" or \"windowservice off\""
+                            : "a phonescreen line is \"phonescreen portrait\" or \"phonescreen landscape\"";
+            return std::nullopt;
+        }
+        line.kind = service ? ScriptLine::Kind::WindowService : ScriptLine::Kind::PhoneScreen;
+        line.message = *state;
+        return line;
+    }
+    if (StartsWithWord(text, "enter")) {
+        std::vector<std::string_view> parts = Words(text);
+        int id = -1;
+        const bool number =
+            parts.size() == 2 && std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), id).ptr ==
+                                     parts[1].data() + parts[1].size();
+        if (!number || id < 0 || id > 58) {
+            error = "an enter line is \"enter\" and a view id, 0 to 58";
+            return std::nullopt;
+        }
+        line.kind = ScriptLine::Kind::Enter;
+        line.message = std::to_string(id);
         return line;
     }
     line.message = std::string(text);

@@ -17,14 +17,17 @@ namespace NimboHost {
 // (print where the view manager stands), "say WORDS" (the wearer speaks
 // to the offline recogniser), "player end" (the media that plays comes
 // to its end), "aim PATH" and "aim off" (turn the ray at an object of a
-// shown view, or away from the panels) or "store APPID" (a tap on the store
-// app's button).
+// shown view, or away from the panels), "store APPID" (a tap on the store
+// app's button), "windowservice on|off" (the phone's window service is there
+// or not), "phonescreen portrait|landscape" (the phone's own screen turns;
+// its mirror window reports the rotation) or "enter N" (the view of id N
+// entered on the view stack, for the screens no message opens).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store };
+    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, WindowService, PhoneScreen, Enter };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
-    // The message, the words said, the path aimed at or the app id; empty
-    // for a delay alone or "aim off".
+    // The message, the words said, the path aimed at, the app id or the state
+    // word; empty for a delay alone or "aim off".
     std::string message;
     Kind kind = Kind::Message;
 
@@ -34,8 +37,9 @@ struct ScriptLine {
 // Reads one line: "+N " before the rest is the delay. Nothing for a blank
 // line or a comment ("#"); nothing with `error` set for a bad delay, a
 // "say" without words, a "player" line other than "player end", an "aim"
-// without a path or a "store" line without one app id. A message text is
-// taken as it is: the shell judges it.
+// without a path, a "store" line without one app id, a "windowservice" or
+// "phonescreen" line without one of its two words, or an "enter" line without
+// a view id (0 to 58). A message text is taken as it is: the shell judges it.
 std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& error);
 
 // A message text that is the host's own input for the engine instead of a

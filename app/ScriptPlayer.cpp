@@ -11,6 +11,7 @@
 #include "engine/text/Utf32.h"
 #include "engine/video/MediaPlayer.h"
 #include "platform/touch/GestureSource.h"
+#include "ui/manager/UIManager.h"
 
 namespace NimboHost {
 namespace {
@@ -84,6 +85,15 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
             if (!(m_Pending->message.empty() ? HostPointer::AimOff(error)
                                              : HostPointer::Aim(m_Pending->message, error)))
                 Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + ": " + error);
+        } else if (m_Pending->kind == ScriptLine::Kind::WindowService) {
+            const bool available = m_Pending->message == "on";
+            m_Side.ChangeDevice(
+                [available](Platform::AndroidDevice& device) { device.windowServiceAvailable = available; });
+        } else if (m_Pending->kind == ScriptLine::Kind::Enter) {
+            VadevFramework::UIManager::Instance().Enter(std::stoi(m_Pending->message),
+                                                        VadevFramework::EnterOptions::PushStack);
+        } else if (m_Pending->kind == ScriptLine::Kind::PhoneScreen) {
+            TurnPhoneScreen(m_Pending->message == "landscape");
         } else if (input && input->device == InputLine::Device::Sensor) {
             if (!m_Side.FeedQuaternion(input->values))
                 Engine::Debug::LogWarning("nimbo: script line " + std::to_string(m_LineNumber) +
@@ -100,6 +110,13 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
         m_Pending.reset();
         m_FramesSinceDelivery = 0;
     }
+}
+
+void ScriptPlayer::TurnPhoneScreen(bool landscape) {
+    m_Side.ChangeDevice([landscape](Platform::AndroidDevice& device) { device.phoneScreenLandscape = landscape; });
+    m_Side.SendMessage(std::string(R"({"type":"ROTATION","data":{"PackageName":"2DLauncher","ROTATION":)") +
+                       (landscape ? "1" : "0") + "}}");
+    m_Side.WaitIdle();
 }
 
 void ScriptPlayer::EndPlayback() const {

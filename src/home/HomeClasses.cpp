@@ -3,10 +3,20 @@
 #include "home/desktop/DeskTopNode.h"
 #include "home/desktop/DeskTopPresenter.h"
 #include "home/desktop/DeskTopView.h"
+#include "home/projection/ScreenMirrorCommand.h"
+#include "home/projection/ScreenMirroringModel.h"
+#include "home/projection/ScreenMirroringPresenter.h"
+#include "home/projection/ScreenMirroringView.h"
 #include "home/quicksettings/ShortcutPresenter.h"
 #include "home/quicksettings/ShortcutView.h"
 #include "home/topbanner/TopBannerPresenter.h"
 #include "home/topbanner/TopBannerView.h"
+#include "home/windows/App2DModel.h"
+#include "home/windows/App2DPresenter.h"
+#include "home/windows/App2DView.h"
+#include "home/windows/TempIconPresenter.h"
+#include "home/windows/TempIconView.h"
+#include "home/windows/WhiteListModel.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
@@ -19,6 +29,16 @@ void HomeClasses::Provide() {
     RegistryTable::Provide<ITopBannerPresenter, TopBannerPresenter>("TopBannerPresenter");
     RegistryTable::Provide<IView, ShortcutView>("ShortcutView");
     RegistryTable::Provide<IShortcutPresenter, ShortcutPresenter>("ShortcutPresenter");
+    RegistryTable::Provide<IView, TempIconView>("TempIconView");
+    RegistryTable::Provide<ITempIconPresenter, TempIconPresenter>("TempIconPresenter");
+    RegistryTable::Provide<IWhiteListModel, WhiteListModel>("WhiteListModel");
+    RegistryTable::Provide<IView, App2DView>("App2DView");
+    RegistryTable::Provide<IApp2DPresenter, App2DPresenter>("App2DPresenter");
+    RegistryTable::Provide<IApp2DModel, App2DModel>("App2DModel");
+    RegistryTable::Provide<IView, ScreenMirroringView>("ScreenMirroringView");
+    RegistryTable::Provide<IScreenMirroringPresenter, ScreenMirroringPresenter>("ScreenMirroringPresenter");
+    RegistryTable::Provide<IScreenMirroringModel, ScreenMirroringModel>("ScreenMirroringModel");
+    RegistryTable::Provide<ICommand, ScreenMirrorCommand>("ScreenMirrorCommand");
     DeskTopNode::RegistComponentType();
 }
 

@@ -207,5 +207,46 @@ TEST_F(HostPhoneTest, AimedTapOnARecentTileOpensItsApp) {
     EXPECT_FALSE(opened.empty()) << Errors();
 }
 
+// The projection list shows the phone's 2D apps while its window service is
+// there; without it the command asks about the phone's projection mode.
+TEST_F(HostPhoneTest, TheProjectionListOpensWithTheWindowServiceAndTheDialogWithout) {
+    const std::string open =
+        R"({"type":"SKILL_CONTROL_APP","data":{"controlType":"open_scene","controlKey":"ScreenMirror"}})";
+    const auto lines = Run("{\"type\":\"APPLIST_INIT_FINISH\"}\n+20 " + open + "\n+5 ?views\n" +
+                               "{\"type\":\"HOME\"}\n+5 windowservice off\n" + open + "\n+5 ?views\n",
+                           80);
+    const auto reports = Reports(lines);
+    ASSERT_EQ(reports.size(), 2u) << Errors();
+    EXPECT_NE(reports[0].first.find(R"({"id":21,"class":"ScreenMirroringView"})"), std::string::npos)
+        << reports[0].first;
+    EXPECT_NE(reports[1].first.find(R"({"id":49,"class":"DialogView"})"), std::string::npos) << reports[1].first;
+    EXPECT_EQ(reports[1].first.find(R"("id":21)"), std::string::npos) << reports[1].first;
+}
+
+// The phone screen window opens the mirror of the phone's launcher, takes
+// its picture, follows the phone's turn and closes on the phone's close.
+TEST_F(HostPhoneTest, ThePhoneScreenWindowMirrorsThePhonesLauncherAndFollowsItsTurn) {
+    const auto lines = Run("enter 35\n+10 phonescreen landscape\n+10 "
+                           "{\"type\":\"CLOSE\",\"data\":{\"PackageName\":\"2DLauncher\"}}\n+5 ?views\n",
+                           60);
+    std::vector<std::string> calls;
+    for (const std::string& line : lines) {
+        nlohmann::json call = nlohmann::json::parse(line);
+        if (call.value("class", "") != "com.quorvel.glass.lucento.ScreenRecordWindow") continue;
+        std::string text = call.value("java", "") == "new" ? "new" : call.value("method", "");
+        if (call.contains("result") && text != "updateTexture") text += "=" + call["result"].dump();
+        if (calls.empty() || calls.back() != text) calls.push_back(text);  // runs of refreshes as one
+    }
+    // The turn reads the new size for the layout; the next refresh remakes the texture at it.
+    const std::vector<std::string> expected{"new",           "openWindow",     "getWidth=1080",  "getHeight=2400",
+                                            "updateTexture", "getWidth=1080",  "getHeight=2400", "updateTexture",
+                                            "getWidth=2400", "getHeight=1080", "getWidth=2400",  "getHeight=1080",
+                                            "updateTexture", "closeWindow"};
+    EXPECT_EQ(calls, expected) << Errors();
+    const auto reports = Reports(lines);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].first.find(R"("id":35)"), std::string::npos) << "closed: " << reports[0].first;
+}
+
 }  // namespace
 }  // namespace NimboHost

@@ -51,6 +51,18 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"store", std::nullopt, true},
         {"store 1001 1002", std::nullopt, true},
         {"stores 1001", ScriptLine{0, "stores 1001"}, false},
+        {"+3 windowservice off", ScriptLine{3, "off", ScriptLine::Kind::WindowService}, false},
+        {"windowservice\ton ", ScriptLine{0, "on", ScriptLine::Kind::WindowService}, false},
+        {"windowservice", std::nullopt, true},
+        {"windowservice maybe", std::nullopt, true},
+        {"phonescreen landscape", ScriptLine{0, "landscape", ScriptLine::Kind::PhoneScreen}, false},
+        {"+1 phonescreen portrait", ScriptLine{1, "portrait", ScriptLine::Kind::PhoneScreen}, false},
+        {"phonescreen portrait now", std::nullopt, true},
+        {"phonescreens portrait", ScriptLine{0, "phonescreens portrait"}, false},
+        {"+2 enter 35", ScriptLine{2, "35", ScriptLine::Kind::Enter}, false},
+        {"enter 59", std::nullopt, true},
+        {"enter 3x", std::nullopt, true},
+        {"enter", std::nullopt, true},
     };
     for (const Case& c : cases) {
         std::string error;

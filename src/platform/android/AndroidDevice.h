@@ -46,6 +46,8 @@ struct AndroidDevice {
     bool screenRecording = false;
     bool pSensorMonitor = true;
     bool finishedTo2D = false;
+    // ScreenRecordWindow: the phone's own screen stands landscape (2400 x 1080) instead of portrait.
+    bool phoneScreenLandscape = false;
     // The texts given to onOrrinMessageReceive, in order. This list and the
     // two after openedApps keep the latest in a long run (Engine::AppendToJournal).
     std::vector<std::string> sentTexts;

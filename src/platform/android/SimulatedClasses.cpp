@@ -4,10 +4,10 @@ namespace Platform {
 
 const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
     static const std::vector<SimulatedClassDefiner> classes = {
-        &DefineEnginePlayer,    &DefineActivity,  &DefineOrrinMessageManager, &DefineDeviceInfoManager,
-        &DefineDeviceUtil,      &DefineAppUtils,  &DefineFileManager,         &DefineVibratorController,
-        &DefineOrrinCallBridge, &DefineGyoHelper, &DefineInstallAppManager,   &DefineMediaScannerConnection,
-        &DefineVideoPlugin,
+        &DefineEnginePlayer,    &DefineActivity,           &DefineOrrinMessageManager, &DefineDeviceInfoManager,
+        &DefineDeviceUtil,      &DefineAppUtils,           &DefineFileManager,         &DefineVibratorController,
+        &DefineOrrinCallBridge, &DefineGyoHelper,          &DefineInstallAppManager,   &DefineMediaScannerConnection,
+        &DefineVideoPlugin,     &DefineScreenRecordWindow,
     };
     return classes;
 }

@@ -32,7 +32,7 @@ struct ModelRow {
     const char* library;
 };
 constexpr ModelRow kModels[] = {
-    {"IWhiteListModel", "WhiteListModel", Lifetime::Shared, "browser"},
+    {"IWhiteListModel", "WhiteListModel", Lifetime::Shared, "home"},
     {"IRunnigAppModel", "RunningAppModel", Lifetime::PerResolution, "home"},
     {"IRunningAppListModel", "RunningAppListModel", Lifetime::Shared, "home"},
     {"IToastModel", "ToastModel", Lifetime::Shared, "shell"},

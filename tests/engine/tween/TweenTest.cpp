@@ -106,6 +106,8 @@ TEST_F(TweenTest, EasesShapeTheWay) {
     EXPECT_EQ(EaseValue(Ease::InQuint, 0.5f), 0.03125f);
     EXPECT_EQ(EaseValue(Ease::OutQuint, 0.5f), 0.96875f);
     EXPECT_EQ(EaseValue(Ease::Linear, 0.5f), 0.5f);
+    EXPECT_NEAR(EaseValue(Ease::OutSine, 0.5f), 0.70710678f, 1e-6f);
+    EXPECT_EQ(EaseValue(Ease::OutSine, 1), 1);
     auto tween = Tweens::Fade(group, 0, 1);
     tween->SetEase(Ease::OutQuart);
     RunFrames(1, 0.5f);
