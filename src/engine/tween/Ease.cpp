@@ -1,6 +1,8 @@
 #include "engine/tween/Ease.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Engine {
 
@@ -17,6 +19,7 @@ float EaseValue(Ease ease, float fraction) {
             float rest = 1 - t;
             return 1 - rest * rest * rest * rest * rest;
         }
+        case Ease::OutSine: return std::sin(t * std::numbers::pi_v<float> / 2);
     }
     return t;
 }

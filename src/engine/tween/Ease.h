@@ -9,7 +9,8 @@ namespace Engine {
 //  - OutQuart: fast at first, slowing to the end (quartic ease-out).
 //  - InQuint: slow at first, speeding up to the end (quintic ease-in).
 //  - OutQuint: fast at first, slowing to the end (quintic ease-out).
-NIMBO_ENUM(Ease, int, Linear, OutQuart, InQuint, OutQuint)
+//  - OutSine: gently slowing to the end (sine ease-out).
+NIMBO_ENUM(Ease, int, Linear, OutQuart, InQuint, OutQuint, OutSine)
 
 // The share of the change reached at `fraction` (0..1, clamped) of the duration.
 float EaseValue(Ease ease, float fraction);

@@ -66,6 +66,10 @@ struct AndroidDevice {
     std::set<std::string> installedPackages = {"com.quorvel.glass.mobileapp", "com.android.settings"};
     std::vector<std::string> mediaScans;
 
+    // Window: each mirrored app's screen orientation by package (0 portrait,
+    // 1 and 3 landscape), as the phone's rotation sets it; absent: portrait.
+    std::map<std::string, int> appOrientations;
+
     // VibratorController
     int vibrations = 0;
     std::string lastVibration;  // the last call, as "StartOneShock(30, 255)"

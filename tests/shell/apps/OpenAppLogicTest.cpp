@@ -29,9 +29,26 @@ class RunningApp : public IRunnigAppModel {
 public:
     const std::string& PkgName() const override { return m_PkgName; }
     void SetPkgName(const std::string& pkgName) override { m_PkgName = pkgName; }
+    // The rule reads only the package name.
+    bool IsInit() const override { return false; }
+    AppOrientation CurrentDir() const override { return AppOrientation::Portrait; }
+    void SetCurrentDir(AppOrientation) override {}
+    const Platform::JavaObject& NativeWindow() override { return m_Window; }
+    const std::shared_ptr<Engine::Texture2D>& Texture() const override { return m_Texture; }
+    void InitApp() override {}
+    void CloseApp() override {}
+    bool Single() const override { return false; }
+    void SetSingle(bool) override {}
+    int TimerID() const override { return -1; }
+    void SetTimerID(int) override {}
+    void BackApp() override {}
+    void UpdateApp(const std::function<void()>&) override {}
+    void SendWindowMessage(float, float, int, int, int) override {}
 
 private:
     std::string m_PkgName;
+    Platform::JavaObject m_Window;
+    std::shared_ptr<Engine::Texture2D> m_Texture;
 };
 
 // The home's running windows as the rule sees them. A window may close at
