@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/KeyEvent.h"
@@ -16,14 +19,17 @@ namespace NimboHost {
 // in frames: a message text of the Android side, a delay alone, "?views"
 // (print where the view manager stands), "say WORDS" (the wearer speaks
 // to the offline recogniser), "player end" (the media that plays comes
-// to its end) or "aim PATH" and "aim off" (turn the ray at an object of a
-// shown view, or away from the panels).
+// to its end), "aim PATH" and "aim off" (turn the ray at an object of a
+// shown view, or away from the panels) or "rotate PACKAGE 0|1|3" (the
+// phone turns a mirrored app to that orientation).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd, Aim };
+    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Rotate };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
-    std::string message;   // the message, the words said or the path aimed at; empty for a delay alone or "aim off"
+    std::string
+        message;  // the message, the words said, the path aimed at or the package turned; empty for a delay alone or "aim off"
     Kind kind = Kind::Message;
+    int orientation = 0;  // rotate: 0, 1 or 3
 
     bool operator==(const ScriptLine&) const = default;
 };
@@ -36,8 +42,9 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
 
 // A message text that is the host's own input for the engine instead of a
 // message of the Android side: "key <KeyCode> down|up", "mouse down|up"
-// (the primary button), "touch <TouchPhase>|none" (one finger at the
-// centre of the screen, or none), "type TEXT" (each character of TEXT typed
+// (the primary button), "touch <TouchPhase>|none [<x> <y> ...]" (one finger at the
+// centre of the screen, or a finger at each position on the phone's
+// screen, or none), "type TEXT" (each character of TEXT typed
 // into the focused text field) or "press <KeyCode> [shift] [ctrl] [alt]
 // [cmd]" (one key event for the focused text field), "gesture <fingers>
 // <GestureKind> [<SwipeDirection>] [<x> <y> <dx> <dy>]" (the touch pad's
@@ -55,6 +62,7 @@ struct InputLine {
     Platform::Gesture gesture;                                        // gesture
     std::string axis;                                                 // axis, with `values[0]`
     std::array<float, 4> values{};                                    // axis and sensor
+    std::vector<glm::vec2> fingers;                                   // touch: their positions; empty: the centre
 
     bool operator==(const InputLine&) const = default;
 };

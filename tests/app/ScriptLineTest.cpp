@@ -47,6 +47,12 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"aim", std::nullopt, true},
         {"aim PnlMain Dock", std::nullopt, true},
         {"aiming", ScriptLine{0, "aiming"}, false},
+        {"+3 rotate com.example.notes 1", ScriptLine{3, "com.example.notes", ScriptLine::Kind::Rotate, 1}, false},
+        {"rotate com.example.notes 0", ScriptLine{0, "com.example.notes", ScriptLine::Kind::Rotate, 0}, false},
+        {"rotate com.example.notes 2", std::nullopt, true},
+        {"rotate com.example.notes", std::nullopt, true},
+        {"rotate", std::nullopt, true},
+        {"rotated", ScriptLine{0, "rotated"}, false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -78,14 +84,17 @@ TEST(ScriptLine, ReadsTheHostsOwnInputLines) {
         bool error;
     };
     const Case cases[] = {
-        {"key Escape down", InputLine{Device::Key, Engine::KeyCode::Escape, true, std::nullopt, {}, {}, {}, {}, {}},
+        {"key Escape down", InputLine{Device::Key, Engine::KeyCode::Escape, true, std::nullopt, {}, {}, {}, {}, {}, {}},
          false},
-        {"key  Escape\tup", InputLine{Device::Key, Engine::KeyCode::Escape, false, std::nullopt, {}, {}, {}, {}, {}},
+        {"key  Escape\tup",
+         InputLine{Device::Key, Engine::KeyCode::Escape, false, std::nullopt, {}, {}, {}, {}, {}, {}}, false},
+        {"mouse down", InputLine{Device::Mouse, Engine::KeyCode::None, true, std::nullopt, {}, {}, {}, {}, {}, {}},
          false},
-        {"mouse down", InputLine{Device::Mouse, Engine::KeyCode::None, true, std::nullopt, {}, {}, {}, {}, {}}, false},
         {"touch Began",
-         InputLine{Device::Touch, Engine::KeyCode::None, false, Engine::TouchPhase::Began, {}, {}, {}, {}, {}}, false},
-        {"touch none", InputLine{Device::Touch, Engine::KeyCode::None, false, std::nullopt, {}, {}, {}, {}, {}}, false},
+         InputLine{Device::Touch, Engine::KeyCode::None, false, Engine::TouchPhase::Began, {}, {}, {}, {}, {}, {}},
+         false},
+        {"touch none", InputLine{Device::Touch, Engine::KeyCode::None, false, std::nullopt, {}, {}, {}, {}, {}, {}},
+         false},
         {"type hÃ© \"x\" ", Typed("hÃ© \"x\" "), false},
         {"press Backspace", Pressed(Engine::KeyCode::Backspace, Engine::EventModifiers::None), false},
         {"press A ctrl shift",
@@ -99,6 +108,21 @@ TEST(ScriptLine, ReadsTheHostsOwnInputLines) {
         {"key Escape", std::nullopt, true},
         {"mouse sideways", std::nullopt, true},
         {"touch Pressed", std::nullopt, true},
+        {"touch Moved 1200 540.5 10 20",
+         InputLine{Device::Touch,
+                   Engine::KeyCode::None,
+                   false,
+                   Engine::TouchPhase::Moved,
+                   {},
+                   {},
+                   {},
+                   {},
+                   {},
+                   {{1200, 540.5f}, {10, 20}}},
+         false},
+        {"touch Began 1200", std::nullopt, true},
+        {"touch Began 1200 x", std::nullopt, true},
+        {"touch none 1 2", std::nullopt, true},
     };
     for (const Case& c : cases) {
         std::string error;
