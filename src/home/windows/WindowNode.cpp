@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/assets/Material.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
@@ -116,8 +117,11 @@ void WindowNode::SetRawState(AppOrientation ori) {
         default: return;
     }
     if (m_Mat) m_Mat->SetFloat(kRotationAngle, angle);
-    if (m_Raw) m_Raw->SetMaterialDirty();
     if (m_Rect) m_Rect->SetSizeDelta(size);
+    if (m_Raw) {
+        m_Raw->SetMaterialDirty();
+        m_Raw->SetVerticesDirty();
+    }
 }
 
 void WindowNode::Clear() {
