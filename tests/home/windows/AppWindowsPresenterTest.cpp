@@ -19,6 +19,7 @@
 #include "shell/navigation/BackLogic.h"
 #include "shell/toast/Toast.h"
 #include "support/LogCapture.h"
+#include "ui/input/SuperInputModule.h"
 #include "ui/manager/UIManager.h"
 
 namespace NimboTest {
@@ -265,6 +266,8 @@ TEST_F(AppWindowsPresenterTest, TheRayOnAWindowTurnsThePhonesFirstTouchIntoATouc
     ShowWindows();
     OpenWindows({"com.example.notes"});
     WindowNode* node = Window("com.example.notes");
+    EXPECT_EQ(VadevFramework::SuperInputModule::GetInteractiveObj(node->gameObject()), node->gameObject())
+        << "the ray's hover names the window itself";
     m_Side.ClearJournal();
     HoverCentre(node);
     EXPECT_EQ(CountCalls("TouchEvent"), 0) << "no touch on the phone, nothing sent";
