@@ -50,6 +50,14 @@ std::optional<bool> HeldOf(std::string_view word) {
     return std::nullopt;
 }
 
+// A finite decimal number, the whole word.
+std::optional<float> NumberOf(std::string_view word) {
+    float value = 0;
+    auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (status != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& error) {
@@ -95,6 +103,18 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         line.kind = ScriptLine::Kind::PlayerEnd;
         return line;
     }
+    if (text.starts_with("rotate") && (text.size() == 6 || IsBlank(text[6]))) {
+        std::vector<std::string_view> words = Words(text);
+        auto orientation = words.size() == 3 ? NumberOf(words[2]) : std::nullopt;
+        if (!orientation || (*orientation != 0 && *orientation != 1 && *orientation != 3)) {
+            error = "a rotate line is \"rotate PACKAGE 0|1|3\"";
+            return std::nullopt;
+        }
+        line.kind = ScriptLine::Kind::Rotate;
+        line.message = std::string(words[1]);
+        line.orientation = static_cast<int>(*orientation);
+        return line;
+    }
     if (text == "aim" || (text.starts_with("aim") && text.size() > 3 && IsBlank(text[3]))) {
         std::string_view path = TrimmedFront(text.substr(3));
         while (!path.empty() && IsBlank(path.back())) path.remove_suffix(1);
@@ -117,16 +137,13 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         line.message = std::string(appId);
         return line;
     }
-    if (StartsWithWord(text, "windowservice") || StartsWithWord(text, "phonescreen")) {
-        const bool service = StartsWithWord(text, "windowservice");
-        std::optional<std::string> state = service ? StateLine(text, "windowservice", {"on", "off"})
-                                                   : StateLine(text, "phonescreen", {"portrait", "landscape"});
+    if (StartsWithWord(text, "windowservice")) {
+        std::optional<std::string> state = StateLine(text, "windowservice", {"on", "off"});
         if (!state) {
-            error = service ? "a windowservice line is \"windowservice on\" or \"windowservice off\""
-                            : "a phonescreen line is \"phonescreen portrait\" or \"phonescreen landscape\"";
+            error = "a windowservice line is \"windowservice on\" or \"windowservice off\"";
             return std::nullopt;
         }
-        line.kind = service ? ScriptLine::Kind::WindowService : ScriptLine::Kind::PhoneScreen;
+        line.kind = ScriptLine::Kind::WindowService;
         line.message = *state;
         return line;
     }
@@ -173,14 +190,6 @@ std::optional<InputLine> ParsePress(const std::vector<std::string_view>& words, 
     }
     press.key = *key;
     return press;
-}
-
-// A finite decimal number, the whole word.
-std::optional<float> NumberOf(std::string_view word) {
-    float value = 0;
-    auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (status != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 // "gesture <fingers> <GestureKind> [<SwipeDirection>] [<x> <y> <dx> <dy>]".
@@ -234,6 +243,21 @@ std::optional<InputLine> ParseNumbers(const std::vector<std::string_view>& words
     return line;
 }
 
+// "touch <TouchPhase>" and up to kMaxFingers positions, each "<x> <y>".
+std::optional<InputLine> ParseTouch(const std::vector<std::string_view>& words) {
+    constexpr size_t kMaxFingers = 10;
+    auto phase = words.size() >= 2 ? Engine::EnumParse<Engine::TouchPhase>(words[1]) : std::nullopt;
+    if (!phase || words.size() % 2 != 0 || (words.size() - 2) / 2 > kMaxFingers) return std::nullopt;
+    InputLine line{InputLine::Device::Touch, {}, false, *phase, {}, {}, {}, {}, {}, {}};
+    for (size_t i = 2; i < words.size(); i += 2) {
+        auto x = NumberOf(words[i]);
+        auto y = NumberOf(words[i + 1]);
+        if (!x || !y) return std::nullopt;
+        line.fingers.emplace_back(*x, *y);
+    }
+    return line;
+}
+
 }  // namespace
 
 std::optional<InputLine> ParseInputLine(std::string_view message, std::string& error) {
@@ -262,16 +286,17 @@ std::optional<InputLine> ParseInputLine(std::string_view message, std::string& e
     if (words[0] == "key" && words.size() == 3) {
         std::optional<Engine::KeyCode> key = Engine::EnumParse<Engine::KeyCode>(words[1]);
         std::optional<bool> held = HeldOf(words[2]);
-        if (key && held) return InputLine{InputLine::Device::Key, *key, *held, std::nullopt, {}, {}, {}, {}, {}};
+        if (key && held) return InputLine{InputLine::Device::Key, *key, *held, std::nullopt, {}, {}, {}, {}, {}, {}};
     } else if (words[0] == "mouse" && words.size() == 2) {
         if (std::optional<bool> held = HeldOf(words[1]))
-            return InputLine{InputLine::Device::Mouse, {}, *held, {}, {}, {}, {}, {}, {}};
-    } else if (words[0] == "touch" && words.size() == 2) {
-        if (words[1] == "none") return InputLine{InputLine::Device::Touch, {}, false, std::nullopt, {}, {}, {}, {}, {}};
-        if (auto phase = Engine::EnumParse<Engine::TouchPhase>(words[1]))
-            return InputLine{InputLine::Device::Touch, {}, false, *phase, {}, {}, {}, {}, {}};
+            return InputLine{InputLine::Device::Mouse, {}, *held, {}, {}, {}, {}, {}, {}, {}};
+    } else if (words[0] == "touch" && words.size() == 2 && words[1] == "none") {
+        return InputLine{InputLine::Device::Touch, {}, false, std::nullopt, {}, {}, {}, {}, {}, {}};
+    } else if (words[0] == "touch") {
+        if (auto touch = ParseTouch(words)) return touch;
     }
-    error = "an input line is \"key <KeyCode> down|up\", \"mouse down|up\" or \"touch <TouchPhase>|none\"";
+    error = "an input line is \"key <KeyCode> down|up\", \"mouse down|up\" or \"touch <TouchPhase>|none [<x> <y> "
+            "...]\"";
     return std::nullopt;
 }
 

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/KeyEvent.h"
@@ -18,18 +21,20 @@ namespace NimboHost {
 // to the offline recogniser), "player end" (the media that plays comes
 // to its end), "aim PATH" and "aim off" (turn the ray at an object of a
 // shown view, or away from the panels), "store APPID" (a tap on the store
-// app's button), "windowservice on|off" (the phone's window service is there
-// or not), "phonescreen portrait|landscape" (the phone's own screen turns;
-// its mirror window reports the rotation) or "enter N" (the view of id N
-// entered on the view stack, for the screens no message opens).
+// app's button), "rotate PACKAGE 0|1|3" (the phone turns a mirrored app to
+// that orientation; "2DLauncher" is the phone's own screen),
+// "windowservice on|off" (the phone's window service is there or not) or
+// "enter N" (the view of id N entered on the view stack, for the screens no
+// message opens).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, WindowService, PhoneScreen, Enter };
+    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, Rotate, WindowService, Enter };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
-    // The message, the words said, the path aimed at, the app id or the state
-    // word; empty for a delay alone or "aim off".
+    // The message, the words said, the path aimed at, the app id, the package
+    // turned or the state word; empty for a delay alone or "aim off".
     std::string message;
     Kind kind = Kind::Message;
+    int orientation = 0;  // rotate: 0, 1 or 3
 
     bool operator==(const ScriptLine&) const = default;
 };
@@ -37,15 +42,16 @@ struct ScriptLine {
 // Reads one line: "+N " before the rest is the delay. Nothing for a blank
 // line or a comment ("#"); nothing with `error` set for a bad delay, a
 // "say" without words, a "player" line other than "player end", an "aim"
-// without a path, a "store" line without one app id, a "windowservice" or
-// "phonescreen" line without one of its two words, or an "enter" line without
-// a view id (0 to 58). A message text is taken as it is: the shell judges it.
+// without a path, a "store" line without one app id, a "rotate" line without
+// a package and 0, 1 or 3, a "windowservice" line without "on" or "off", or
+// an "enter" line without a view id (0 to 58). A message text is taken as it is: the shell judges it.
 std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& error);
 
 // A message text that is the host's own input for the engine instead of a
 // message of the Android side: "key <KeyCode> down|up", "mouse down|up"
-// (the primary button), "touch <TouchPhase>|none" (one finger at the
-// centre of the screen, or none), "type TEXT" (each character of TEXT typed
+// (the primary button), "touch <TouchPhase>|none [<x> <y> ...]" (one finger at the
+// centre of the screen, or a finger at each position on the phone's
+// screen, or none), "type TEXT" (each character of TEXT typed
 // into the focused text field) or "press <KeyCode> [shift] [ctrl] [alt]
 // [cmd]" (one key event for the focused text field), "gesture <fingers>
 // <GestureKind> [<SwipeDirection>] [<x> <y> <dx> <dy>]" (the touch pad's
@@ -63,6 +69,7 @@ struct InputLine {
     Platform::Gesture gesture;                                        // gesture
     std::string axis;                                                 // axis, with `values[0]`
     std::array<float, 4> values{};                                    // axis and sensor
+    std::vector<glm::vec2> fingers;                                   // touch: their positions; empty: the centre
 
     bool operator==(const InputLine&) const = default;
 };

@@ -24,9 +24,11 @@ void Feed(const InputLine& input) {
         case InputLine::Device::Mouse: Input::SetMouseButton(0, input.held); break;
         case InputLine::Device::Touch: {
             const glm::vec2 centre{Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.5f};
-            const std::array<Engine::Touch, 1> touch{
-                Engine::Touch{0, centre, input.phase.value_or(Engine::TouchPhase::Ended)}};
-            Input::SetTouches(input.phase ? std::span<const Engine::Touch>(touch) : std::span<const Engine::Touch>());
+            std::vector<Engine::Touch> touches;
+            if (input.phase && input.fingers.empty()) touches.push_back(Engine::Touch{0, centre, *input.phase});
+            for (size_t i = 0; input.phase && i < input.fingers.size(); ++i)
+                touches.push_back(Engine::Touch{static_cast<int>(i), input.fingers[i], *input.phase});
+            Input::SetTouches(touches);
             break;
         }
         case InputLine::Device::Type:
@@ -80,6 +82,9 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
             if (m_TapStoreApp) m_TapStoreApp(m_Pending->message);
         } else if (m_Pending->kind == ScriptLine::Kind::PlayerEnd) {
             EndPlayback();
+        } else if (m_Pending->kind == ScriptLine::Kind::Rotate) {
+            m_Side.RotateApp(m_Pending->message, m_Pending->orientation);
+            m_Side.WaitIdle();
         } else if (m_Pending->kind == ScriptLine::Kind::Aim) {
             std::string error;
             if (!(m_Pending->message.empty() ? HostPointer::AimOff(error)
@@ -92,8 +97,6 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
         } else if (m_Pending->kind == ScriptLine::Kind::Enter) {
             VadevFramework::UIManager::Instance().Enter(std::stoi(m_Pending->message),
                                                         VadevFramework::EnterOptions::PushStack);
-        } else if (m_Pending->kind == ScriptLine::Kind::PhoneScreen) {
-            TurnPhoneScreen(m_Pending->message == "landscape");
         } else if (input && input->device == InputLine::Device::Sensor) {
             if (!m_Side.FeedQuaternion(input->values))
                 Engine::Debug::LogWarning("nimbo: script line " + std::to_string(m_LineNumber) +
@@ -110,13 +113,6 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
         m_Pending.reset();
         m_FramesSinceDelivery = 0;
     }
-}
-
-void ScriptPlayer::TurnPhoneScreen(bool landscape) {
-    m_Side.ChangeDevice([landscape](Platform::AndroidDevice& device) { device.phoneScreenLandscape = landscape; });
-    m_Side.SendMessage(std::string(R"({"type":"ROTATION","data":{"PackageName":"2DLauncher","ROTATION":)") +
-                       (landscape ? "1" : "0") + "}}");
-    m_Side.WaitIdle();
 }
 
 void ScriptPlayer::EndPlayback() const {

@@ -45,7 +45,6 @@ private:
     void EndPlayback() const;
     // The phone's own screen turns, and its Android side reports the
     // rotation of the launcher's mirror ("2DLauncher": 1 landscape, 0 portrait).
-    void TurnPhoneScreen(bool landscape);
     void Skip(const std::string& reason) const;
     void NoteFailure();
 

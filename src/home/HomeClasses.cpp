@@ -14,9 +14,15 @@
 #include "home/windows/App2DModel.h"
 #include "home/windows/App2DPresenter.h"
 #include "home/windows/App2DView.h"
+#include "home/windows/AppWindowsPresenter.h"
+#include "home/windows/AppWindowsView.h"
+#include "home/windows/RunningAppListModel.h"
+#include "home/windows/RunningAppModel.h"
 #include "home/windows/TempIconPresenter.h"
 #include "home/windows/TempIconView.h"
 #include "home/windows/WhiteListModel.h"
+#include "home/windows/WindowNode.h"
+#include "home/windows/WindowRow.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
@@ -39,7 +45,13 @@ void HomeClasses::Provide() {
     RegistryTable::Provide<IScreenMirroringPresenter, ScreenMirroringPresenter>("ScreenMirroringPresenter");
     RegistryTable::Provide<IScreenMirroringModel, ScreenMirroringModel>("ScreenMirroringModel");
     RegistryTable::Provide<ICommand, ScreenMirrorCommand>("ScreenMirrorCommand");
+    RegistryTable::Provide<IView, AppWindowsView>("AppWindowsView");
+    RegistryTable::Provide<IAppWindowsPresenter, AppWindowsPresenter>("AppWindowsPresenter");
+    RegistryTable::Provide<IRunnigAppModel, RunningAppModel>("RunningAppModel");
+    RegistryTable::Provide<IRunningAppListModel, RunningAppListModel>("RunningAppListModel");
     DeskTopNode::RegistComponentType();
+    WindowNode::RegistComponentType();
+    WindowRow::RegistComponentType();
 }
 
 }  // namespace Nimbo

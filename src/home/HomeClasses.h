@@ -3,8 +3,9 @@
 namespace Nimbo {
 
 // Joins the home feature to the shell, once, before the program starts: the
-// desktop, the status bar and the quick-settings panel with their presenters are provided to the
-// registry table, and the dock tile's component to the templates.
+// desktop, the status bar, the quick-settings panel and the app windows with their presenters,
+// and the running-app models, are provided to the registry table, and the dock tile's and the
+// windows' components to the templates.
 class HomeClasses {
 public:
     HomeClasses() = delete;

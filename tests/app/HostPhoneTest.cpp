@@ -226,7 +226,7 @@ TEST_F(HostPhoneTest, TheProjectionListOpensWithTheWindowServiceAndTheDialogWith
 // The phone screen window opens the mirror of the phone's launcher, takes
 // its picture, follows the phone's turn and closes on the phone's close.
 TEST_F(HostPhoneTest, ThePhoneScreenWindowMirrorsThePhonesLauncherAndFollowsItsTurn) {
-    const auto lines = Run("enter 35\n+10 phonescreen landscape\n+10 "
+    const auto lines = Run("enter 35\n+10 rotate 2DLauncher 1\n+10 "
                            "{\"type\":\"CLOSE\",\"data\":{\"PackageName\":\"2DLauncher\"}}\n+5 ?views\n",
                            60);
     std::vector<std::string> calls;

@@ -46,8 +46,6 @@ struct AndroidDevice {
     bool screenRecording = false;
     bool pSensorMonitor = true;
     bool finishedTo2D = false;
-    // ScreenRecordWindow: the phone's own screen stands landscape (2400 x 1080) instead of portrait.
-    bool phoneScreenLandscape = false;
     // The texts given to onOrrinMessageReceive, in order. This list and the
     // two after openedApps keep the latest in a long run (Engine::AppendToJournal).
     std::vector<std::string> sentTexts;
@@ -67,6 +65,11 @@ struct AndroidDevice {
     std::string systemInfo = "Android 13 / Quorvel QV-Nimbo / build 1.0.0";
     std::set<std::string> installedPackages = {"com.quorvel.glass.mobileapp", "com.android.settings"};
     std::vector<std::string> mediaScans;
+
+    // Window and ScreenRecordWindow: each mirrored app's screen orientation
+    // by package (0 portrait, 1 and 3 landscape; "2DLauncher" is the phone's
+    // own screen), as the phone's rotation sets it; absent: portrait.
+    std::map<std::string, int> appOrientations;
 
     // VibratorController
     int vibrations = 0;

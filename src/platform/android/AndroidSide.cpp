@@ -7,6 +7,7 @@
 #include "engine/core/SystemInfo.h"
 #include "platform/android/OfflineRecogniser.h"
 #include "platform/android/SimulatedClasses.h"
+#include "platform/android/SimulatedMembers.h"
 #include "platform/java/JavaCallRecord.h"
 #include "platform/java/JavaRuntime.h"
 
@@ -60,6 +61,11 @@ void AndroidSide::Stop() {
 }
 
 void AndroidSide::SendMessage(std::string json) { m_Core->Post(std::move(json)); }
+
+void AndroidSide::RotateApp(const std::string& package, int orientation) {
+    m_Core->WithDevice([&](AndroidDevice& device) { device.appOrientations[package] = orientation; });
+    m_Core->Post(MessageText("ROTATION", {{"PackageName", package}, {"ROTATION", orientation}}));
+}
 
 bool AndroidSide::Say(const std::string& speech) { return OfflineRecogniser::Hear(*m_Core, speech); }
 

@@ -43,6 +43,10 @@ public:
     void SendMessage(std::string json);
     // The wearer says `speech` to the offline recogniser (OfflineRecogniser::Hear).
     bool Say(const std::string& speech);
+    // The phone turns a mirrored app: its windows' size follows
+    // (AndroidDevice::appOrientations) and the shell is told with the
+    // message "ROTATION" {"PackageName", "ROTATION"}.
+    void RotateApp(const std::string& package, int orientation);
     // Returns once every queued message has been handed to the listener
     // (at once while the side is not running).
     void WaitIdle();

@@ -33,7 +33,10 @@ public:
 ScreenRecordWindow& Window(JavaInstance& self) { return dynamic_cast<ScreenRecordWindow&>(self); }
 
 bool Landscape(const std::shared_ptr<AndroidSideCore>& core) {
-    return core->WithDevice([](AndroidDevice& device) { return device.phoneScreenLandscape; });
+    return core->WithDevice([](AndroidDevice& device) {
+        auto found = device.appOrientations.find("2DLauncher");
+        return found != device.appOrientations.end() && found->second != 0;
+    });
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ bool Landscape(const std::shared_ptr<AndroidSideCore>& core) {
 // phone's home screen (with its frame number) into the window's native
 // texture and answers the texture id, 0 until a picture had been handed
 // over; getWidth and getHeight give the phone's screen in pixels for its
-// current orientation (AndroidDevice::phoneScreenLandscape); closeWindow
+// current orientation (AndroidDevice::appOrientations of "2DLauncher"); closeWindow
 // lets the texture go.
 JavaClassDef DefineScreenRecordWindow(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef window;

@@ -4,10 +4,11 @@ namespace Platform {
 
 const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
     static const std::vector<SimulatedClassDefiner> classes = {
-        &DefineEnginePlayer,    &DefineActivity,           &DefineOrrinMessageManager, &DefineDeviceInfoManager,
-        &DefineDeviceUtil,      &DefineAppUtils,           &DefineFileManager,         &DefineVibratorController,
-        &DefineOrrinCallBridge, &DefineGyoHelper,          &DefineInstallAppManager,   &DefineMediaScannerConnection,
-        &DefineVideoPlugin,     &DefineScreenRecordWindow,
+        &DefineEnginePlayer,      &DefineActivity,           &DefineOrrinMessageManager,
+        &DefineDeviceInfoManager, &DefineDeviceUtil,         &DefineAppUtils,
+        &DefineFileManager,       &DefineVibratorController, &DefineOrrinCallBridge,
+        &DefineGyoHelper,         &DefineInstallAppManager,  &DefineMediaScannerConnection,
+        &DefineVideoPlugin,       &DefineScreenRecordWindow, &DefineWindow,
     };
     return classes;
 }

@@ -59,7 +59,8 @@ protected:
         return calls;
     }
     static void Landscape(Platform::AndroidSide& side, bool landscape) {
-        side.ChangeDevice([&](Platform::AndroidDevice& device) { device.phoneScreenLandscape = landscape; });
+        side.ChangeDevice(
+            [&](Platform::AndroidDevice& device) { device.appOrientations["2DLauncher"] = landscape ? 1 : 0; });
     }
     static void Send(VadevFramework::AndroidEventID id, const Engine::ObjectArray& param) {
         EventSystemManager::Instance().Send(id, param);

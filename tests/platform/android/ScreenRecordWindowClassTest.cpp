@@ -59,7 +59,7 @@ TEST_F(ScreenRecordWindowClassTest, TheSizeFollowsThePhonesOrientation) {
         std::int32_t height;
     };
     for (const Case& c : {Case{false, 1080, 2400}, Case{true, 2400, 1080}, Case{false, 1080, 2400}}) {
-        m_Side.ChangeDevice([&](AndroidDevice& device) { device.phoneScreenLandscape = c.landscape; });
+        m_Side.ChangeDevice([&](AndroidDevice& device) { device.appOrientations["2DLauncher"] = c.landscape ? 1 : 0; });
         EXPECT_EQ(window.Call<std::int32_t>("getWidth"), c.width);
         EXPECT_EQ(window.Call<std::int32_t>("getHeight"), c.height);
     }

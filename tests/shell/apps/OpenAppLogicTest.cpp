@@ -16,6 +16,7 @@
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/apps/JustAppLogic.h"
+#include "shell/apps/RunningAppsFake.h"
 #include "shell/apps/StoreAppKeyInfo.h"
 #include "ui/manager/UIManager.h"
 #include "ui/views/RecordingView.h"
@@ -25,34 +26,7 @@ namespace {
 
 using VadevFramework::RecordingViewBase;
 
-class RunningApp : public IRunnigAppModel {
-public:
-    const std::string& PkgName() const override { return m_PkgName; }
-    void SetPkgName(const std::string& pkgName) override { m_PkgName = pkgName; }
-
-private:
-    std::string m_PkgName;
-};
-
-// The home's running windows as the rule sees them. A window may close at
-// once when it is told to (closeOnEvent), as a synchronous listener does.
-class RunningApps : public IRunningAppListModel {
-public:
-    int Count() const override { return static_cast<int>(m_Apps.size()); }
-    const std::vector<std::shared_ptr<IRunnigAppModel>>& RunningAppList() const override { return m_Apps; }
-    bool IsAppRunning(const std::string& pkgName) const override {
-        return std::any_of(m_Apps.begin(), m_Apps.end(), [&](const auto& app) { return app->PkgName() == pkgName; });
-    }
-    void RunNewApp(const std::string& pkgName) override {
-        auto app = std::make_shared<RunningApp>();
-        app->SetPkgName(pkgName);
-        m_Apps.push_back(app);
-    }
-    void RemoveModel(const std::shared_ptr<IRunnigAppModel>& model) override { std::erase(m_Apps, model); }
-
-private:
-    std::vector<std::shared_ptr<IRunnigAppModel>> m_Apps;
-};
+using RunningApps = NimboTest::RunningAppsFake;
 
 std::shared_ptr<AppModel> InstalledApp(const std::string& package, int family) {
     auto model = std::make_shared<AppModel>();
