@@ -8,7 +8,7 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/MonoBehaviour.h"
-#include "home/windows/AppOrientation.h"
+#include "shell/services/AppOrientation.h"
 
 namespace Nimbo {
 

@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/assets/Texture2D.h"
-#include "home/windows/AppOrientation.h"
+#include "shell/services/AppOrientation.h"
 
 namespace Nimbo {
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/EnumReflection.h"
+
 namespace Nimbo {
 
-// A mirrored phone app's screen orientation, as the Android side numbers it
-// (there is no 2).
-enum class AppOrientation { Portrait = 0, LandScapeRight = 1, LandScapeLeft = 3 };
+// The orientation of a mirrored app's screen, as the Android side reports
+// it (there is no 2).
+NIMBO_ENUM(AppOrientation, int, Portrait = 0, LandScapeRight = 1, LandScapeLeft = 3)
 
 }  // namespace Nimbo
