@@ -27,9 +27,9 @@ namespace Nimbo {
 // draws: the name or status text, the icon (dimmed while the app is
 // fetched), and over it a circular fill of the part still to load (running
 // or paused look and the pause badge), read once a frame while a download
-// shows. A tap pauses, resumes, installs or opens; a long press on a pending
-// download offers the delete button (hide event ViewEventID::
-// HideAppDeleteBtn), which cancels it.
+// shows (hiding the grid keeps its tiles active). A tap pauses, resumes,
+// installs or opens; a long press on a pending download offers the delete
+// button (hide event ViewEventID::HideAppDeleteBtn), which cancels it.
 //
 // Template children: "Icon", "Text", "Icon/SliderBG" (canvas group),
 // "Icon/SliderBG/SliderFG" and "Icon/SliderBG/SliderPauseFG" (filled

@@ -132,6 +132,15 @@ TEST_F(StoreAppTMXNodeTest, ARunningDownloadShowsItsFillAndItsEndHidesTheOverlay
     EXPECT_FLOAT_EQ(tile->IconAlpha(), 0.5f);
     auto* fill = tile->transform()->Find("Icon/SliderBG/SliderPauseFG")->GetComponent<Engine::Image>();
     EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f) << "nothing loaded: the fill covers the whole icon";
+    file->size = 100;
+    file->loadedSize = 40;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.6f) << "the fill covers the part still to load";
+    Hide();
+    Open();
+    file->loadedSize = 80;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.2f) << "followed again once the grid shows again";
 
     Engine::PointerEventData pointer;
     tile->OnPointerEnter(pointer);
