@@ -10,6 +10,7 @@
 #include "HostCloud.h"
 #include "HostPointer.h"
 #include "HostSignals.h"
+#include "HostStore.h"
 #include "ScriptPlayer.h"
 #include "ScriptReader.h"
 #include "StartScene.h"
@@ -92,11 +93,14 @@ int Host::Run() {
     analytics->SetObserver(
         [this](const Platform::UsageAnalyticsSdkRecorder::Record& record) { Print(record.ToJsonLine()); });
     Platform::UsageAnalyticsSdk::Install(analytics);
-    ScriptPlayer player(std::move(reader), m_Options.script ? "the script " + *m_Options.script : "standard input",
-                        side, [this] {
-                            Print(ViewsReport::JsonLine());
-                            Print(HostPointer::JsonLine());
-                        });
+    HostStore store([this](const std::string& line) { Print(line); });
+    ScriptPlayer player(
+        std::move(reader), m_Options.script ? "the script " + *m_Options.script : "standard input", side,
+        [this] {
+            Print(ViewsReport::JsonLine());
+            Print(HostPointer::JsonLine());
+        },
+        [&store](const std::string& appId) { store.Tap(appId); });
 
     Nimbo::VoiceClasses::Provide();
     Nimbo::HomeClasses::Provide();
@@ -112,6 +116,7 @@ int Host::Run() {
     else
         RunRealTime(player);
 
+    store.Clear();
     Engine::FrameLoop::SendApplicationQuit();
     // As the engine does at quit: preferences and queued texture-cache
     // writes reach the disk before the process ends.

@@ -90,6 +90,17 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         if (path != "off") line.message = std::string(path);
         return line;
     }
+    if (text == "store" || (text.starts_with("store") && text.size() > 5 && IsBlank(text[5]))) {
+        std::string_view appId = TrimmedFront(text.substr(5));
+        while (!appId.empty() && IsBlank(appId.back())) appId.remove_suffix(1);
+        if (appId.empty() || Words(appId).size() != 1) {
+            error = "a store line is \"store APPID\"";
+            return std::nullopt;
+        }
+        line.kind = ScriptLine::Kind::Store;
+        line.message = std::string(appId);
+        return line;
+    }
     line.message = std::string(text);
     return line;
 }

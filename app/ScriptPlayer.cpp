@@ -75,6 +75,8 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
             if (m_ReportViews) m_ReportViews();
         } else if (m_Pending->kind == ScriptLine::Kind::Say) {
             m_Side.Say(m_Pending->message);
+        } else if (m_Pending->kind == ScriptLine::Kind::Store) {
+            if (m_TapStoreApp) m_TapStoreApp(m_Pending->message);
         } else if (m_Pending->kind == ScriptLine::Kind::PlayerEnd) {
             EndPlayback();
         } else if (m_Pending->kind == ScriptLine::Kind::Aim) {

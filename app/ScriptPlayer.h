@@ -14,8 +14,8 @@ namespace NimboHost {
 // Plays a script into the simulated Android side: before each frame the
 // host asks it to deliver the lines that are due, each through the side's
 // Java thread and queued on the main thread before the frame runs; words
-// said go to the side's recogniser, "aim" lines to HostPointer, and
-// "?views" lines to `reportViews`. A
+// said go to the side's recogniser, "aim" lines to HostPointer,
+// "?views" lines to `reportViews` and "store" lines to `tapStoreApp`. A
 // line is due once its delay in frames has run since the previous line was
 // delivered; a "?views" line waits at least one frame, so that it reports
 // after the lines before it were handled. Bad and over-long lines are logged
@@ -25,11 +25,12 @@ namespace NimboHost {
 class ScriptPlayer {
 public:
     ScriptPlayer(std::unique_ptr<ScriptReader> reader, std::string inputName, Platform::AndroidSide& side,
-                 std::function<void()> reportViews = {})
+                 std::function<void()> reportViews = {}, std::function<void(const std::string& appId)> tapStoreApp = {})
         : m_Reader(std::move(reader)),
           m_InputName(std::move(inputName)),
           m_Side(side),
-          m_ReportViews(std::move(reportViews)) {}
+          m_ReportViews(std::move(reportViews)),
+          m_TapStoreApp(std::move(tapStoreApp)) {}
 
     // With `waitForInput`, waits for the next line when none has been read
     // yet, so that a run does not depend on how fast its input arrives, until
@@ -49,6 +50,7 @@ private:
     std::string m_InputName;
     Platform::AndroidSide& m_Side;
     std::function<void()> m_ReportViews;
+    std::function<void(const std::string& appId)> m_TapStoreApp;
     std::optional<ScriptLine> m_Pending;
     long m_FramesSinceDelivery = 0;
     long m_LineNumber = 0;

@@ -47,6 +47,10 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"aim", std::nullopt, true},
         {"aim PnlMain Dock", std::nullopt, true},
         {"aiming", ScriptLine{0, "aiming"}, false},
+        {"+3 store 1001 ", ScriptLine{3, "1001", ScriptLine::Kind::Store}, false},
+        {"store", std::nullopt, true},
+        {"store 1001 1002", std::nullopt, true},
+        {"stores 1001", ScriptLine{0, "stores 1001"}, false},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -7,8 +7,6 @@
 #include "engine/core/Debug.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
-#include "framework/feedback/AudioManager.h"
-#include "framework/feedback/SoundEffectManager.h"
 #include "framework/tables/TDLanguage.h"
 #include "framework/tasks/Task.h"
 #include "shell/android/AndroidUtils.h"
@@ -18,6 +16,7 @@
 #include "shell/sdk/DataAnalysisMgr.h"
 #include "shell/toast/Toast.h"
 #include "store/flow/StoreAppOpener.h"
+#include "store/flow/StoreDownloadCompletion.h"
 
 namespace Nimbo {
 
@@ -36,7 +35,7 @@ StoreAppFlow::StoreAppFlow(IStoreAppFlowHolder& holder, StoreAppFlowVariant vari
 StoreAppFlow::~StoreAppFlow() { StopProgressRoutine(); }
 
 std::string StoreAppFlow::PriceText(double price) {
-    char text[64];
+    char text[400];  // room for any double with two decimals
     std::snprintf(text, sizeof text, "%.2f", price);
     return std::string("¥") + text;
 }
@@ -264,13 +263,13 @@ void StoreAppFlow::Install() {
     if (!AppDownloadLogic::AppInfoDataDic.contains(m_LocalPath))
         AppDownloadLogic::AppInfoDataDic[m_LocalPath] = *m_Record;
     Toast::ShowIconToast(ToastType::finish, App().appName + " " + TDLanguageTable::Get("installing"),
-                         kInstallToastSeconds);
+                         StoreDownloadCompletion::kInstallToastSeconds);
     Show(StoreAppState::Install);
     if (!AppDownloadLogic::InstallApp(m_LocalPath)) ApkRefused();
 }
 
 void StoreAppFlow::ApkRefused() {
-    Toast::Show(TDLanguageTable::Get(kApkBrokenKey), kInstallToastSeconds);
+    StoreDownloadCompletion::ShowRefused();
     StopProgressRoutine();
     m_Download.reset();
     m_Holder.ShowProgress(0);
@@ -362,36 +361,10 @@ bool StoreAppFlow::ProgressTick() {
 DownloadFile::CompleteCallback StoreAppFlow::Completion() {
     return [this, life = m_Life.Watch()](const std::shared_ptr<DownloadFile>& file) {
         if (life.expired())
-            CompleteWithoutHolder(file);
+            StoreDownloadCompletion::CompleteWithoutHolder(file);
         else
             DownloadComplete(file);
     };
-}
-
-StoreAppFlow::Finish StoreAppFlow::FinishDownload(const std::shared_ptr<DownloadFile>& file,
-                                                  const std::shared_ptr<AppInfoData>& bound) {
-    if (VadevFramework::SoundEffectManager::Instance().IsSoundEffectEnable())
-        VadevFramework::AudioManager::Instance().PlaySound("Download");
-    const std::string path = file->localPath;
-    AppDownloadLogic::RemoveDownLoadFileDic(path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return Finish::NoApk;
-    auto found = AppDownloadLogic::AppInfoDataDic.find(path);
-    if (found == AppDownloadLogic::AppInfoDataDic.end() && bound && AppDownloadLogic::GenerateLocalPath(*bound) == path)
-        found = AppDownloadLogic::AppInfoDataDic.emplace(path, *bound).first;
-    if (found == AppDownloadLogic::AppInfoDataDic.end() || !found->second.data) {
-        Engine::Debug::LogError("StoreAppFlow: the finished download " + path +
-                                " has no store record; it is not installed");
-        return Finish::NoRecord;
-    }
-    Toast::ShowIconToast(ToastType::finish, found->second.data->appName + " " + TDLanguageTable::Get("installing"),
-                         kInstallToastSeconds);
-    return AppDownloadLogic::InstallApp(path) ? Finish::Requested : Finish::Refused;
-}
-
-void StoreAppFlow::CompleteWithoutHolder(const std::shared_ptr<DownloadFile>& file) {
-    if (FinishDownload(file, nullptr) == Finish::Refused)
-        Toast::Show(TDLanguageTable::Get(kApkBrokenKey), kInstallToastSeconds);
 }
 
 void StoreAppFlow::DownloadComplete(const std::shared_ptr<DownloadFile>& file) {
@@ -404,14 +377,15 @@ void StoreAppFlow::DownloadComplete(const std::shared_ptr<DownloadFile>& file) {
         m_Holder.OnDownloadComplete();
         if (m_Variant.installTextBeforeFileTest && file == m_Download) Show(StoreAppState::Install);
     }
-    const Finish finish = FinishDownload(file, shown ? m_Record : nullptr);
+    using Result = StoreDownloadCompletion::Result;
+    const Result result = StoreDownloadCompletion::Finish(file, shown ? m_Record : nullptr);
     if (!shown) {
-        if (finish == Finish::Refused) Toast::Show(TDLanguageTable::Get(kApkBrokenKey), kInstallToastSeconds);
+        if (result == Result::Refused) StoreDownloadCompletion::ShowRefused();
         return;
     }
-    if (finish == Finish::Requested)
+    if (result == Result::Requested)
         Show(StoreAppState::Install);
-    else if (finish == Finish::Refused)
+    else if (result == Result::Refused)
         ApkRefused();
 }
 
@@ -441,7 +415,8 @@ void StoreAppFlow::InstallComplete(int, const Engine::ObjectArray& param) {
     const std::string appName = pending.appName;
     const std::string appId = pending.appId;
     DataAnalysisMgr::Instance().CustomEvent(DataAnalysisDefine::NIMBO_ARSTORE, "InstalledAndUpdate_" + appName, {});
-    Toast::Show(appName + " " + TDLanguageTable::Get("installation complete"), kInstallToastSeconds);
+    Toast::Show(appName + " " + TDLanguageTable::Get("installation complete"),
+                StoreDownloadCompletion::kInstallToastSeconds);
     std::error_code error;
     std::filesystem::remove(*path, error);
     AppDownloadLogic::RemoveDownloadingAppinfo(appId);
@@ -449,7 +424,8 @@ void StoreAppFlow::InstallComplete(int, const Engine::ObjectArray& param) {
 
 void StoreAppFlow::TileInstalled() {
     Show(StoreAppState::Open, App().appName);
-    Toast::Show(App().appName + " " + TDLanguageTable::Get("installation complete"), kInstallToastSeconds);
+    Toast::Show(App().appName + " " + TDLanguageTable::Get("installation complete"),
+                StoreDownloadCompletion::kInstallToastSeconds);
     std::error_code error;
     std::filesystem::remove(m_LocalPath, error);
     AppDownloadLogic::RemoveDownloadingAppinfo(App().appId);

@@ -92,19 +92,8 @@ public:
 private:
     static constexpr const char* kGoogleChannel = "google";
     static constexpr float kWarningSeconds = 3;
-    static constexpr float kInstallToastSeconds = 5;
-    // The text toast of an APK that failed its size and MD5 check.
-    static constexpr const char* kApkBrokenKey = "ApkBroken";
-
-    enum class Finish { NoApk, NoRecord, Requested, Refused };
 
     static void SendRecord(VadevFramework::ViewEventID eventId, const std::shared_ptr<AppInfoData>& record);
-    // The completion's steps that need no holder: the sound, the transfer
-    // forgotten, and for an APK on disk with a record (the bookkeeping's, or
-    // `bound` when it is the record of the path) the "installing" toast and
-    // the checked install request.
-    static Finish FinishDownload(const std::shared_ptr<DownloadFile>& file, const std::shared_ptr<AppInfoData>& bound);
-    static void CompleteWithoutHolder(const std::shared_ptr<DownloadFile>& file);
     DownloadFile::CompleteCallback Completion();
 
     const VadevFramework::NetworkModule::AppData& App() const;

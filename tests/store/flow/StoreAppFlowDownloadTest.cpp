@@ -22,23 +22,24 @@ using Nimbo::StoreAppFlow;
 using Nimbo::StoreAppFlowVariant;
 using Nimbo::StoreAppState;
 
-constexpr std::int64_t kHeldAfter = 40 * 1024;
+constexpr std::int64_t kFlowHeldAfter = 40 * 1024;
 
 class StoreAppFlowDownloadTest : public StoreFlowTest {
 protected:
     static constexpr int kFramesPerSecond = 60;
 
     // Taps a new details-page flow for the free app and lets the transfer
-    // run until the cloud holds it after kHeldAfter bytes.
+    // run until the cloud holds it after kFlowHeldAfter bytes.
     StoreAppFlow& StartHeld() {
         Platform::LocalCloud::Faults faults;
-        faults.holdAfter = kHeldAfter;
+        faults.holdAfter = kFlowHeldAfter;
         m_Cloud->SetFaults(faults);
         m_Flow = std::make_unique<StoreAppFlow>(m_Holder, StoreAppFlowVariant::DetailsPage());
         m_Flow->Bind(Record());
         m_Flow->Tap();
-        EXPECT_TRUE(RunFramesUntil([&] { return m_Flow->Download() && m_Flow->Download()->loadedSize >= kHeldAfter; },
-                                   std::chrono::seconds(20), 0));
+        EXPECT_TRUE(
+            RunFramesUntil([&] { return m_Flow->Download() && m_Flow->Download()->loadedSize >= kFlowHeldAfter; },
+                           std::chrono::seconds(20), 0));
         return *m_Flow;
     }
     bool RunUntilComplete() {
@@ -57,7 +58,7 @@ TEST_F(StoreAppFlowDownloadTest, AGetDownloadsWithProgressOnceASecondThenInstall
     const std::size_t before = m_Holder.bars.size();
     RunFrames(3 * kFramesPerSecond + kFramesPerSecond / 2);
     ASSERT_EQ(m_Holder.bars.size() - before, 3u) << "one step a second";
-    const float held = static_cast<float>(kHeldAfter) / kApkSize;
+    const float held = static_cast<float>(kFlowHeldAfter) / kApkSize;
     for (std::size_t i = before; i < m_Holder.bars.size(); ++i) EXPECT_NEAR(m_Holder.bars[i], held, 0.2f);
 
     m_Cloud->Release();

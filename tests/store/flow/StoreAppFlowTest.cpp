@@ -4,9 +4,14 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
+#include "framework/feedback/AudioManager.h"
+#include "framework/feedback/SoundEffectManager.h"
 #include "platform/save/SaveSystem.h"
+#include "shell/apps/StoreAppKeyInfo.h"
 #include "shell/download/AppDownloadLogic.h"
 #include "shell/download/DownloadFile.h"
 #include "store/flow/StoreFlowTest.h"
@@ -22,37 +27,37 @@ using Nimbo::StoreAppFlowVariant;
 using Nimbo::StoreAppState;
 using State = DownloadFile::StateType;
 
-enum class Holder { Details, Tile, Lab };
-constexpr int kNotInstalled = -1;
-constexpr int kNotListed = 0;  // installed, but missing from the installed-app list
-constexpr int kNoDownload = -1;
+enum class FlowHolder { Details, Tile, Lab };
+constexpr int kFlowNotInstalled = -1;
+constexpr int kFlowNotListed = 0;  // installed, but missing from the installed-app list
+constexpr int kFlowNoDownload = -1;
 
-StoreAppFlowVariant VariantOf(Holder holder) {
+StoreAppFlowVariant FlowVariantOf(FlowHolder holder) {
     switch (holder) {
-        case Holder::Details: return StoreAppFlowVariant::DetailsPage();
-        case Holder::Tile: return StoreAppFlowVariant::LibraryTile();
-        case Holder::Lab: return StoreAppFlowVariant::LabCard();
+        case FlowHolder::Details: return StoreAppFlowVariant::DetailsPage();
+        case FlowHolder::Tile: return StoreAppFlowVariant::LibraryTile();
+        case FlowHolder::Lab: return StoreAppFlowVariant::LabCard();
     }
     return {};
 }
 
 // Where one app stands before a binding or a tap.
-struct Situation {
-    Holder holder = Holder::Details;
-    int installedVersion = kNotInstalled;
+struct FlowSituation {
+    FlowHolder holder = FlowHolder::Details;
+    int installedVersion = kFlowNotInstalled;
     const char* channel = "common";
     bool apk = false;
-    int download = kNoDownload;  // a DownloadFile::StateType of a download in the bookkeeping
+    int download = kFlowNoDownload;  // a DownloadFile::StateType of a download in the bookkeeping
     double price = 0;
 };
 
 class StoreAppFlowTest : public StoreFlowTest {
 protected:
     // Sets the situation up and binds the app to a new flow of the holder.
-    StoreAppFlow& Arrange(const Situation& situation) {
+    StoreAppFlow& Arrange(const FlowSituation& situation) {
         AppDownloadLogic::BuildChannel = situation.channel;
         std::shared_ptr<Nimbo::AppModel> model;
-        if (situation.installedVersion == kNotListed)
+        if (situation.installedVersion == kFlowNotListed)
             m_Side.ChangeDevice([](Platform::AndroidDevice& device) { device.installedPackages.insert(kPackage); });
         else if (situation.installedVersion > 0) {
             InstallOnPhone(situation.installedVersion);
@@ -60,15 +65,15 @@ protected:
         }
         if (situation.apk) PutApk(ApkBytes());
         m_Record = Record(situation.price);
-        if (situation.download != kNoDownload) {
+        if (situation.download != kFlowNoDownload) {
             auto file = std::make_shared<DownloadFile>(m_Record->data->appPackageList[0].appPackageOssUrl, ApkPath());
             file->state = static_cast<State>(situation.download);
             AppDownloadLogic::DownLoadFileDic[ApkPath()] = file;
             AppDownloadLogic::AppInfoDataDic[ApkPath()] = *m_Record;
             AppDownloadLogic::AddDownloadingAppinfo(kAppId);
-            m_Data.Write("Download/" + std::string(kPackage) + "_3.apk_0", "partial");
+            PutApk("partial", "_0");
         }
-        m_Flow = std::make_unique<StoreAppFlow>(m_Holder, VariantOf(situation.holder));
+        m_Flow = std::make_unique<StoreAppFlow>(m_Holder, FlowVariantOf(situation.holder));
         m_Flow->Bind(m_Record, model);
         return *m_Flow;
     }
@@ -95,7 +100,7 @@ TEST(StoreAppFlowTexts, APriceHasExactlyTwoDecimalsAndOnlyAPaidAppABusinessId) {
 TEST_F(StoreAppFlowTest, BindingShowsTheAppsState) {
     struct Case {
         const char* name;
-        Situation situation;
+        FlowSituation situation;
         std::string text;
         StoreAppState state;
         float bar;  // -1: none shown
@@ -104,7 +109,7 @@ TEST_F(StoreAppFlowTest, BindingShowsTheAppsState) {
     const int loading = static_cast<int>(State::Loading);
     const std::vector<Case> cases = {
         {"installed, current", {.installedVersion = 3}, "Open", StoreAppState::Open, -1},
-        {"installed, not listed", {.installedVersion = kNotListed}, "Open", StoreAppState::Open, -1},
+        {"installed, not listed", {.installedVersion = kFlowNotListed}, "Open", StoreAppState::Open, -1},
         {"update, APK on disk", {.installedVersion = 2, .apk = true}, "LabInstall", StoreAppState::Install, 1},
         {"update, download paused",
          {.installedVersion = 2, .download = pause},
@@ -113,7 +118,7 @@ TEST_F(StoreAppFlowTest, BindingShowsTheAppsState) {
          0},
         {"update, nothing fetched", {.installedVersion = 2}, "appUpdate", StoreAppState::Update, -1},
         {"card: update on google",
-         {.holder = Holder::Lab, .installedVersion = 2, .channel = "google"},
+         {.holder = FlowHolder::Lab, .installedVersion = 2, .channel = "google"},
          "Open",
          StoreAppState::Open,
          -1},
@@ -123,22 +128,22 @@ TEST_F(StoreAppFlowTest, BindingShowsTheAppsState) {
         {"free", {}, "Get", StoreAppState::Get, 0},
         {"price 6", {.price = 6}, "¥6.00", StoreAppState::Price, 0},
         {"tile: installed, current",
-         {.holder = Holder::Tile, .installedVersion = 3},
+         {.holder = FlowHolder::Tile, .installedVersion = 3},
          kAppName,
          StoreAppState::Open,
          -1},
         {"tile: update, nothing fetched",
-         {.holder = Holder::Tile, .installedVersion = 2},
+         {.holder = FlowHolder::Tile, .installedVersion = 2},
          kAppName,
          StoreAppState::Update,
          -1},
         {"tile: download paused",
-         {.holder = Holder::Tile, .download = pause},
+         {.holder = FlowHolder::Tile, .download = pause},
          "DownloadPause",
          StoreAppState::Paused,
          -1},
         {"tile: APK on disk, price 6",
-         {.holder = Holder::Tile, .apk = true, .price = 6},
+         {.holder = FlowHolder::Tile, .apk = true, .price = 6},
          "LabInstall",
          StoreAppState::Install,
          -1},
@@ -152,7 +157,7 @@ TEST_F(StoreAppFlowTest, BindingShowsTheAppsState) {
         EXPECT_EQ(m_Holder.Text(), c.text);
         EXPECT_EQ(flow.State(), c.state);
         EXPECT_EQ(m_Holder.Bar(), c.bar);
-        EXPECT_EQ(flow.Download() != nullptr, c.situation.download != kNoDownload);
+        EXPECT_EQ(flow.Download() != nullptr, c.situation.download != kFlowNoDownload);
         EXPECT_TRUE(m_Events.empty()) << "a binding without a pending download sends nothing";
         m_Flow.reset();
     }
@@ -161,7 +166,7 @@ TEST_F(StoreAppFlowTest, BindingShowsTheAppsState) {
 TEST_F(StoreAppFlowTest, ATapActsInTheFlowsDecisionOrder) {
     struct Case {
         const char* name;
-        Situation situation;
+        FlowSituation situation;
         std::string text;  // after the tap
         std::string iconToast;
         std::vector<std::string> events;
@@ -192,7 +197,7 @@ TEST_F(StoreAppFlowTest, ATapActsInTheFlowsDecisionOrder) {
          false,
          {}},
         {"installed, not listed: counts as older",
-         {.installedVersion = kNotListed},
+         {.installedVersion = kFlowNotListed},
          "downloading",
          "",
          {"AddDownloadApp(1001)"},
@@ -232,7 +237,7 @@ TEST_F(StoreAppFlowTest, ATapActsInTheFlowsDecisionOrder) {
          {}},
         {"free: start", {}, "downloading", "", {"AddDownloadApp(1001)"}, {}, 0, true, {"1001"}},
         {"tile: running download pauses",
-         {.holder = Holder::Tile, .download = loading},
+         {.holder = FlowHolder::Tile, .download = loading},
          "DownloadPause",
          "",
          {},
@@ -241,7 +246,7 @@ TEST_F(StoreAppFlowTest, ATapActsInTheFlowsDecisionOrder) {
          true,
          {"1001"}},
         {"tile: no download, no channel or price test",
-         {.holder = Holder::Tile, .channel = "google", .price = 6},
+         {.holder = FlowHolder::Tile, .channel = "google", .price = 6},
          kAppName,
          "",
          {},
@@ -250,7 +255,7 @@ TEST_F(StoreAppFlowTest, ATapActsInTheFlowsDecisionOrder) {
          false,
          {}},
         {"tile: installed, current: open",
-         {.holder = Holder::Tile, .installedVersion = 3},
+         {.holder = FlowHolder::Tile, .installedVersion = 3},
          kAppName,
          "",
          {"OpenApp(com.test.star)"},
@@ -275,7 +280,7 @@ TEST_F(StoreAppFlowTest, ATapActsInTheFlowsDecisionOrder) {
         EXPECT_EQ(InstallRequests().size() - sentBefore, static_cast<std::size_t>(c.installRequests));
         EXPECT_EQ(AppDownloadLogic::DownLoadFileDic.contains(ApkPath()), c.downloads);
         EXPECT_EQ(AppDownloadLogic::SaveDownloadFileList(), c.pending);
-        if (c.situation.holder == Holder::Tile && !c.opened.empty()) {
+        if (c.situation.holder == FlowHolder::Tile && !c.opened.empty()) {
             EXPECT_EQ(UsageEvents(), std::vector<std::string>{"Nimbo_Applist/Star"});
         }
         if (!c.events.empty() && c.events[0].starts_with("DeleteHomeApp")) {
@@ -289,7 +294,7 @@ TEST_F(StoreAppFlowTest, ATapActsInTheFlowsDecisionOrder) {
 }
 
 TEST_F(StoreAppFlowTest, TheTilesTapPausesAndResumesWithAToast) {
-    StoreAppFlow& flow = Arrange({.holder = Holder::Tile, .download = static_cast<int>(State::Loading)});
+    StoreAppFlow& flow = Arrange({.holder = FlowHolder::Tile, .download = static_cast<int>(State::Loading)});
     flow.Tap();
     EXPECT_EQ(flow.Download()->state, State::Pause);
     EXPECT_EQ(TextToast(), "DownloadPause");
@@ -313,10 +318,64 @@ TEST_F(StoreAppFlowTest, TheTileOpensNoAppBelowTheStoresMinimumVersion) {
     EXPECT_TRUE(dialog && dialog->active) << "the forced-update dialog shows";
 }
 
+TEST_F(StoreAppFlowTest, AnInstalledAppBoundAloneOpensWithTheBusinessIdSavedForIt) {
+    struct Case {
+        const char* name;
+        FlowHolder holder;
+        bool savedPaid;      // "LocalStoreInfo.es3" keeps the app as paid
+        std::string opened;  // the openTmxApp arguments
+        std::vector<std::string> usage;
+    };
+    const std::vector<Case> cases = {
+        {"tile, paid", FlowHolder::Tile, true, R"(["com.test.star","1001us"])", {"Nimbo_Applist/Star"}},
+        {"tile, free", FlowHolder::Tile, false, R"(["com.test.star",null])", {"Nimbo_Applist/Star"}},
+        {"My Apps card, paid", FlowHolder::Lab, true, R"(["com.test.star","1001us"])", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        InstallOnPhone(3);
+        if (c.savedPaid) {
+            Nimbo::StoreAppKeyInfo info{
+                .timestamp = 1, .appId = kAppId, .languageType = "us", .appPackagePath = kPackage, .storeAppPrice = 6};
+            Platform::SaveSystem::Instance().Save(kPackage, info, Nimbo::StoreAppKeyInfo::kSaveFile);
+        }
+        m_Analytics->Clear();
+        m_Flow = std::make_unique<StoreAppFlow>(m_Holder, FlowVariantOf(c.holder));
+        m_Flow->Bind(nullptr, (*Nimbo::InstallAppController::Instance().AppModelList())[0]);
+        m_Flow->Tap();
+        EXPECT_EQ(OpenCalls(), std::vector<std::string>{c.opened});
+        EXPECT_EQ(m_Events, std::vector<std::string>{"OpenApp(com.test.star)"});
+        EXPECT_EQ(UsageEvents(), c.usage);
+        m_Flow.reset();
+    }
+}
+
+TEST_F(StoreAppFlowTest, ACompletionPlaysTheDownloadSoundOnlyWhileSoundEffectsAreOn) {
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        TearDown();
+        SetUp();
+        VadevFramework::SoundEffectManager::Instance().SetIsSoundEffectEnable(on);
+        StoreAppFlow& flow = Arrange({.download = static_cast<int>(State::Loading)});
+        PutApk(ApkBytes());
+        flow.DownloadComplete(flow.Download());
+        std::vector<std::string> playing;
+        for (auto* source : VadevFramework::AudioManager::Instance().GetComponents<Engine::AudioSource>())
+            if (source->isPlaying() && source->clip()) playing.push_back(source->clip()->name());
+        EXPECT_EQ(playing, on ? std::vector<std::string>{"Download"} : std::vector<std::string>{});
+        EXPECT_EQ(InstallRequests().size(), 1u);
+        EXPECT_EQ(m_Holder.Text(), "LabInstall");
+        m_Flow.reset();
+    }
+    VadevFramework::SoundEffectManager::Instance().SetIsSoundEffectEnable(true);
+}
+
 TEST_F(StoreAppFlowTest, AnInstallResultActsOnlyOnTheBoundPackage) {
     struct Case {
         const char* name;
-        Holder holder;
+        FlowHolder holder;
         Engine::ObjectArray param;
         bool pending;  // a download of the app waits to be installed
         std::string text;
@@ -326,13 +385,13 @@ TEST_F(StoreAppFlowTest, AnInstallResultActsOnlyOnTheBoundPackage) {
         bool recordAfter;  // AppInfoDataDic keeps the APK's record
     };
     const std::vector<Case> cases = {
-        {"one parameter", Holder::Details, {kPackage}, true, "LabInstall", "", {}, true, true},
-        {"another package", Holder::Details, {"com.other", true}, true, "LabInstall", "", {}, true, true},
-        {"not installed: details", Holder::Details, {kPackage, false}, true, "Get", "", {}, true, true},
-        {"not installed: card", Holder::Lab, {kPackage, false}, true, "Get", "", {}, true, true},
-        {"not installed: tile", Holder::Tile, {kPackage, false}, true, "LabInstall", "", {}, true, true},
+        {"one parameter", FlowHolder::Details, {kPackage}, true, "LabInstall", "", {}, true, true},
+        {"another package", FlowHolder::Details, {"com.other", true}, true, "LabInstall", "", {}, true, true},
+        {"not installed: details", FlowHolder::Details, {kPackage, false}, true, "Get", "", {}, true, true},
+        {"not installed: card", FlowHolder::Lab, {kPackage, false}, true, "Get", "", {}, true, true},
+        {"not installed: tile", FlowHolder::Tile, {kPackage, false}, true, "LabInstall", "", {}, true, true},
         {"installed, pending",
-         Holder::Details,
+         FlowHolder::Details,
          {kPackage, true},
          true,
          "Open",
@@ -340,9 +399,9 @@ TEST_F(StoreAppFlowTest, AnInstallResultActsOnlyOnTheBoundPackage) {
          {"Nimbo_ARStore/InstalledAndUpdate_Star"},
          false,
          true},
-        {"installed, nothing downloaded", Holder::Details, {kPackage, true}, false, "Open", "", {}, false, false},
+        {"installed, nothing downloaded", FlowHolder::Details, {kPackage, true}, false, "Open", "", {}, false, false},
         {"installed: tile",
-         Holder::Tile,
+         FlowHolder::Tile,
          {kPackage, true},
          true,
          kAppName,
@@ -371,10 +430,10 @@ TEST_F(StoreAppFlowTest, AnInstallResultActsOnlyOnTheBoundPackage) {
         if (c.pending && !c.apkAfter) {
             EXPECT_EQ(SavedPending(), std::vector<std::string>{});
         }
-        if (c.holder == Holder::Details && c.param.size() == 2 && c.param[1] == Engine::Value(false)) {
+        if (c.holder == FlowHolder::Details && c.param.size() == 2 && c.param[1] == Engine::Value(false)) {
             EXPECT_EQ(m_Holder.Bar(), 0);
         }
-        if (c.holder == Holder::Tile && c.text == kAppName) {
+        if (c.holder == FlowHolder::Tile && c.text == kAppName) {
             const std::size_t shown = m_Holder.texts.size();
             VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::InstallAPK, c.param);
             EXPECT_EQ(m_Holder.texts.size(), shown) << "the tile stops listening after its install";
@@ -399,7 +458,7 @@ TEST_F(StoreAppFlowTest, ARecordWhosePackageWouldLeaveTheDownloadFolderBindsNoth
         EXPECT_TRUE(m_Events.empty());
     }
     EXPECT_TRUE(log.Contains("is not a package name"));
-    EXPECT_FALSE(std::filesystem::exists(m_Data.path() / "Download")) << "no file was written anywhere";
+    EXPECT_FALSE(std::filesystem::exists(m_Root / "Download")) << "no file was written anywhere";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "store/flow/StoreFlowTest.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
@@ -36,11 +37,11 @@ using VadevFramework::NetworkModule::NetworkUtility;
 void StoreFlowTest::SetUp() {
     ScreenTest::SetUp();
     m_SavedPersistent = Engine::Application::persistentDataPath();
-    // A test that sets up again starts over with an empty data folder.
-    std::filesystem::remove_all(m_Data.path() / "Download");
-    std::filesystem::remove_all(m_Data.path() / "Android");
+    // A test that sets up again starts over in a data folder of its own (the
+    // save files are read again for a new folder only).
+    m_Root = m_Data.path() / ("run" + std::to_string(++m_Runs));
     m_Events.clear();
-    Engine::Application::SetPersistentDataPath((m_Data.path() / "Android" / "data" / "x" / "files").string());
+    Engine::Application::SetPersistentDataPath((m_Root / "Android" / "data" / "x" / "files").string());
     std::filesystem::create_directories(Engine::Application::persistentDataPath());
     Engine::PlayerPrefs::Reload();
     Platform::MainThreadDispatcher::Clear();
@@ -133,7 +134,7 @@ std::shared_ptr<AppInfoData> StoreFlowTest::Record(double price) const {
 }
 
 std::string StoreFlowTest::ApkPath() const {
-    return (m_Data.path() / "Download" / (std::string(kPackage) + "_3.apk")).string();
+    return (m_Root / "Download" / (std::string(kPackage) + "_3.apk")).string();
 }
 
 std::string StoreFlowTest::ApkBytes() const {
@@ -142,8 +143,9 @@ std::string StoreFlowTest::ApkBytes() const {
     return bytes;
 }
 
-void StoreFlowTest::PutApk(const std::string& bytes) const {
-    m_Data.Write("Download/" + std::string(kPackage) + "_3.apk", bytes);
+void StoreFlowTest::PutApk(const std::string& bytes, const std::string& suffix) const {
+    std::filesystem::create_directories(m_Root / "Download");
+    std::ofstream(ApkPath() + suffix, std::ios::binary) << bytes;
 }
 
 bool StoreFlowTest::ApkOnDisk() const { return std::filesystem::exists(ApkPath()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,8 @@ protected:
     std::shared_ptr<VadevFramework::NetworkModule::AppInfoData> Record(double price = 0) const;
     std::string ApkPath() const;
     std::string ApkBytes() const;
-    // Writes the APK (or other bytes) at its local path.
-    void PutApk(const std::string& bytes) const;
+    // Writes the APK (or other bytes) at its local path, or beside it as the path and `suffix`.
+    void PutApk(const std::string& bytes, const std::string& suffix = "") const;
     bool ApkOnDisk() const;
     // Installs the app on the phone with this version code and lets the
     // shell receive the installed-app list.
@@ -74,6 +75,7 @@ protected:
     void SettleSide();
 
     TempFolder m_Data;
+    std::filesystem::path m_Root;  // the storage root: this run's folder in m_Data
     TempFolder m_CloudData;
     Platform::AndroidSide m_Side;
     std::unique_ptr<Platform::LocalCloud> m_Cloud;
@@ -86,6 +88,7 @@ private:
 
     VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
     std::string m_SavedPersistent;
+    int m_Runs = 0;
 };
 
 }  // namespace NimboTest
