@@ -2,13 +2,28 @@
 
 #include "shell/registry/RegistryTable.h"
 #include "store/BuiltInAppModel.h"
+#include "store/library/AppNodeList.h"
+#include "store/library/BuildInAppTMXNode.h"
+#include "store/library/BuiltInAppCommand.h"
+#include "store/library/BuiltInAppPresenter.h"
+#include "store/library/BuiltInAppView.h"
 #include "store/library/InsideAppNode.h"
+#include "store/library/StoreAppTMXNode.h"
+#include "store/library/WebFavNode.h"
 
 namespace Nimbo {
 
 void StoreClasses::Provide() {
+    using VadevFramework::IView;
     RegistryTable::Provide<IBuiltInAppModel, BuiltInAppModel>("BuiltInAppModel");
+    RegistryTable::Provide<IView, BuiltInAppView>("BuiltInAppView");
+    RegistryTable::Provide<IBuiltInAppPresenter, BuiltInAppPresenter>("BuiltInAppPresenter");
+    RegistryTable::Provide<ICommand, BuiltInAppCommand>("BuiltInAppCommand");
     InsideAppNode::RegistComponentType();
+    StoreAppTMXNode::RegistComponentType();
+    BuildInAppTMXNode::RegistComponentType();
+    WebFavNode::RegistComponentType();
+    AppNodeList::RegistComponentType();
 }
 
 }  // namespace Nimbo

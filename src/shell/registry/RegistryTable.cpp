@@ -46,7 +46,7 @@ constexpr ModelRow kModels[] = {
     {"IPhotoModel", "PhotoModel", Lifetime::Shared, "media"},
     {"IPhotoListModel", "PhotoListModel", Lifetime::Shared, "media"},
     {"IWebBrowserModel", "WebBrowserModel", Lifetime::PerResolution, "browser"},
-    {"IBrowserFavModel", "BrowserFavModel", Lifetime::Shared, "browser"},
+    {"IBrowserFavModel", "BrowserFavModel", Lifetime::Shared, "shell"},
     {"IWebBrowserListModel", "WebBrowserListModel", Lifetime::Shared, "browser"},
     {"IRefreshModel", "RefreshModel", Lifetime::Shared, "shell"},  // one per name of kRefreshModelNames
     {"IStoreModel", "StoreModel", Lifetime::Shared, "store"},

@@ -17,6 +17,7 @@
 #include "shell/entry/IEntry.h"
 #include "shell/entry/LauncherEntry.h"
 #include "shell/entry/MockEntry.h"
+#include "shell/favourites/BrowserFavModel.h"
 #include "shell/message/OpenSceneModel.h"
 #include "shell/registry/RegistryTable.h"
 #include "shell/tips/MaskPresenter.h"
@@ -64,6 +65,7 @@ void ShellClasses::Provide() {
     RegistryTable::Provide<IVolumeInfo, MockVolumeInfo>("MockVolumeInfo");
     RegistryTable::Provide<IDeviceModelInfo, MockDeviceModelInfo>("MockDeviceModelInfo");
     RegistryTable::Provide<IPowerInfo, MockPowerInfo>("MockPowerInfo");
+    RegistryTable::Provide<IBrowserFavModel, BrowserFavModel>("BrowserFavModel");
 }
 
 }  // namespace Nimbo
