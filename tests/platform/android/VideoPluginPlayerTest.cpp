@@ -92,6 +92,15 @@ protected:
         return true;
     }
 
+    // Frames at `now` until none is due, so the one shown is the latest due:
+    // while a late frame waits the decoder may already have replaced it by a
+    // later one, or not yet. Whether any frame was taken.
+    bool Show(double now) {
+        bool shown = false;
+        while (Frame(now)) shown = true;
+        return shown;
+    }
+
     std::shared_ptr<RecordingPlayerCallback> m_Callback = std::make_shared<RecordingPlayerCallback>();
     VideoPluginPlayer m_Player;
 };
@@ -122,8 +131,7 @@ TEST_F(VideoPluginPlayerTest, FramesFollowTheCallersClock) {
     EXPECT_FALSE(Frame(10.05));  // the next frame is due at 100 ms
     EXPECT_TRUE(Frame(10.1));
     EXPECT_EQ(m_Player.PositionMs(10.1), 100);
-    EXPECT_TRUE(Frame(11.5));  // the frame decoded ahead, late
-    EXPECT_TRUE(Frame(11.5));  // the decoder skipped the frames passed meanwhile: the blue second
+    EXPECT_TRUE(Show(11.5));  // the decoder skipped the frames passed meanwhile: the blue second
     EXPECT_EQ(ShownHue(), "blue");
 
     m_Player.Pause(11.5);
@@ -144,8 +152,7 @@ TEST_F(VideoPluginPlayerTest, TheEndHoldsOrLoops) {
     Open("clip.mp4", false);
     m_Player.Play(0.0);
     Frame(0.0);
-    Frame(1.95);
-    EXPECT_TRUE(Frame(1.95));
+    EXPECT_TRUE(Show(1.95));
     EXPECT_EQ(ShownHue(), "blue");
     EXPECT_FALSE(Frame(3.0));  // nothing after the last frame
     EXPECT_EQ(m_Player.PositionMs(9.0), m_Player.DurationMs());
@@ -154,12 +161,10 @@ TEST_F(VideoPluginPlayerTest, TheEndHoldsOrLoops) {
     m_Player.Play(0.0);
     Frame(0.0);
     const double duration = static_cast<double>(m_Player.DurationMs()) / 1000.0;
-    Frame(duration + 0.25);
-    EXPECT_TRUE(Frame(duration + 0.25));  // the second pass begins red again
+    EXPECT_TRUE(Show(duration + 0.25));  // the second pass begins red again
     EXPECT_EQ(ShownHue(), "red");
     EXPECT_EQ(m_Player.PositionMs(duration + 0.25), 250);
-    Frame(duration + 1.5);
-    EXPECT_TRUE(Frame(duration + 1.5));
+    EXPECT_TRUE(Show(duration + 1.5));
     EXPECT_EQ(ShownHue(), "blue");
 }
 
