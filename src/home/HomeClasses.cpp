@@ -5,8 +5,12 @@
 #include "home/desktop/DeskTopView.h"
 #include "home/quicksettings/ShortcutPresenter.h"
 #include "home/quicksettings/ShortcutView.h"
+#include "home/recommend/HomeRecommendPresenter.h"
+#include "home/recommend/HomeRecommendView.h"
+#include "home/recommend/IHomeRecommendModel.h"
 #include "home/topbanner/TopBannerPresenter.h"
 #include "home/topbanner/TopBannerView.h"
+#include "shell/cards/CardA1HoverSetting.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
@@ -19,7 +23,11 @@ void HomeClasses::Provide() {
     RegistryTable::Provide<ITopBannerPresenter, TopBannerPresenter>("TopBannerPresenter");
     RegistryTable::Provide<IView, ShortcutView>("ShortcutView");
     RegistryTable::Provide<IShortcutPresenter, ShortcutPresenter>("ShortcutPresenter");
+    RegistryTable::Provide<IView, HomeRecommendView>("HomeRecommendView");
+    RegistryTable::Provide<IHomeRecommendPresenter, HomeRecommendPresenter>("HomeRecommendPresenter");
+    RegistryTable::Provide<IHomeRecommendModel, HomeRecommendModel>("HomeRecommendModel");
     DeskTopNode::RegistComponentType();
+    CardA1HoverSetting::RegistComponentType();
 }
 
 }  // namespace Nimbo
