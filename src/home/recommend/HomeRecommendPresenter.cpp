@@ -37,6 +37,11 @@ Engine::EventAction<> RecommendSwipe(HomeRecommendPresenter* presenter) {
     return Engine::Delegate<void()>::Bind<&HomeRecommendPresenter::OnSwipe>(presenter);
 }
 
+// The groups the page draws; the words of a card stand only while it is drawn.
+bool IsRecommendBlock(const MediaDisplayData& group) {
+    return group.type == "A-1" || group.type == "A-2" || group.type == "A-3" || group.type == "A-4";
+}
+
 std::shared_ptr<IOfflineVoiceCommandLogic> RecommendVoice() {
     return VadevFramework::Container::Resolve<IOfflineVoiceCommandLogic>();
 }
@@ -147,12 +152,14 @@ void HomeRecommendPresenter::RegisterVoice(const Result& result) {
     std::vector<std::string> keys;
     std::vector<IOfflineVoiceCommandLogic::Callback> actions;
     std::vector<std::string> titles;
-    for (const MediaDisplayData& group : *result.Object)
+    for (const MediaDisplayData& group : *result.Object) {
+        if (!IsRecommendBlock(group)) continue;
         for (const Card& card : group.cardContents) {
             keys.emplace_back(kOpenKey);
             actions.emplace_back([card] { OpenCard(card); });
             titles.push_back(card.title);
         }
+    }
     voice->RegisterInstructList(keys, actions, titles);
 }
 
@@ -165,11 +172,13 @@ void HomeRecommendPresenter::UnRegisterVoice() {
     if (!answer || !answer->Object) return;
     std::vector<std::string> keys;
     std::vector<std::string> titles;
-    for (const MediaDisplayData& group : *answer->Object)
+    for (const MediaDisplayData& group : *answer->Object) {
+        if (!IsRecommendBlock(group)) continue;
         for (const Card& card : group.cardContents) {
             keys.emplace_back(kOpenKey);
             titles.push_back(card.title);
         }
+    }
     voice->UnRegisterInstructList(keys, titles);
 }
 
