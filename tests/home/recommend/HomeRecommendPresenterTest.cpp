@@ -22,6 +22,7 @@
 #include "home/desktop/DeskTopPresenter.h"
 #include "home/recommend/HomeRecommendView.h"
 #include "platform/cloud/LocalCloud.h"
+#include "shell/cards/CardA1HoverSetting.h"
 #include "shell/cloud/CloudEndpoints.h"
 #include "shell/cloud/NetworkUtility.h"
 #include "shell/commands/CommandFactory.h"
@@ -34,6 +35,7 @@
 #include "support/TempFolder.h"
 #include "ui/input/TouchEventController.h"
 #include "ui/manager/UIManager.h"
+#include "ui/threedof/ThreeDofManager.h"
 #include "ui/widgets/CanvasGroupExtends.h"
 #include "ui/widgets/CarouselImage.h"
 
@@ -326,6 +328,51 @@ TEST_F(HomeRecommendPresenterTest, ACardOpensByItsWordAndHidingRemovesEveryWordA
         EXPECT_EQ(std::count(m_Voice->words.begin(), m_Voice->words.end(), word), 0) << word;
     EXPECT_EQ(VadevFramework::TouchEventController::Instance().On2FingerSwipe.ListenerCount(), swipes);
     EXPECT_EQ(Nimbo::BackLogic::Instance().Handlers().size(), handlers);
+}
+
+TEST_F(HomeRecommendPresenterTest, TheSwipeFollowsTheSpaceRayModeAndTheBackKeyLeavesThePage) {
+    auto& touch = VadevFramework::TouchEventController::Instance();
+    auto& threeDof = VadevFramework::ThreeDofManager::Instance();
+    threeDof.SetIsSpaceRayEnable(false);
+    Answer(FullAnswer());
+    OpenPage();
+    threeDof.SetIsSpaceRayEnable(true);
+    VadevFramework::EventSystemManager::Instance().Send(VadevFramework::ViewEventID::OnSpaceMode, {true});
+    ASSERT_TRUE(ArrowShown());
+    touch.On2FingerSwipe.Invoke();
+    EXPECT_TRUE(ArrowShown()) << "in space-ray mode the page's swipe is one finger's";
+    touch.OnSwipe.Invoke();
+    EXPECT_FALSE(ArrowShown());
+    threeDof.SetIsSpaceRayEnable(false);
+
+    Recommend().OnBackBtnDown();
+    RunFrames(30);
+    EXPECT_FALSE(Shown(kRecommendPage));
+    EXPECT_TRUE(Shown(24)) << "back on the desktop";
+}
+
+// The pointer on the first carousel stops its automatic steps and lets two
+// fingers page it; a block cleared while the pointer rests on it leaves no
+// listener behind.
+TEST_F(HomeRecommendPresenterTest, TheFirstCarouselPausesUnderThePointerAndItsBlockLeavesNoListener) {
+    auto& touch = VadevFramework::TouchEventController::Instance();
+    const int twoFingers = touch.On2FingerSwipe.ListenerCount();
+    Answer(json::array({Group("A-1", "", 3)}));
+    OpenPage();
+    auto* hover = Block("CardA")->GetComponent<Nimbo::CardA1HoverSetting>();
+    ASSERT_NE(hover, nullptr);
+    hover->OnPointerEnter();
+    EXPECT_FALSE(hover->Carousel()->mAutoLoop);
+    EXPECT_EQ(touch.On2FingerSwipe.ListenerCount(), twoFingers + 2) << "the page's swipe and the carousel's";
+    hover->OnPointerExit();
+    EXPECT_TRUE(hover->Carousel()->mAutoLoop);
+    EXPECT_EQ(touch.On2FingerSwipe.ListenerCount(), twoFingers + 1);
+
+    hover->OnPointerEnter();
+    UIManager::Instance().QuitAll(VadevFramework::QuitOptions::Destroy);
+    RunFrames(30);
+    EXPECT_EQ(touch.On2FingerSwipe.ListenerCount(), twoFingers);
+    touch.On2FingerSwipe.Invoke();
 }
 
 }  // namespace
