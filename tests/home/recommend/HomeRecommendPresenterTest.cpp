@@ -117,8 +117,7 @@ protected:
         ShowHome();
         HomeTest::Presenter().OnRecommendBtnClick();
         ASSERT_TRUE(Shown(kRecommendPage));
-        ASSERT_TRUE(
-            RunFramesUntil([this] { return HomeRecommendPresenter::IsInitRecommendList || !LastToast().empty(); }));
+        ASSERT_TRUE(RunFramesUntil([] { return HomeRecommendPresenter::IsInitRecommendList || !LastToast().empty(); }));
         RunFrames(30);
     }
     Nimbo::HomeRecommendView& Page() {
