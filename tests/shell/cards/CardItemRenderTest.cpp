@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/ImageConversion.h"
+#include "engine/assets/Material.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/Container.h"
@@ -234,6 +235,18 @@ TEST_F(CardItemRenderTest, ALatePosterDoesNotLandOnAnItemBoundToAnotherCard) {
     ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return reused->BgImage()->texture() != nullptr; }));
     reused->SetData(MakeCard("fourth"));
     EXPECT_EQ(reused->BgImage()->texture(), nullptr) << "a new binding takes the old poster away";
+}
+
+TEST_F(CardItemRenderTest, TheFirstCarouselsCardPutsItsDepthPictureIntoItsMaterial) {
+    auto* render = Make<CardAItemRender>(kCarouselItem);
+    auto material = std::make_shared<Engine::Material>("DepthZ");
+    render->SetMat(material);
+    auto card = MakeCard("deep", "", Url("one.png"));
+    card->deepImage = Url("two.png");
+    render->SetData(card);
+    ASSERT_TRUE(NimboTest::RunFramesUntil(
+        [&] { return render->BgImage()->texture() != nullptr && material->GetTexture("_DepTex") != nullptr; }));
+    EXPECT_EQ(render->BgImage()->material(), material);
 }
 
 TEST_F(CardItemRenderTest, ATapOpensTheCardBySourceAndLogsADeepLink) {

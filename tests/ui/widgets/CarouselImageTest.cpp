@@ -106,6 +106,27 @@ TEST_F(CarouselImageTest, AutomaticStepsFollowTheLoopDirectionAndTheLineNeverRun
     for (size_t i = 1; i < changes.size(); ++i) EXPECT_EQ(changes[i], (changes[i - 1] + 1) % 4);
 }
 
+TEST_F(CarouselImageTest, ADragMovesTheCellsAlongTheAxisOnlyAndTheEndSnapsToTheNearest) {
+    Make(5, 150);
+    carousel->mDrag = true;
+    Engine::PointerEventData drag;
+    carousel->OnBeginDrag(drag);
+    drag.position = {70, 40};
+    carousel->OnDrag(drag);
+    EXPECT_EQ(Places(), (std::vector<float>{70, 180, 290, 400, 510}));
+    EXPECT_EQ(added[0]->localPosition().y, 0) << "the other axis stays";
+    drag.button = Engine::InputButton::Right;
+    drag.position = {500, 0};
+    carousel->OnDrag(drag);
+    EXPECT_FLOAT_EQ(added[0]->localPosition().x, 70) << "only the primary button drags";
+    carousel->OnEndDrag(drag);
+    RunFrames(10);
+    EXPECT_FALSE(carousel->IsNormalizing());
+    bool onACell = false;
+    for (float place : Places()) onACell = onACell || std::abs(place) < 1e-3f;
+    EXPECT_TRUE(onACell) << "a cell stands at the origin after the snap";
+}
+
 // Four cells 100 wide, one step (110) apart, in a view from -75 to 75: the
 // first cell F and the last cell L (330 after F) against the view's edges.
 TEST_F(CarouselImageTest, BoundaryStateAndLoopingByWhereTheEndsStand) {
