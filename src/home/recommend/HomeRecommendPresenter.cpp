@@ -113,7 +113,7 @@ void HomeRecommendPresenter::OnMediaDisplay(unsigned showing, bool success, std:
         Toast::Show(TDLanguageTable::Get("CinemaError"), kCinemaErrorSeconds);
         return;
     }
-    m_Model->SetRecommendList(result);
+    if (m_Model) m_Model->SetRecommendList(result);
     BuildBlocks(result);
     m_View->CalculateHight();
     RegisterVoice(*result);
