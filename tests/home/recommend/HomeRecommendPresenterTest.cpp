@@ -22,6 +22,7 @@
 #include "home/desktop/DeskTopPresenter.h"
 #include "home/recommend/HomeRecommendView.h"
 #include "platform/cloud/LocalCloud.h"
+#include "platform/touch/GestureSource.h"
 #include "shell/cards/CardA1HoverSetting.h"
 #include "shell/cloud/CloudEndpoints.h"
 #include "shell/cloud/NetworkUtility.h"
@@ -363,6 +364,12 @@ TEST_F(HomeRecommendPresenterTest, TheFirstCarouselPausesUnderThePointerAndItsBl
     hover->OnPointerEnter();
     EXPECT_FALSE(hover->Carousel()->mAutoLoop);
     EXPECT_EQ(touch.On2FingerSwipe.ListenerCount(), twoFingers + 2) << "the page's swipe and the carousel's";
+    for (auto [dx, index] : {std::pair{-30.0f, 1}, std::pair{0.0f, 1}, std::pair{30.0f, 0}}) {
+        Platform::GestureSource::Feed({2, Platform::GestureKind::Swipe, Platform::SwipeDirection::None, {}, {dx, 0}});
+        RunFrames(40);
+        EXPECT_EQ(hover->Carousel()->CurrentIndex(), index) << "a two-finger swipe by " << dx;
+    }
+    Platform::GestureSource::Reset();
     hover->OnPointerExit();
     EXPECT_TRUE(hover->Carousel()->mAutoLoop);
     EXPECT_EQ(touch.On2FingerSwipe.ListenerCount(), twoFingers + 1);
