@@ -9,6 +9,9 @@
 #include "home/projection/ScreenMirroringView.h"
 #include "home/quicksettings/ShortcutPresenter.h"
 #include "home/quicksettings/ShortcutView.h"
+#include "home/recommend/HomeRecommendPresenter.h"
+#include "home/recommend/HomeRecommendView.h"
+#include "home/recommend/IHomeRecommendModel.h"
 #include "home/topbanner/TopBannerPresenter.h"
 #include "home/topbanner/TopBannerView.h"
 #include "home/windows/App2DModel.h"
@@ -23,6 +26,7 @@
 #include "home/windows/WhiteListModel.h"
 #include "home/windows/WindowNode.h"
 #include "home/windows/WindowRow.h"
+#include "shell/cards/CardA1HoverSetting.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
@@ -49,6 +53,10 @@ void HomeClasses::Provide() {
     RegistryTable::Provide<IAppWindowsPresenter, AppWindowsPresenter>("AppWindowsPresenter");
     RegistryTable::Provide<IRunnigAppModel, RunningAppModel>("RunningAppModel");
     RegistryTable::Provide<IRunningAppListModel, RunningAppListModel>("RunningAppListModel");
+    RegistryTable::Provide<IView, HomeRecommendView>("HomeRecommendView");
+    RegistryTable::Provide<IHomeRecommendPresenter, HomeRecommendPresenter>("HomeRecommendPresenter");
+    RegistryTable::Provide<IHomeRecommendModel, HomeRecommendModel>("HomeRecommendModel");
+    CardA1HoverSetting::RegistComponentType();
     DeskTopNode::RegistComponentType();
     WindowNode::RegistComponentType();
     WindowRow::RegistComponentType();

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "framework/textures/HttpTextureLoader.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/cloud/CloudEndpoints.h"
 #include "shell/cloud/QueryAppInfoTask.h"
+#include "shell/cloud/QueryMediaDisplayTask.h"
 #include "shell/cloud/StrDef.h"
 #include "support/EngineTest.h"
 #include "support/FrameWait.h"
@@ -53,6 +57,36 @@ TEST_F(HostCloudTest, WithNoConfigurationTheLocalCloudAnswersStoreQueriesFromIts
     const std::string base = StrDef::AR_SERVICE().substr(0, StrDef::AR_SERVICE().find("/release/"));
     EXPECT_EQ(record->data->appPackageList[0].appPackageOssUrl, base + "/files/com.quorvel.sample.startrail_3.apk")
         << "the sample APK is served by the same local cloud";
+}
+
+TEST_F(HostCloudTest, TheLocalCloudsHomePageHasEveryBlockTypeAndPostersThatDecode) {
+    HostCloud cloud;
+    ASSERT_TRUE(cloud.Start(std::nullopt, m_Data.path().string(), NIMBO_LOCAL_CLOUD_DIR));
+    using VadevFramework::NetworkModule::QueryMediaDisplayTask;
+    std::shared_ptr<QueryMediaDisplayTask::Result> answer;
+    bool answered = false;
+    QueryMediaDisplayTask().Query({{"nimbo", "en"}, "home"},
+                                  [&](bool ok, std::shared_ptr<QueryMediaDisplayTask::Result> r) {
+                                      answered = true;
+                                      if (ok) answer = std::move(r);
+                                  });
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return answered; }));
+    ASSERT_TRUE(answer && answer->Object);
+    std::set<std::string> types;
+    std::set<std::string> posters;
+    for (const auto& group : *answer->Object) {
+        types.insert(group.type);
+        for (const auto& card : group.cardContents) posters.insert(card.postImage);
+    }
+    for (const char* type : {"A-1", "A-2", "A-3", "A-4"}) EXPECT_TRUE(types.count(type)) << type;
+    VadevFramework::HttpTextureLoader loader;
+    int decoded = 0;
+    int failed = 0;
+    for (const std::string& poster : posters)
+        loader.Load(poster, [&](std::shared_ptr<Engine::Texture2D> texture) { ++(texture ? decoded : failed); });
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return decoded + failed == static_cast<int>(posters.size()); }));
+    EXPECT_EQ(failed, 0);
+    EXPECT_GE(decoded, 10);
 }
 
 TEST_F(HostCloudTest, AGivenAddressOrConfigurationIsUsedAndABrokenOneStopsTheHost) {

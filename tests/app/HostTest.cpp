@@ -614,5 +614,27 @@ TEST_F(HostTest, TheDesktopOpensAnXRAppByItsSpokenName) {
               std::string::npos);
 }
 
+TEST_F(HostTest, TheDocksRecommendButtonShowsThePageOfTheLocalCloudWithItsWords) {
+    std::ostringstream output;
+    const std::string script = "{\"type\":\"HOME\"}\n"
+                               "+60 aim PnlMain/DOCK/BtnList/BtnRecommend\n"
+                               "+2 touch Began\n"
+                               "+1 touch Ended\n"
+                               "gesture 1 SimpleTap\n"
+                               "+1 touch none\n"
+                               "+3000 ?views\n";
+    HostOptions options = Script(script, 3100);
+    FinishTour(options);
+    EXPECT_EQ(Host(options, output).Run(), 0);
+    std::vector<std::string> views;
+    for (const std::string& line : Lines(output.str()))
+        if (line.starts_with(R"({"views")")) views.push_back(line);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_NE(views[0].find(R"("active":[{"id":1,"class":"HomeRecommendView"}])"), std::string::npos) << views[0];
+    for (const char* word : {"page down", "previous page", "open Deep Field", "open Meltwater"})
+        EXPECT_NE(output.str().find(std::string(R"(\\\"value\\\": \\\")") + word + R"(\\\")"), std::string::npos)
+            << word << " is committed to the recogniser";
+}
+
 }  // namespace
 }  // namespace NimboHost

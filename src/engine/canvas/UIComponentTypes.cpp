@@ -6,6 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventTrigger.h"
+#include "engine/canvas/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RawImage.h"
@@ -80,6 +81,12 @@ void RegisterUIComponentTypes() {
         .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
     ComponentTypes::Register<Mask>("Mask").Property("showMaskGraphic", &Mask::showMaskGraphic,
                                                     &Mask::SetShowMaskGraphic);
+    ComponentTypes::Register<VerticalLayoutGroup>("VerticalLayoutGroup")
+        .Field("spacing", &VerticalLayoutGroup::spacing)
+        .Field("fitSize", &VerticalLayoutGroup::fitSize);
+    ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup")
+        .Field("spacing", &HorizontalLayoutGroup::spacing)
+        .Field("fitSize", &HorizontalLayoutGroup::fitSize);
     auto rawImage = ComponentTypes::Register<RawImage>("RawImage");
     AddGraphicProperties(rawImage);
     auto text = ComponentTypes::Register<Text>("Text");

@@ -8,6 +8,7 @@
 #include "engine/base/JsonColor.h"
 #include "engine/base/JsonGlm.h"
 #include "engine/core/ComponentTypes.h"
+#include "ui/widgets/CarouselImage.h"
 #include "ui/widgets/CircleLayoutGroup.h"
 #include "ui/widgets/ImageAnimation.h"
 #include "ui/widgets/SliderEx.h"
@@ -123,6 +124,20 @@ void WidgetComponentRegister::RegistAll() {
         .Property("foward", &ImageAnimation::foward, &ImageAnimation::SetFoward)
         .Property("autoPlay", &ImageAnimation::autoPlay, &ImageAnimation::SetAutoPlay)
         .Property("loop", &ImageAnimation::loop, &ImageAnimation::SetLoop);
+
+    Engine::ComponentTypes::Register<CarouselImage>("CarouselImage")
+        .Field("cellSize", &CarouselImage::mCellSize)
+        .Field("spacing", &CarouselImage::mSpacing)
+        .Enum(
+            "moveAxis", [](const CarouselImage& c) { return c.MMoveAxisType; },
+            [](CarouselImage& c, CarouselAxisType axis) { c.MMoveAxisType = axis; })
+        .Enum(
+            "loopDir", [](const CarouselImage& c) { return c.mLoopDirType; },
+            [](CarouselImage& c, CarouselLoopDirType dir) { c.mLoopDirType = dir; })
+        .Field("tweenStepNum", &CarouselImage::mTweenStepNum)
+        .Field("autoLoop", &CarouselImage::mAutoLoop)
+        .Field("drag", &CarouselImage::mDrag)
+        .Field("loopSpaceTime", &CarouselImage::mLoopSpaceTime);
 }
 
 }  // namespace VadevFramework

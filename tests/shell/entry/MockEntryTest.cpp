@@ -9,6 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Resources.h"
 #include "framework/files/AppConfig.h"
+#include "platform/java/JavaCallRecord.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/entry/StartEntryFixture.h"
 #include "shell/entry/StartUpRecorders.h"
