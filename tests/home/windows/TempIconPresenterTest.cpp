@@ -93,6 +93,10 @@ TEST_F(TempIconPresenterTest, TheFirstOpenIsHeardEvenWhereViewsLoadOverFrames) {
     EXPECT_EQ(Presenter().PkgName(), kNotes);
     EXPECT_EQ(Icon()->RunningTweens(), 3u);
     EXPECT_TRUE(FrameShown());
+    // The flight ends and the windows screen, entered then, loads over
+    // frames: its load finishes before the test's world goes.
+    RunFrames(20);
+    EXPECT_TRUE(Shown(4));
 }
 
 TEST_F(TempIconPresenterTest, TheParametersPlaceTheIconAndTheShortFormsDefaultOrAreIgnored) {
