@@ -7,7 +7,8 @@ namespace Nimbo {
 // the recording panel's Record driver and the video player's components
 // (IJKMediaPlayer, its two screen renders and its pause follower) to the
 // templates' component types, the shared file model under IFileManagerModel and
-// the per-video settings under IVideoPlayerModel.
+// the per-video settings under IVideoPlayerModel, the video player screen
+// (view 10) with its setting-node component, and the cinema command.
 class MediaClasses {
 public:
     MediaClasses() = delete;
