@@ -16,10 +16,11 @@ namespace NimboHost {
 // in frames: a message text of the Android side, a delay alone, "?views"
 // (print where the view manager stands), "say WORDS" (the wearer speaks
 // to the offline recogniser), "player end" (the media that plays comes
-// to its end) or "aim PATH" and "aim off" (turn the ray at an object of a
-// shown view, or away from the panels).
+// to its end), "aim PATH" and "aim off" (turn the ray at an object of a
+// shown view, or away from the panels) or "video PATH" (open a video file
+// of the storage root in the player).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd, Aim };
+    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Video };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
     std::string message;   // the message, the words said or the path aimed at; empty for a delay alone or "aim off"
@@ -30,8 +31,8 @@ struct ScriptLine {
 
 // Reads one line: "+N " before the rest is the delay. Nothing for a blank
 // line or a comment ("#"); nothing with `error` set for a bad delay, a
-// "say" without words, a "player" line other than "player end" or an "aim"
-// without a path. A message text is taken as it is: the shell judges it.
+// "say" without words, a "player" line other than "player end", an "aim"
+// without a path or a "video" line without one. A message text is taken as it is: the shell judges it.
 std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& error);
 
 // A message text that is the host's own input for the engine instead of a

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "HostPointer.h"
+#include "HostVideo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
@@ -81,6 +82,10 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
             std::string error;
             if (!(m_Pending->message.empty() ? HostPointer::AimOff(error)
                                              : HostPointer::Aim(m_Pending->message, error)))
+                Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + ": " + error);
+        } else if (m_Pending->kind == ScriptLine::Kind::Video) {
+            std::string error;
+            if (!HostVideo::Open(m_Pending->message, error))
                 Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + ": " + error);
         } else if (input && input->device == InputLine::Device::Sensor) {
             if (!m_Side.FeedQuaternion(input->values))
