@@ -134,6 +134,11 @@ void VideoPlayerView::LoadMaterial() {
         mesh->SetSharedMaterial(m_SurfaceMaterial);
         mesh->material().SetFloat("_Ver", 1);
         node->SetPosition({0, 0, 0});
+        node->SetRotation(glm::quat(1, 0, 0, 0));
+        // The canvas above turns and scales its children: the sphere faces
+        // ahead and keeps its radius in the world.
+        const glm::vec3 above = node->parent() ? node->parent()->lossyScale() : glm::vec3(1);
+        if (above.x != 0 && above.y != 0 && above.z != 0) node->SetLocalScale(glm::vec3(1) / above);
         renderer = Engine::Ref<Engine::MeshRenderer>(mesh);
     };
     sphere(k180Path, 180, m_Screen180);
