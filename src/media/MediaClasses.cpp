@@ -9,6 +9,7 @@
 #include "media/player/PlayerRender.h"
 #include "media/settings/VideoPlayerModel.h"
 #include "media/video/CinemaCommand.h"
+#include "media/video/IJKPlayerSubTitleText.h"
 #include "media/video/VideoPlayerPresenter.h"
 #include "media/video/VideoPlayerView.h"
 #include "media/video/VideoPlayerViewSettingNode.h"
@@ -28,6 +29,7 @@ void MediaClasses::Provide() {
     RegistryTable::Provide<VadevFramework::IView, VideoPlayerView>("VideoPlayerView");
     RegistryTable::Provide<IVideoPlayerPresenter, VideoPlayerPresenter>("VideoPlayerPresenter");
     VideoPlayerViewSettingNode::RegistComponentType();
+    IJKPlayerSubTitleText::RegistComponentType();
     RegistryTable::Provide<ICommand, CinemaCommand>("CinemaCommand");
 }
 

@@ -47,6 +47,11 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"aim", std::nullopt, true},
         {"aim PnlMain Dock", std::nullopt, true},
         {"aiming", ScriptLine{0, "aiming"}, false},
+        {"+60 video Movies/clip.mp4 ", ScriptLine{60, "Movies/clip.mp4", ScriptLine::Kind::Video}, false},
+        {"video\tMy Movies/a b.mp4", ScriptLine{0, "My Movies/a b.mp4", ScriptLine::Kind::Video}, false},
+        {"video", std::nullopt, true},
+        {"video   ", std::nullopt, true},
+        {"videos", ScriptLine{0, "videos"}, false},
     };
     for (const Case& c : cases) {
         std::string error;

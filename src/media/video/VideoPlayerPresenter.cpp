@@ -157,10 +157,10 @@ void VideoPlayerPresenter::SetVoiceWords(bool on) {
         {m_FastForwardKey, &VideoPlayerPresenter::FastForwardAction},
         {m_RewindKey, &VideoPlayerPresenter::RewindAction},
     };
-    for (auto [key, action] : words) {
+    for (const auto& [key, action] : words) {
         if (on)
             voice->RegisterVoice(
-                key, [this, action] { (this->*action)(); }, "", false);
+                key, [this, word = action] { (this->*word)(); }, "", false);
         else
             voice->UnRegisterVoice(key, "");
     }

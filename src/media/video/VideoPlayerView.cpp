@@ -6,6 +6,7 @@
 #include "engine/rendering/MeshFilter.h"
 #include "framework/resources/ResManager.h"
 #include "media/video/FlatScreenSize.h"
+#include "media/video/IJKPlayerSubTitleText.h"
 #include "media/video/ScreenSphereMesh.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 #include "ui/widgets/CanvasGroupExtends.h"
@@ -149,6 +150,8 @@ void VideoPlayerView::LoadMaterial() {
         flat->SetPlayer(m_MediaPlayer.Get());
     if (m_Screen180Render) m_Screen180Render->SetPlayer(m_MediaPlayer.Get());
     if (m_Screen360Render) m_Screen360Render->SetPlayer(m_MediaPlayer.Get());
+    if (auto line = FindPart<IJKPlayerSubTitleText>("PnlMain/SubTitle/SubTitleText"))
+        line->SetPlayer(m_MediaPlayer.Get());
 }
 
 void VideoPlayerView::BindControls() {

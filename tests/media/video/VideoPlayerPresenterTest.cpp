@@ -20,7 +20,10 @@
 #include "platform/analytics/UsageAnalyticsSdk.h"
 #include "platform/analytics/UsageAnalyticsSdkRecorder.h"
 #include "platform/android/VideoPluginPlayer.h"
+#include "shell/commands/CommandID.h"
+#include "shell/commands/ICommand.h"
 #include "shell/navigation/BackLogic.h"
+#include "shell/registry/CommandRegister.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 #include "shell/sdk/SDKConfig.h"
 #include "shell/util/IRefreshModel.h"
@@ -428,6 +431,9 @@ TEST_F(VideoPlayerPresenterTest, SubtitleOffsetAndChoice) {
         EXPECT_EQ(View().STTimeText()->text(), text);
     }
 
+    Frame();
+    EXPECT_EQ(View().SubTitleText()->text(), "hello");  // the cue at 0 s, shown by the subtitle line
+
     Player().EnableSubtitle(files[1]);  // so that a reload would show in the player's path
     EventSystemManager::Instance().Send(ViewEventID::OnSelectSubTitle, {0});  // the chosen one: nothing
     EXPECT_EQ(Player().SubtitlePath(), files[1]);
@@ -464,6 +470,19 @@ TEST_F(VideoPlayerPresenterTest, AVideoThatIsGoneToastsStopsAndPopsAndLeavesNoth
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Calls("loadVideo").size(), 1u);
     EXPECT_EQ(m_Voice->words.size(), 6u);
+}
+
+TEST_F(VideoPlayerPresenterTest, TheCinemaCommandOpensTheRecommendPageNotThePlayer) {
+    Nimbo::CommandRegister::RegistAll();
+    Open(0);
+    auto command = VadevFramework::Container::Resolve<Nimbo::ICommand>(static_cast<int>(Nimbo::CommandID::Cinema));
+    ASSERT_TRUE(command);
+    command->Execute();
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(UIManager::Instance().State().StateOf(kBelow)->active);
+    const auto& stack = UIManager::Instance().State().ViewStack();
+    ASSERT_GT(stack.Count(), 0);
+    EXPECT_EQ(stack[stack.Count() - 1], VadevFramework::IntGroup(std::vector<int>{1}));
 }
 
 }  // namespace
