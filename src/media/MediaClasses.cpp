@@ -8,8 +8,10 @@
 #include "media/player/IJKMediaPlayer.h"
 #include "media/player/PlayerRender.h"
 #include "media/settings/VideoPlayerModel.h"
+#include "media/video/AudioItemRender.h"
 #include "media/video/CinemaCommand.h"
 #include "media/video/IJKPlayerSubTitleText.h"
+#include "media/video/SubTitleItemRender.h"
 #include "media/video/VideoPlayerPresenter.h"
 #include "media/video/VideoPlayerView.h"
 #include "media/video/VideoPlayerViewSettingNode.h"
@@ -30,6 +32,8 @@ void MediaClasses::Provide() {
     RegistryTable::Provide<IVideoPlayerPresenter, VideoPlayerPresenter>("VideoPlayerPresenter");
     VideoPlayerViewSettingNode::RegistComponentType();
     IJKPlayerSubTitleText::RegistComponentType();
+    SubTitleItemRender::RegistComponentType();
+    AudioItemRender::RegistComponentType();
     RegistryTable::Provide<ICommand, CinemaCommand>("CinemaCommand");
 }
 

@@ -30,6 +30,8 @@ constexpr const char* kMorePage = "PnlMain/FixedRoot/SubViewRoot/MoreSettingView
 constexpr const char* kPages = "PnlMain/FixedRoot/SubViewRoot/MoreSettingViewRoot/SubPageRoot/";
 constexpr glm::vec3 kDragTextPaused{0, 159, 0};
 constexpr glm::vec3 kDragTextPlaying{0, 437, 0};
+constexpr float kRowTop = 54;
+constexpr float kRowStep = 56;
 constexpr float kLabelOn = 1;
 constexpr float kLabelOff = 0.5f;
 constexpr float kSpeeds[] = {0.5f, 1, 1.25f, 1.5f, 2};
@@ -114,6 +116,9 @@ void VideoPlayerView::FindSettingPanel() {
     m_STOffsetText = FindPart<Engine::Text>(offset + "OffsetTimeRoot/OffsetTimeText");
     m_AddOffsetTimeBtn = FindPart<UIOnHoverTap>(offset + "AddBtn");
     m_ReduceOffsetTimeBtn = FindPart<UIOnHoverTap>(offset + "ReduceBtn");
+    m_STInfiList =
+        FindPart<SubTitleItemRender>(Path(kPages, "SubTitlePage/Setting/SubTitleList/ListContainer/List/Row"));
+    m_ATInfiList = FindPart<AudioItemRender>(Path(kPages, "AudioTrackPage/AudioTrackList/ListContainer/List/Row"));
     m_ATEmptyGroup = FindPart<Engine::CanvasGroup>(Path(kPages, "AudioTrackPage/Empty"));
     m_ATListGroup = FindPart<Engine::CanvasGroup>(Path(kPages, "AudioTrackPage/AudioTrackList"));
 }
@@ -381,6 +386,47 @@ void VideoPlayerView::SetSubtitlePageToggle(bool isOn) {
         SelectTab(1);
     else if (m_SubTitlePageToggle)
         m_SubTitlePageToggle->SetIsOn(false);
+}
+
+std::array<std::shared_ptr<Engine::Sprite>, 2> VideoPlayerView::RowSprites() const {
+    if (!m_SpriteTable) return {};
+    return {m_SpriteTable->Get("RowHighlight"), m_SpriteTable->Get("RowNormal")};
+}
+
+template <class Row>
+Row* VideoPlayerView::MakeRow(const Engine::Ref<Row>& rowTemplate, int index) {
+    Engine::GameObject* copy =
+        Engine::Object::Instantiate(rowTemplate->gameObject(), rowTemplate->transform()->parent());
+    auto* rect = dynamic_cast<Engine::RectTransform*>(copy->transform());
+    if (rect) rect->SetAnchoredPosition({0, kRowTop - static_cast<float>(index) * kRowStep});
+    copy->SetActive(true);
+    Row* row = copy->GetComponent<Row>();
+    row->Setup(RowSprites(), index);
+    return row;
+}
+
+void VideoPlayerView::SetSubTitleList(const std::vector<std::string>& paths) {
+    for (auto& row : m_SubTitleRows)
+        if (SubTitleItemRender* live = row.Get()) Engine::Object::Destroy(live->gameObject());
+    m_SubTitleRows.clear();
+    if (!m_STInfiList) return;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SubTitleItemRender* row = MakeRow(m_STInfiList, static_cast<int>(i));
+        row->Render(paths[i]);
+        m_SubTitleRows.emplace_back(row);
+    }
+}
+
+void VideoPlayerView::SetAudioTrackList(int count) {
+    for (auto& row : m_AudioTrackRows)
+        if (AudioItemRender* live = row.Get()) Engine::Object::Destroy(live->gameObject());
+    m_AudioTrackRows.clear();
+    if (!m_ATInfiList) return;
+    for (int i = 0; i < count; ++i) {
+        AudioItemRender* row = MakeRow(m_ATInfiList, i);
+        row->Render();
+        m_AudioTrackRows.emplace_back(row);
+    }
 }
 
 void VideoPlayerView::ChangeAudioTrackerSubView(bool hasTracks) {

@@ -11,7 +11,9 @@
 #include "engine/canvas/Toggle.h"
 #include "engine/rendering/Renderer.h"
 #include "media/player/PlayerRender.h"
+#include "media/video/AudioItemRender.h"
 #include "media/video/IVideoPlayerView.h"
+#include "media/video/SubTitleItemRender.h"
 #include "media/video/VideoPlayerViewSettingNode.h"
 #include "ui/views/ViewBase.h"
 #include "ui/widgets/SpriteTable.h"
@@ -25,7 +27,8 @@ namespace Nimbo {
 // and the settings panel with its choice nodes. The parts are found by
 // their paths when the view is created and the controls wired to the
 // presenter then. The bar and the panel start hidden at each showing; the
-// spheres go off when the view hides. Main thread only.
+// spheres go off when the view hides. The two lists make a row per item
+// from the row template under their "List" node. Main thread only.
 class VideoPlayerView : public VadevFramework::ViewBase<IVideoPlayerPresenter>, public IVideoPlayerView {
 public:
     static constexpr const char* m_PlayBtnIcon = "PlayBtnIcon";
@@ -43,8 +46,8 @@ public:
     VadevFramework::UIOnHoverTap* BeforeBtn() const override { return m_BeforeBtn.Get(); }
     VadevFramework::UIOnHoverTap* NextBtn() const override { return m_NextBtn.Get(); }
     Engine::Text* SubTitleText() const override { return m_SubTitleText.Get(); }
-    void SetSubTitleList(const std::vector<std::string>& paths) override { m_SubTitleRows = paths; }
-    void SetAudioTrackList(int count) override { m_AudioTrackRows = count; }
+    void SetSubTitleList(const std::vector<std::string>& paths) override;
+    void SetAudioTrackList(int count) override;
     Engine::Text* STTimeText() const override { return m_STOffsetText.Get(); }
     void SetProgressState(bool listen) override;
     void UpdateCenterTime(const std::string& text) override;
@@ -61,9 +64,9 @@ public:
     void ShowMoreSettingCanvas() override;
     void SwitchOffSpheres() override;
 
-    // What the lists were last given (their rows are not drawn yet).
-    const std::vector<std::string>& SubTitleRows() const { return m_SubTitleRows; }
-    int AudioTrackRows() const { return m_AudioTrackRows; }
+    // The rows the lists show now, in order.
+    const std::vector<Engine::Ref<SubTitleItemRender>>& SubTitleRows() const { return m_SubTitleRows; }
+    const std::vector<Engine::Ref<AudioItemRender>>& AudioTrackRows() const { return m_AudioTrackRows; }
     // The material of each surface: flat, half sphere, full sphere.
     const Engine::Material* SurfaceMaterial(MovieScreenType type) const;
     Engine::RectTransform* ScreenSurfaceRect() const;
@@ -85,6 +88,10 @@ private:
     void BindSettingNodes();
     void SelectTab(int tab);
     Engine::GameObject* Surface(MovieScreenType type) const;
+    // A new row from a list's template, placed as the list's `index`-th row.
+    template <class Row>
+    Row* MakeRow(const Engine::Ref<Row>& rowTemplate, int index);
+    std::array<std::shared_ptr<Engine::Sprite>, 2> RowSprites() const;
 
     Engine::Ref<Engine::CanvasGroup> m_FixedGroup;
     Engine::Ref<Quorvel::IJKPlayerOrrin::IJKMediaPlayer> m_MediaPlayer;
@@ -126,8 +133,10 @@ private:
     Engine::Ref<VadevFramework::UIOnHoverTap> m_AddOffsetTimeBtn, m_ReduceOffsetTimeBtn;
     Engine::Ref<Engine::CanvasGroup> m_ATEmptyGroup, m_ATListGroup;
 
-    std::vector<std::string> m_SubTitleRows;
-    int m_AudioTrackRows = 0;
+    Engine::Ref<SubTitleItemRender> m_STInfiList;  // the subtitle list's row template
+    Engine::Ref<AudioItemRender> m_ATInfiList;     // the audio list's row template
+    std::vector<Engine::Ref<SubTitleItemRender>> m_SubTitleRows;
+    std::vector<Engine::Ref<AudioItemRender>> m_AudioTrackRows;
 };
 
 }  // namespace Nimbo

@@ -29,6 +29,7 @@
 #include "shell/util/IRefreshModel.h"
 #include "support/SampleVideos.h"
 #include "ui/files/FileLogic.h"
+#include "ui/hover/UIOnHoverTap.h"
 #include "ui/input/TouchEventController.h"
 #include "ui/manager/UIManager.h"
 #include "ui/threedof/ThreeDofManager.h"
@@ -397,11 +398,16 @@ TEST_F(VideoPlayerPresenterTest, AudioTracksApplyTheSavedIndexAndIgnoreOneBeyond
     Model().SetIndex(3);
     Model().SetPath(m_Data.File("Movies/d.mp4"));
     Open(3);  // two tracks
-    EXPECT_EQ(View().AudioTrackRows(), 2);
+    const auto& rows = View().AudioTrackRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>()->text(), "Track2");
+    EXPECT_TRUE(rows[0]->IsChosen());
     TakeCalls();
-    EventSystemManager::Instance().Send(ViewEventID::OnSelectAudioTracker, {1});
+    rows[1]->gameObject()->GetComponent<VadevFramework::UIOnHoverTap>()->m_TapEvent();
     EXPECT_EQ(Calls("setAudioTrack"), (std::vector<std::string>{"[1]"}));
     EXPECT_EQ(Model().AudioTrackIndex(), 1);
+    EXPECT_FALSE(rows[0]->IsChosen());
+    EXPECT_TRUE(rows[1]->IsChosen());
     Leave();
 
     Open(0);  // one track; a saved index 1 is kept but not applied
@@ -412,6 +418,8 @@ TEST_F(VideoPlayerPresenterTest, AudioTracksApplyTheSavedIndexAndIgnoreOneBeyond
     EXPECT_TRUE(Calls("setAudioTrack").empty());
     EXPECT_EQ(Model().AudioTrackIndex(), 1);
     EXPECT_EQ(Player().CurrentAudioTrackIndex(), 0);
+    ASSERT_EQ(View().AudioTrackRows().size(), 1u);
+    EXPECT_FALSE(View().AudioTrackRows()[0]->IsChosen());
 }
 
 TEST_F(VideoPlayerPresenterTest, SubtitleOffsetAndChoice) {
@@ -420,7 +428,10 @@ TEST_F(VideoPlayerPresenterTest, SubtitleOffsetAndChoice) {
     Open(0);
     const std::vector<std::string> files = Model().SubTitleArr();
     ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(View().SubTitleRows(), files);
+    ASSERT_EQ(View().SubTitleRows().size(), 2u);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(View().SubTitleRows()[i]->Path(), files[i]);
+    EXPECT_TRUE(View().SubTitleRows()[0]->IsChosen());  // redrawn by the refresh the load sends
+    EXPECT_FALSE(View().SubTitleRows()[1]->IsChosen());
     EXPECT_EQ(Model().SelectedSubTitle(), files[0]);  // a video seen first takes its first subtitle file
     EXPECT_EQ(Player().SubtitlePath(), files[0]);
     EXPECT_EQ(View().STTimeText()->text(), "0s");
@@ -438,9 +449,13 @@ TEST_F(VideoPlayerPresenterTest, SubtitleOffsetAndChoice) {
     EventSystemManager::Instance().Send(ViewEventID::OnSelectSubTitle, {0});  // the chosen one: nothing
     EXPECT_EQ(Player().SubtitlePath(), files[1]);
     EXPECT_EQ(View().STTimeText()->text(), "-0.5s");
-    EventSystemManager::Instance().Send(ViewEventID::OnSelectSubTitle, {1});
+    View().SubTitleRows()[1]->gameObject()->GetComponent<VadevFramework::UIOnHoverTap>()->m_TapEvent();
     EXPECT_EQ(Model().SelectedSubTitle(), files[1]);
     EXPECT_EQ(View().STTimeText()->text(), "0s");
+    EXPECT_FALSE(View().SubTitleRows()[0]->IsChosen());
+    EXPECT_EQ(View().SubTitleRows()[0]->ShownSprite(), 1);
+    EXPECT_TRUE(View().SubTitleRows()[1]->IsChosen());
+    EXPECT_EQ(View().SubTitleRows()[1]->ShownSprite(), 0);
 }
 
 TEST_F(VideoPlayerPresenterTest, WithoutPermissionAndWithoutSubtitlesTheTabToastsAndAsks) {
