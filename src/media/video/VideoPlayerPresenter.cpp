@@ -5,7 +5,6 @@
 #include "engine/core/Debug.h"
 #include "framework/core/AutoBuildFields.h"
 #include "framework/core/Container.h"
-#include "framework/events/EventFlag.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
@@ -16,12 +15,10 @@
 #include "shell/sdk/DataAnalysisMgr.h"
 #include "shell/services/IOfflineVoiceCommandLogic.h"
 #include "shell/toast/Toast.h"
-#include "shell/util/IRefreshModel.h"
 #include "ui/input/SuperPointerListener.h"
 #include "ui/input/TouchEventController.h"
 #include "ui/manager/UIManager.h"
 #include "ui/threedof/ThreeDofManager.h"
-#include "ui/widgets/CanvasGroupExtends.h"
 
 namespace Nimbo {
 namespace {
@@ -36,10 +33,8 @@ using VadevFramework::ViewEventID;
 using PlayerTouch = Engine::Delegate<void()>;
 
 constexpr float kReadyMenuSeconds = 5;
-constexpr float kTouchMenuSeconds = 3;
 constexpr float kProgressSeconds = 1;
 constexpr float kOpenFailedToastSeconds = 3;
-constexpr int kFileManagerRefreshModel = 17;
 constexpr const char* kOpenFailedToast = "视频解析失败！";
 constexpr const char* kVoiceUsage = "Nimbo_Voice";
 
@@ -48,10 +43,6 @@ void PlayerUsage(const char* eventId, const char* label) {
 }
 
 void SendShowRay(bool show) { EventSystemManager::Instance().Send(PointerRayEventID::OnShowRay, {show}); }
-
-std::shared_ptr<IRefreshModel> FileManagerRefresh() {
-    return VadevFramework::Container::Resolve<IRefreshModel>(kFileManagerRefreshModel);
-}
 
 BackLogic::Action PlayerBackHandler(VideoPlayerPresenter* presenter) {
     return BackLogic::Action::Bind<&VideoPlayerPresenter::OnBackBtnDown>(presenter);
@@ -419,112 +410,6 @@ void VideoPlayerPresenter::OnEndDragSlider() {
     m_View->UpdateCenterTime("");
     UpdateProgress(true);
     m_View->SetProgressState(true);
-}
-
-// ---- Control bar and touch
-
-bool VideoPlayerPresenter::IsMenuShown() const {
-    Engine::CanvasGroup* menu = m_View->MenuGroup();
-    return menu && VadevFramework::CanvasGroupExtends::IsActive(menu);
-}
-
-void VideoPlayerPresenter::CancelMenuTimer() {
-    if (m_MenuTimerId != -1) VadevFramework::Timer::Instance().Cancel(m_MenuTimerId);
-    m_MenuTimerId = -1;
-}
-
-void VideoPlayerPresenter::RunMenuTimer(float seconds) {
-    CancelMenuTimer();
-    if (m_HoverObj) return;
-    m_MenuTimerId = VadevFramework::Timer::Instance().Post2Really(
-        [this](int) {
-            m_MenuTimerId = -1;
-            m_FirstShow = false;
-            m_View->SetMenuActive(false);
-            if (!VadevFramework::ThreeDofManager::Instance().IsSpaceRayEnable()) SendShowRay(false);
-        },
-        seconds, 1);
-}
-
-void VideoPlayerPresenter::SetSimpleTapListening(bool listen) {
-    auto& touch = TouchEventController::Instance();
-    const auto tap = PlayerTouch::Bind<&VideoPlayerPresenter::OnSimpleTap>(this);
-    touch.OnSimpleTap.RemoveListener(tap);
-    if (listen) touch.OnSimpleTap.AddListener(tap);
-}
-
-void VideoPlayerPresenter::OnTouchStart() {
-    m_SimpleTap = false;
-    SendShowRay(true);
-    CancelMenuTimer();
-    if (IsMenuShown()) {
-        m_FirstShow = false;
-    } else {
-        m_FirstShow = true;
-        m_View->SetMenuActive(true);
-    }
-}
-
-void VideoPlayerPresenter::OnTouchUp() {
-    CancelMenuTimer();
-    if (m_SimpleTap || (IsMenuShown() && !m_HoverObj)) RunMenuTimer(kTouchMenuSeconds);
-}
-
-void VideoPlayerPresenter::OnSimpleTap() {
-    m_SimpleTap = true;
-    if (m_HoverObj || m_FirstShow) return;
-    if (IsMenuShown()) {
-        m_View->SetMenuActive(false);
-        m_FirstShow = false;
-    }
-    Engine::CanvasGroup* panel = m_View->SettingViewCanvas();
-    if (panel && VadevFramework::CanvasGroupExtends::IsActive(panel)) OnSettingBtnClick();
-}
-
-void VideoPlayerPresenter::OnDoubleTap() {
-    if (!m_HoverObj) OnPlayPauseBtnClick();
-}
-
-void VideoPlayerPresenter::OnPointerEnterEvent(Engine::RaycastResult, Engine::GameObject*) {
-    m_HoverObj = true;
-    SetSimpleTapListening(false);
-}
-
-void VideoPlayerPresenter::OnPointerExitEvent(Engine::GameObject*) {
-    m_HoverObj = false;
-    SetSimpleTapListening(true);
-}
-
-void VideoPlayerPresenter::OnSliderSwipe(int, const Engine::ObjectArray& param) {
-    auto swiping = VadevFramework::EventFlag(param, "VideoPlayerPresenter.OnSliderSwipe");
-    if (!swiping) return;
-    if (*swiping)
-        CancelMenuTimer();
-    else
-        RunMenuTimer(kTouchMenuSeconds);
-}
-
-void VideoPlayerPresenter::OnSettingBtnClick() {
-    Engine::CanvasGroup* panel = m_View->SettingViewCanvas();
-    const bool open = !(panel && VadevFramework::CanvasGroupExtends::IsActive(panel));
-    m_View->SetSettingViewActive(open);
-    if (open) {
-        PlayerUsage("Nimbo_File", "Video_Setting");
-        CancelMenuTimer();
-    } else {
-        RunMenuTimer(kTouchMenuSeconds);
-    }
-}
-
-// ---- Keys
-
-void VideoPlayerPresenter::OnBackBtnDown() {
-    if (auto refresh = FileManagerRefresh()) refresh->SetRefreshFlag(false);
-    VadevFramework::UIManager::Instance().Pop();
-}
-
-void VideoPlayerPresenter::OnHomeDown(int, const Engine::ObjectArray&) {
-    if (auto refresh = FileManagerRefresh()) refresh->SetKeepLoadFlag(false);
 }
 
 }  // namespace Nimbo
