@@ -161,6 +161,17 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         line.message = std::to_string(id);
         return line;
     }
+    if (text == "video" || (text.starts_with("video") && text.size() > 5 && IsBlank(text[5]))) {
+        std::string_view path = TrimmedFront(text.substr(5));
+        while (!path.empty() && IsBlank(path.back())) path.remove_suffix(1);
+        if (path.empty()) {
+            error = "a video line is \"video PATH\"";
+            return std::nullopt;
+        }
+        line.kind = ScriptLine::Kind::Video;
+        line.message = std::string(path);
+        return line;
+    }
     line.message = std::string(text);
     return line;
 }

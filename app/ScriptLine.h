@@ -23,11 +23,12 @@ namespace NimboHost {
 // shown view, or away from the panels), "store APPID" (a tap on the store
 // app's button), "rotate PACKAGE 0|1|3" (the phone turns a mirrored app to
 // that orientation; "2DLauncher" is the phone's own screen),
-// "windowservice on|off" (the phone's window service is there or not) or
+// "windowservice on|off" (the phone's window service is there or not),
 // "enter N" (the view of id N entered on the view stack, for the screens no
-// message opens).
+// message opens) or "video PATH" (open a video file of the storage root in
+// the player).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, Rotate, WindowService, Enter };
+    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, Rotate, WindowService, Enter, Video };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
     // The message, the words said, the path aimed at, the app id, the package
@@ -43,8 +44,9 @@ struct ScriptLine {
 // line or a comment ("#"); nothing with `error` set for a bad delay, a
 // "say" without words, a "player" line other than "player end", an "aim"
 // without a path, a "store" line without one app id, a "rotate" line without
-// a package and 0, 1 or 3, a "windowservice" line without "on" or "off", or
-// an "enter" line without a view id (0 to 58). A message text is taken as it is: the shell judges it.
+// a package and 0, 1 or 3, a "windowservice" line without "on" or "off", an
+// "enter" line without a view id (0 to 58) or a "video" line without a path.
+// A message text is taken as it is: the shell judges it.
 std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& error);
 
 // A message text that is the host's own input for the engine instead of a

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "HostPointer.h"
+#include "HostVideo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
@@ -97,6 +98,10 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
         } else if (m_Pending->kind == ScriptLine::Kind::Enter) {
             VadevFramework::UIManager::Instance().Enter(std::stoi(m_Pending->message),
                                                         VadevFramework::EnterOptions::PushStack);
+        } else if (m_Pending->kind == ScriptLine::Kind::Video) {
+            std::string error;
+            if (!HostVideo::Open(m_Pending->message, error))
+                Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + ": " + error);
         } else if (input && input->device == InputLine::Device::Sensor) {
             if (!m_Side.FeedQuaternion(input->values))
                 Engine::Debug::LogWarning("nimbo: script line " + std::to_string(m_LineNumber) +

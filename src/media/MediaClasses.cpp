@@ -8,6 +8,14 @@
 #include "media/player/IJKMediaPlayer.h"
 #include "media/player/PlayerRender.h"
 #include "media/settings/VideoPlayerModel.h"
+#include "media/video/AudioItemRender.h"
+#include "media/video/CinemaCommand.h"
+#include "media/video/IJKPlayerSubTitleText.h"
+#include "media/video/SubTitleItemRender.h"
+#include "media/video/VideoPlayerPresenter.h"
+#include "media/video/VideoPlayerView.h"
+#include "media/video/VideoPlayerViewSettingNode.h"
+#include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
 
@@ -20,6 +28,13 @@ void MediaClasses::Provide() {
     IJKMediaPlayPauseResume::RegistComponentType();
     VadevFramework::Container::RegistSingleton<IFileManagerModel, FileManagerModel>();
     VadevFramework::Container::RegistSingleton<IVideoPlayerModel, VideoPlayerModel>();
+    RegistryTable::Provide<VadevFramework::IView, VideoPlayerView>("VideoPlayerView");
+    RegistryTable::Provide<IVideoPlayerPresenter, VideoPlayerPresenter>("VideoPlayerPresenter");
+    VideoPlayerViewSettingNode::RegistComponentType();
+    IJKPlayerSubTitleText::RegistComponentType();
+    SubTitleItemRender::RegistComponentType();
+    AudioItemRender::RegistComponentType();
+    RegistryTable::Provide<ICommand, CinemaCommand>("CinemaCommand");
 }
 
 }  // namespace Nimbo

@@ -65,6 +65,11 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"rotate com.example.notes", std::nullopt, true},
         {"rotate", std::nullopt, true},
         {"rotated", ScriptLine{0, "rotated"}, false},
+        {"+60 video Movies/clip.mp4 ", ScriptLine{60, "Movies/clip.mp4", ScriptLine::Kind::Video}, false},
+        {"video\tMy Movies/a b.mp4", ScriptLine{0, "My Movies/a b.mp4", ScriptLine::Kind::Video}, false},
+        {"video", std::nullopt, true},
+        {"video   ", std::nullopt, true},
+        {"videos", ScriptLine{0, "videos"}, false},
     };
     for (const Case& c : cases) {
         std::string error;
