@@ -16,6 +16,7 @@
 #include "media/lists/VideoListView.h"
 #include "media/lists/VideoThumbnailListItem.h"
 #include "media/settings/IVideoPlayerModel.h"
+#include "platform/java/JavaCallRecord.h"
 #include "support/LogCapture.h"
 #include "ui/manager/UIManager.h"
 
