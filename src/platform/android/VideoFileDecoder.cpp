@@ -18,6 +18,7 @@ std::string AvErrorText(int code) {
 }
 
 constexpr AVRational kMilliseconds{1, 1000};
+constexpr std::size_t kScalerSlack = 64;
 
 }  // namespace
 
@@ -117,10 +118,13 @@ bool VideoFileDecoder::Convert(int outWidth, int outHeight, std::vector<std::uin
     scaler = sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                   outWidth, outHeight, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) return false;
-    pixels.resize(static_cast<std::size_t>(outWidth) * static_cast<std::size_t>(outHeight) * 3);
+    // The scaler's vector code may write a little past the last row's end.
+    const std::size_t size = static_cast<std::size_t>(outWidth) * static_cast<std::size_t>(outHeight) * 3;
+    pixels.resize(size + kScalerSlack);
     std::uint8_t* planes[1] = {pixels.data()};
     const int strides[1] = {outWidth * 3};
     sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    pixels.resize(size);
     return true;
 }
 
