@@ -65,6 +65,11 @@ LoopListViewItem* LoopListView::NewListViewItem(const std::string& templateName)
     Engine::GameObject* copy = Engine::Object::Instantiate(found->second, m_Content.Get());
     copy->SetActive(true);
     auto* item = copy->GetComponent<LoopListViewItem>();
+    if (!item) {
+        Engine::Debug::LogError("LoopListView: the copy of \"" + templateName + "\" has no LoopListViewItem");
+        Engine::Object::Destroy(copy);
+        return nullptr;
+    }
     item->m_TemplateName = templateName;
     return item;
 }
