@@ -9,6 +9,7 @@
 #include "DataFolderLock.h"
 #include "HostCloud.h"
 #include "HostPointer.h"
+#include "HostSampleMedia.h"
 #include "HostSignals.h"
 #include "HostStore.h"
 #include "ScriptPlayer.h"
@@ -152,6 +153,7 @@ bool Host::PrepareFolders(std::optional<DataFolderLock>& lock) {
     }
     Engine::Application::SetPersistentDataPath(m_Options.dataFolder);
     Engine::PlayerPrefs::Reload();
+    if (m_Options.sampleMedia) CopySampleMedia(m_Options.dataFolder);
     Engine::Application::SetStreamingAssetsPath(m_Options.packageFolder);
     return true;
 }

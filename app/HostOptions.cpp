@@ -8,7 +8,8 @@ namespace NimboHost {
 const char* const kBuiltPackageFolder = NIMBO_ASSETS_DIR;
 
 const char* const kHostUsage =
-    "usage: nimbo [--data DIR] [--package DIR] [--frames N] [--script FILE] [--cloud URL] [--help]\n"
+    "usage: nimbo [--data DIR] [--package DIR] [--frames N] [--script FILE] [--cloud URL] [--sample-media]\n"
+    "             [--help]\n"
     "  --data DIR     the app's data folder (default: $XDG_DATA_HOME/nimbo or ~/.local/share/nimbo)\n"
     "  --package DIR  the app package's folder (default: the one this build made, " NIMBO_ASSETS_DIR ")\n"
     "  --frames N     run N frames as fast as possible, then quit (default: run in real time until\n"
@@ -16,6 +17,8 @@ const char* const kHostUsage =
     "  --script FILE  read the Android side's messages from FILE (default: standard input)\n"
     "  --cloud URL    the cloud's address (default: DIR/cloud.json or $NIMBO_CLOUD_URL, else a local\n"
     "                 cloud on 127.0.0.1 serving sample data)\n"
+    "  --sample-media copy the shipped sample videos and photos into DIR (Movies, DCIM/Camera,\n"
+    "                 Pictures), each dated by the day in its name; files already there stay\n"
     "  --help         print this text\n"
     "The Android side's messages come one per line (docs/HOST_SCRIPT.md):\n"
     "  {\"type\":\"HOME\"}        a message, delivered before the next frame\n"
@@ -63,6 +66,8 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--sample-media") {
+            options.sampleMedia = true;
         } else if (arg == "--data") {
             const std::string* folder = path("a folder");
             if (!folder) return std::nullopt;

@@ -16,6 +16,7 @@ struct HostOptions {
     std::optional<long> frames;                       // run this many frames as fast as possible, then quit
     std::optional<std::string> script;  // read the Android side's messages from this file, not standard input
     std::optional<std::string> cloud;   // the cloud's address, in place of the configured or the local one
+    bool sampleMedia = false;           // copy the shipped sample videos and photos into the data folder
     bool help = false;
 };
 

@@ -4,6 +4,14 @@
 #include "media/ScreenCaptureFront.h"
 #include "media/capture/Record.h"
 #include "media/files/FileManagerModel.h"
+#include "media/lists/PhotoListCommand.h"
+#include "media/lists/PhotoListModel.h"
+#include "media/lists/PhotoListPresenter.h"
+#include "media/lists/PhotoListView.h"
+#include "media/lists/VideoListCommand.h"
+#include "media/lists/VideoListPresenter.h"
+#include "media/lists/VideoListView.h"
+#include "media/photos/PhotoModel.h"
 #include "media/player/IJKMediaPlayPauseResume.h"
 #include "media/player/IJKMediaPlayer.h"
 #include "media/player/PlayerRender.h"
@@ -15,7 +23,9 @@
 #include "media/video/VideoPlayerPresenter.h"
 #include "media/video/VideoPlayerView.h"
 #include "media/video/VideoPlayerViewSettingNode.h"
+#include "shell/commands/CommandFactory.h"
 #include "shell/registry/RegistryTable.h"
+#include "ui/views/IView.h"
 
 namespace Nimbo {
 
@@ -28,13 +38,25 @@ void MediaClasses::Provide() {
     IJKMediaPlayPauseResume::RegistComponentType();
     VadevFramework::Container::RegistSingleton<IFileManagerModel, FileManagerModel>();
     VadevFramework::Container::RegistSingleton<IVideoPlayerModel, VideoPlayerModel>();
-    RegistryTable::Provide<VadevFramework::IView, VideoPlayerView>("VideoPlayerView");
+    using VadevFramework::IView;
+    RegistryTable::Provide<IView, VideoPlayerView>("VideoPlayerView");
     RegistryTable::Provide<IVideoPlayerPresenter, VideoPlayerPresenter>("VideoPlayerPresenter");
     VideoPlayerViewSettingNode::RegistComponentType();
     IJKPlayerSubTitleText::RegistComponentType();
     SubTitleItemRender::RegistComponentType();
     AudioItemRender::RegistComponentType();
     RegistryTable::Provide<ICommand, CinemaCommand>("CinemaCommand");
+    RegistryTable::Provide<IView, VideoListView>("VideoListView");
+    RegistryTable::Provide<IVideoListPresenter, VideoListPresenter>("VideoListPresenter");
+    RegistryTable::Provide<IView, PhotoListView>("PhotoListView");
+    RegistryTable::Provide<IPhotoListPresenter, PhotoListPresenter>("PhotoListPresenter");
+    RegistryTable::Provide<IPhotoListModel, PhotoListModel>("PhotoListModel");
+    RegistryTable::Provide<IPhotoModel, PhotoModel>("PhotoModel");
+    RegistryTable::Provide<ICommand, VideoListCommand>("VideoListCommand");
+    RegistryTable::Provide<ICommand, PhotoListCommand>("PhotoListCommand");
+    CommandFactory::Provide("PhotoList", CommandFactory::FlagBuilder([](bool isIgnore) -> std::shared_ptr<ICommand> {
+                                return std::make_shared<PhotoListCommand>(isIgnore);
+                            }));
 }
 
 }  // namespace Nimbo

@@ -9,7 +9,9 @@ namespace Nimbo {
 // templates' component types, the shared file model under IFileManagerModel and
 // the per-video settings under IVideoPlayerModel, the video player screen
 // (view 10) with its setting-node, subtitle-line and list-row components,
-// and the cinema command.
+// the cinema command, and the video and photo lists (views 26 and 27, their
+// presenters, the photo list's and the photo viewer's models, commands 13
+// and 7 and the factory's "PhotoList").
 class MediaClasses {
 public:
     MediaClasses() = delete;

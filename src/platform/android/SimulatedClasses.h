@@ -41,6 +41,10 @@ JavaClassDef DefineWindow(const std::shared_ptr<AndroidSideCore>& core);
 // any other path answers with false. Other texts are not install requests.
 void AnswerInstallRequest(const std::shared_ptr<AndroidSideCore>& core, const std::string& text);
 
+class CatalogueThumbnails;
+// The thumbnail worker of a catalogue (FileManager) object; null for any other object.
+CatalogueThumbnails* CatalogueThumbnailsOf(const std::shared_ptr<JavaInstance>& object);
+
 // The phone's apps shipped with the side ("android/InstalledApps.json" under
 // the streaming-assets folder, icon paths relative to it made absolute);
 // none, with a warning, when the file is missing or unreadable.

@@ -13,6 +13,8 @@
 
 namespace Platform {
 
+class VideoFileDecoder;
+
 // The phone's native video player behind the simulated VideoPlugin class:
 // it opens a local file with FFmpeg, reports the video's size and then that
 // it is prepared to the callback proxy (OnVideoSizeChanged, OnPrepared) on
@@ -73,8 +75,6 @@ public:
     void WaitIdle();
 
 private:
-    struct Media;
-
     void EnsureThread();
     void Run();
     bool NeedsFrame() const;
@@ -87,7 +87,7 @@ private:
     std::condition_variable m_Wake;
     std::condition_variable m_Idle;
     std::thread m_Thread;
-    std::unique_ptr<Media> m_Media;  // the decoder thread's own
+    std::unique_ptr<VideoFileDecoder> m_Media;  // the decoder thread's own
     std::shared_ptr<JavaProxy> m_Callback;
 
     // What the owner asked of the thread.

@@ -184,6 +184,10 @@ void AndroidUtils::ReflashFile(const std::string& path) {
     JavaObject::New(kFileManagerClassName, CurrentActivity()).Call("MediaScan", path);
 }
 
+Platform::JavaObject AndroidUtils::NewMediaCatalogue() {
+    return JavaObject::New(kFileManagerClassName, CurrentActivity());
+}
+
 void AndroidUtils::ScanFile(const std::string& path) {
     JavaClass(kMediaScannerClassName)
         .CallStatic("scanFile", CurrentActivity(), Platform::JavaStringArray{path}, nullptr, nullptr);

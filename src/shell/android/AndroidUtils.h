@@ -81,6 +81,8 @@ public:
     static Platform::JavaString GetSystemInfoModel();
     static bool isAppInstalled(const std::string& appPackagePath);
     static void ReflashFile(const std::string& path);
+    // A new media catalogue object (the FileManager class) over the current activity.
+    static Platform::JavaObject NewMediaCatalogue();
     // The system media scanner (android.media.MediaScannerConnection.scanFile)
     // over one path, without MIME types or a completion listener.
     static void ScanFile(const std::string& path);

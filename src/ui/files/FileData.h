@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/files/FileType.h"
+#include "ui/files/MediaRecords.h"
 
 namespace Engine {
 class GameObject;
@@ -36,6 +37,9 @@ struct FileData {
     std::int64_t fileSize = -1;
     // The record's position in the shared model's list when it was added.
     std::int32_t index = 0;
+    // The media record of a video or photo entry; null for other entries.
+    std::shared_ptr<Video> video;
+    std::shared_ptr<Photo> photo;
     // The entry's thumbnail once loaded.
     std::shared_ptr<Engine::Texture2D> thumbnail;
     // Set by the row that shows the record; the thumbnail loader calls it.

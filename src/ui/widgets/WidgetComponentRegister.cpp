@@ -11,6 +11,7 @@
 #include "ui/widgets/CarouselImage.h"
 #include "ui/widgets/CircleLayoutGroup.h"
 #include "ui/widgets/ImageAnimation.h"
+#include "ui/widgets/LoopListView.h"
 #include "ui/widgets/SliderEx.h"
 #include "ui/widgets/SpriteTable.h"
 #include "ui/widgets/SuperButton.h"
@@ -115,6 +116,17 @@ void WidgetComponentRegister::RegistAll() {
         .Setter<nlohmann::json>("keyValueSprites", [](SpriteTable& table, const nlohmann::json& items) {
             table.SetKeyValueSprites(SpriteTableItemsFromJson(items));
         });
+
+    Engine::ComponentTypes::Register<LoopListViewItem>("LoopListViewItem");
+    Engine::ComponentTypes::Register<LoopListView>("LoopListView")
+        .Reference<Engine::RectTransform>(
+            "m_Content", [](const LoopListView& c) { return c.m_Content.Get(); },
+            [](LoopListView& c, Engine::RectTransform* rect) {
+                c.m_Content = Engine::Ref<Engine::RectTransform>(rect);
+            })
+        .Field("m_ItemHeight", &LoopListView::m_ItemHeight)
+        .Field("m_ItemPadding", &LoopListView::m_ItemPadding)
+        .Field("m_ViewportHeight", &LoopListView::m_ViewportHeight);
 
     Engine::ComponentTypes::Register<CircleLayoutGroup>("CircleLayoutGroup")
         .Property("radius", &CircleLayoutGroup::Radius, &CircleLayoutGroup::SetRadius);
