@@ -6,17 +6,17 @@
 namespace Engine {
 namespace {
 
-std::vector<Collider*>& Enabled() {
+std::vector<Collider*>& EnabledColliderList() {
     static std::vector<Collider*> colliders;
     return colliders;
 }
 
 }  // namespace
 
-std::span<Collider* const> Collider::EnabledColliders() { return Enabled(); }
+std::span<Collider* const> Collider::EnabledColliders() { return EnabledColliderList(); }
 
-void Collider::OnEnable() { Enabled().push_back(this); }
+void Collider::OnEnable() { EnabledColliderList().push_back(this); }
 
-void Collider::OnDisable() { std::erase(Enabled(), this); }
+void Collider::OnDisable() { std::erase(EnabledColliderList(), this); }
 
 }  // namespace Engine
