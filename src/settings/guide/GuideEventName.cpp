@@ -26,10 +26,10 @@ struct GuideEventEnum {
 
 const GuideEventEnum* FindGuideEventEnum(std::string_view name) {
     static const GuideEventEnum kEnums[] = {
-        {"EngineEventID", EnumTableOf(EngineEventID{})},   {"AndroidEventID", EnumTableOf(AndroidEventID{})},
-        {"GuideEventID", EnumTableOf(GuideEventID{})},     {"PointerRayEventID", EnumTableOf(PointerRayEventID{})},
-        {"SceneEventID", EnumTableOf(SceneEventID{})},     {"ViewEventID", EnumTableOf(ViewEventID{})},
-        {"VoiceEventID", EnumTableOf(VoiceEventID{})},     {"AppEventID", EnumTableOf(AppEventID{})},
+        {"EngineEventID", EnumTableOf(EngineEventID{})}, {"AndroidEventID", EnumTableOf(AndroidEventID{})},
+        {"GuideEventID", EnumTableOf(GuideEventID{})},   {"PointerRayEventID", EnumTableOf(PointerRayEventID{})},
+        {"SceneEventID", EnumTableOf(SceneEventID{})},   {"ViewEventID", EnumTableOf(ViewEventID{})},
+        {"VoiceEventID", EnumTableOf(VoiceEventID{})},   {"AppEventID", EnumTableOf(AppEventID{})},
         {"AvatarEventID", EnumTableOf(AvatarEventID{})},
     };
     for (const GuideEventEnum& entry : kEnums)

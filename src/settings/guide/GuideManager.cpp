@@ -83,10 +83,11 @@ void GuideManager::FinishGuide(const std::shared_ptr<Guide>& guide) {
         if (row->requireGuideId() != keep->guideID()) continue;
         auto next = std::make_shared<Guide>(row->id());
         m_UnTrackGuide.erase(m_UnTrackGuide.begin() + static_cast<std::ptrdiff_t>(i));
-        if (next->StartTrack()) {
-            m_TrackingGuide.push_back(next);
-        } else {
+        // In the list before its start: a guide that ends inside it leaves the list.
+        m_TrackingGuide.push_back(next);
+        if (!next->StartTrack()) {
             SaveFinishGuideID(next->guideID());
+            RemoveTracking(next);
             skipped = true;
         }
     }

@@ -1,8 +1,8 @@
 #include "settings/guide/GuideScreenCommands.h"
 
 #include <exception>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "framework/core/Container.h"

@@ -1,5 +1,6 @@
 #include "settings/guide/GuideStep.h"
 
+#include <exception>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -45,7 +46,13 @@ std::optional<GuideStep::CommandList> GuideStep::LoadCommand() const {
             Engine::Debug::LogError("Create Command Failed:" + entry.name);
             continue;
         }
-        if (entry.params) command->SetParam(Process::EntryParam(entry, common));
+        try {
+            if (entry.params) command->SetParam(Process::EntryParam(entry, common));
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError("GuideStep " + std::to_string(m_StepID) + ": " + entry.name +
+                                    " refused its parameters, skipped: " + error.what());
+            continue;
+        }
         commands.push_back(std::move(command));
     }
     if (commands.empty()) return std::nullopt;

@@ -1,5 +1,8 @@
 #include "settings/guide/GuideTriggerHandler.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "settings/guide/GuideConfigParamProcess.h"
 #include "settings/guide/GuideFactory.h"
@@ -32,7 +35,9 @@ void GuideTriggerHandler::StopTrack() {
 void GuideTriggerHandler::OnTriggerEvent(bool, ITrigger&) { CheckAllTriggerState(); }
 
 void GuideTriggerHandler::CheckAllTriggerState() {
-    if (!m_TriggerList || m_TriggerList->empty()) return;
+    // A handler stopped while its triggers started (its guide or step ended
+    // inside a start) decides nothing more: it would start again.
+    if (!m_IsTracking || !m_TriggerList || m_TriggerList->empty()) return;
     std::shared_ptr<GuideTriggerHandler> keep = shared_from_this();
     for (size_t i = 0; i < m_TriggerList->size(); ++i) {
         if (!(*m_TriggerList)[i]->isReady()) {
@@ -56,7 +61,13 @@ std::optional<TriggerList> GuideTriggerHandler::LoadTrigger(std::string_view con
             Engine::Debug::LogError("Create Trigger Failed:" + entry.name);
             continue;
         }
-        if (entry.params) trigger->SetParam(Process::EntryParam(entry, commonParams));
+        try {
+            if (entry.params) trigger->SetParam(Process::EntryParam(entry, commonParams));
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError("GuideTriggerHandler: " + entry.name +
+                                    " refused its parameters, skipped: " + error.what());
+            continue;
+        }
         triggers.push_back(std::move(trigger));
     }
     if (triggers.empty()) return std::nullopt;

@@ -15,7 +15,9 @@ using TriggerList = std::vector<std::shared_ptr<ITrigger>>;
 // tracking (GetTriggerArray) and kept for the object's life, and whether
 // they are started. Every report of a trigger re-checks them all; when all
 // are ready OnAllTriggerEvent(true) runs, at the first one that is not,
-// OnAllTriggerEvent(false). Triggers may report inside their own Start.
+// OnAllTriggerEvent(false); a handler that is not tracking decides
+// nothing, so one stopped during its own start (its step or guide ended
+// there) does not start again. Triggers may report inside their own Start.
 // Handlers live in shared pointers: the triggers' listener holds the
 // handler weakly, and each entry point keeps it alive while it runs, since
 // a report may end the guide that holds it. Main thread only.

@@ -19,12 +19,12 @@ void PlayAudioCommand::SetParam(const Engine::ObjectArray& pv) {
 void PlayAudioCommand::OnStart() {
     StopSound();
     Engine::LifetimeToken::Watcher watch = m_Token.Watch();
-    m_SoundID = VadevFramework::AudioManager::Instance().PlaySound(
-        VadevFramework::TDLanguageTable::Get(m_ClipName), false, [this, watch](int) {
-            if (watch.expired()) return;
-            m_SoundID = -1;
-            if (m_IsFinishStep) FinishStep();
-        });
+    m_SoundID = VadevFramework::AudioManager::Instance().PlaySound(VadevFramework::TDLanguageTable::Get(m_ClipName),
+                                                                   false, [this, watch](int) {
+                                                                       if (watch.expired()) return;
+                                                                       m_SoundID = -1;
+                                                                       if (m_IsFinishStep) FinishStep();
+                                                                   });
 }
 
 void PlayAudioCommand::OnFinish(bool) { StopSound(); }
