@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,8 +18,8 @@
 #include "settings/guide/GuideManager.h"
 #include "settings/guide/IRuntimeParam.h"
 #include "settings/guide/ITrigger.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/PackageFixture.h"
 
 namespace NimboTest {
 
@@ -147,10 +148,11 @@ struct StepRow {
 
 // A fresh engine, empty guide progress, the test doubles and the tour's
 // triggers and commands registered, and the guide tables the test writes; the manager's lists are emptied after.
-class GuideFixture : public EngineTest {
+class GuideFixture : public PackageFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        PackageFixture::SetUp();
+        std::filesystem::create_directories(m_Scratch.path() / "data");
         static const bool s_Registered = [] {
             VadevFramework::GuideManager& guides = VadevFramework::GuideManager::Instance();
             guides.RegisterGuideTrigger<TestTrigger>();
@@ -171,7 +173,7 @@ protected:
     void TearDown() override {
         VadevFramework::GuideManager::Instance().FinishAll();
         Tables({}, {});
-        EngineTest::TearDown();
+        PackageFixture::TearDown();
     }
 
     static void Tables(const std::vector<GuideRow>& guides, const std::vector<StepRow>& steps) {
