@@ -11,6 +11,7 @@
 #include "settings/guide/GuideManager.h"
 #include "settings/guide/GuideScreenCommands.h"
 #include "settings/guide/GuideTriggers.h"
+#include "settings/guide/GuideVoiceCommand.h"
 #include "settings/guide/PanelCommands.h"
 #include "settings/guide/PlayAudioCommand.h"
 #include "settings/guide/TouchCommands.h"
@@ -44,6 +45,7 @@ void GuideModule::Initialized() {
     guides.RegisterGuideCommand<OpenPanelCommand>();
     guides.RegisterGuideCommand<GuideVideoCommand>();
     guides.RegisterGuideCommand<GuideLongTouchCommand>();
+    guides.RegisterGuideCommand<GuideVoiceCommand>();
     guides.RegisterGuideCommand<GuideTouchCommand>();
     guides.RegisterGuideCommand<DelayCommand>();
     guides.RegisterGuideCommand<GuideSubTitleCommand>();

@@ -20,6 +20,7 @@
 #include "settings/guide/GuideTriggers.h"
 #include "settings/guide/IGuideSubTitleModel.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
+#include "shell/services/IGuideVoiceWords.h"
 #include "support/BundleFiles.h"
 #include "support/WavBytes.h"
 #include "ui/input/TouchEventController.h"
@@ -328,6 +329,56 @@ TEST_F(GuideAudioTest, PlayAudioCompletesAtTheClipsEndOnlyWithItsFinishFlag) {
     EXPECT_TRUE(log.Contains("PlayAudioCommand Init With Invalid Param."));
     RunFrames(10, 0.125f);
     EXPECT_FALSE(NextStarted()) << "no clip: never completes";
+}
+
+// The recogniser as the tour's spoken word reaches it, journalled.
+class RecordingVoiceWords : public Nimbo::IGuideVoiceWords {
+public:
+    void AddGuideWord(int language, const std::string& name, const std::string& pinyin) override {
+        GuideJournal().push_back("Add " + std::to_string(language) + " " + name + " " + pinyin);
+    }
+    void RemoveWord(int language, const std::string& name) override {
+        GuideJournal().push_back("Remove " + std::to_string(language) + " " + name);
+    }
+    void Commit() override { GuideJournal().push_back("Commit"); }
+};
+
+TEST_F(GuideCommandsTest, VoiceCommandWaitsForItsWordInTheRecognisersLanguage) {
+    VadevFramework::Container::Regist<Nimbo::IGuideVoiceWords, RecordingVoiceWords>();
+    struct Case {
+        std::string language;
+        std::string word;
+        Journal added;
+        std::string heard;
+    };
+    const Case cases[] = {
+        {"1", "hello; there", {"Add 1 hello; there ", "Commit"}, "hello; there"},  // English: the whole text
+        {"0", "ni hao|ni3 hao3", {"Add 0 ni hao ni3 hao3", "Commit"}, "ni hao"},
+    };
+    for (const Case& c : cases) {
+        VadevFramework::TDLanguageTable::Parse("key\ttext\nstring\tstring\nId\tKey\nLanguageEnum\t" + c.language +
+                                               "\nGuideHello\t" + c.word + "\n");
+        Run("GuideVoiceCommand:GuideHello;TestCommand:other");
+        Journal journal = TakeJournal();
+        EXPECT_EQ(Journal(journal.begin() + 1, journal.end() - 1), c.added) << c.language;
+        EventSystemManager::Instance().Send(GuideEventID::GetVoiceMsg, {"something else"});
+        EventSystemManager::Instance().Send(GuideEventID::GetVoiceMsg, {});
+        EXPECT_FALSE(NextStarted());
+        EventSystemManager::Instance().Send(GuideEventID::GetVoiceMsg, {c.heard});
+        journal = TakeJournal();
+        ASSERT_GE(journal.size(), 2u);
+        EXPECT_EQ(Journal(journal.begin(), journal.begin() + 2),
+                  (Journal{"Remove " + c.language + " " + c.heard, "Commit"}));
+        EXPECT_EQ(journal.back(), "Start next");
+        Manager().FinishAll();
+        TakeJournal();
+    }
+    // A step ended another way leaves the word with the recogniser and nothing listening.
+    Run("GuideVoiceCommand:GuideHello;TestCommand:other");
+    TestCommand::Complete("other");
+    TakeJournal();
+    EventSystemManager::Instance().Send(GuideEventID::GetVoiceMsg, {"ni hao"});
+    EXPECT_TRUE(TakeJournal().empty());
 }
 
 }  // namespace
