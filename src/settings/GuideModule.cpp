@@ -77,6 +77,7 @@ void GuideModule::Reset() { m_Listeners.UnRegisterAll(); }
 void GuideModule::OnHomeBtnDown(int, const Engine::ObjectArray&) {
     try {
         Platform::SaveSystem::Instance().Save(kFinishGuideKey, 1);
+        VadevFramework::GuideManager::Instance().FinishAll();
         m_Listeners.UnRegister(AndroidEventID::HomeBtnDown, HomeListener());
         SetRay(true);
         // Added during this home key's send, the shell's home listener runs

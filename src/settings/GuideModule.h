@@ -13,10 +13,12 @@ namespace Nimbo {
 // until the tour was finished or left, 1 afterwards), clears its progress
 // (the data record) and starts it: the guide engine tracks the guides of
 // the tables, the ray is set for the tour (hidden, the pointer fixed at the
-// centre) and the module listens for the home key, which leaves the tour: "FinishGuide" becomes 1, the ray is given back and the shell's home
-// handling is registered, which the same home key then reaches, so that the
-// home shows. Start-up reaches the module through the container
-// (IGuideModule, GuideModuleFront). Main thread only.
+// centre) and the module listens for the home key, which leaves the tour:
+// "FinishGuide" becomes 1, every guide is force-cleared (nothing of the
+// tour runs on), the ray is given back and the shell's home handling is
+// registered, which the same home key then reaches, so that the home
+// shows. Start-up reaches the module through the container (IGuideModule,
+// GuideModuleFront). Main thread only.
 class GuideModule : public VadevFramework::Singleton<GuideModule> {
 public:
     static constexpr const char* kFinishGuideKey = "FinishGuide";

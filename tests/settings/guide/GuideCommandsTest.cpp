@@ -8,6 +8,7 @@
 #include "framework/core/Container.h"
 #include "framework/events/EventRegisterHelper.h"
 #include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/EngineEventID.h"
 #include "framework/events/ids/GuideEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
@@ -379,6 +380,19 @@ TEST_F(GuideCommandsTest, VoiceCommandWaitsForItsWordInTheRecognisersLanguage) {
     TakeJournal();
     EventSystemManager::Instance().Send(GuideEventID::GetVoiceMsg, {"ni hao"});
     EXPECT_TRUE(TakeJournal().empty());
+}
+
+TEST_F(GuideCommandsTest, TheHomeKeyLeavesTheRunningTourWithNothingOfItLeft) {
+    Tables({{1, "EmptyTrigger"}}, {{11, 1, "EmptyTrigger", "GuideTouchCommand;DelayCommand:1"}});
+    Nimbo::GuideModule::Instance().StartGuide();
+    ASSERT_EQ(Manager().TrackingGuides().size(), 1u);
+    EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::HomeBtnDown);
+    EXPECT_TRUE(Manager().TrackingGuides().empty());
+    EXPECT_EQ(TouchEventController::Instance().OnTouchDown.ListenerCount(), 0);
+    LogCapture log;
+    RunFrames(90);
+    EXPECT_FALSE(log.Contains("#GuideStep")) << "the delay was cancelled";
+    Nimbo::GuideModule::Instance().Reset();
 }
 
 }  // namespace
