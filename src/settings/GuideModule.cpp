@@ -6,6 +6,15 @@
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/files/DataRecord.h"
 #include "platform/save/SaveSystem.h"
+#include "settings/guide/DelayCommand.h"
+#include "settings/guide/EventCommand.h"
+#include "settings/guide/GuideManager.h"
+#include "settings/guide/GuideScreenCommands.h"
+#include "settings/guide/GuideTriggers.h"
+#include "settings/guide/GuideVoiceCommand.h"
+#include "settings/guide/PanelCommands.h"
+#include "settings/guide/PlayAudioCommand.h"
+#include "settings/guide/TouchCommands.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
 
 namespace Nimbo {
@@ -28,6 +37,25 @@ void SetRay(bool show) {
 
 }  // namespace
 
+void GuideModule::Initialized() {
+    VadevFramework::GuideManager& guides = VadevFramework::GuideManager::Instance();
+    guides.RegisterGuideTrigger<FirstTrigger>();
+    guides.RegisterGuideTrigger<EmptyTrigger>();
+    guides.RegisterGuideCommand<EventCommand>();
+    guides.RegisterGuideCommand<OpenPanelCommand>();
+    guides.RegisterGuideCommand<GuideVideoCommand>();
+    guides.RegisterGuideCommand<GuideLongTouchCommand>();
+    guides.RegisterGuideCommand<GuideVoiceCommand>();
+    guides.RegisterGuideCommand<GuideTouchCommand>();
+    guides.RegisterGuideCommand<DelayCommand>();
+    guides.RegisterGuideCommand<GuideSubTitleCommand>();
+    guides.RegisterGuideCommand<ClosePanelCommand>();
+    guides.RegisterGuideCommand<GuideTwoFingerCommand>();
+    guides.RegisterGuideCommand<PlayAudioCommand>();
+    guides.RegisterGuideCommand<SetRayCommand>();
+    guides.RegisterGuideCommand<GuideFinishCommand>();
+}
+
 bool GuideModule::IsFinishGuide() {
     return Platform::SaveSystem::Instance().Load<int>(kFinishGuideKey, kNotFinished) != kNotFinished;
 }
@@ -39,7 +67,7 @@ void GuideModule::ClearGuide() {
 }
 
 void GuideModule::StartGuide() {
-    Engine::Debug::Log("GuideModule.StartGuide: the tour has no guide track yet; the home key leaves it");
+    VadevFramework::GuideManager::Instance().StartGuideTrack();
     m_Listeners.Register(AndroidEventID::HomeBtnDown, HomeListener());
     SetRay(false);
 }
@@ -49,6 +77,7 @@ void GuideModule::Reset() { m_Listeners.UnRegisterAll(); }
 void GuideModule::OnHomeBtnDown(int, const Engine::ObjectArray&) {
     try {
         Platform::SaveSystem::Instance().Save(kFinishGuideKey, 1);
+        VadevFramework::GuideManager::Instance().FinishAll();
         m_Listeners.UnRegister(AndroidEventID::HomeBtnDown, HomeListener());
         SetRay(true);
         // Added during this home key's send, the shell's home listener runs

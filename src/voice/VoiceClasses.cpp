@@ -4,6 +4,7 @@
 #include "framework/core/Container.h"
 #include "framework/tables/TableModule.h"
 #include "shell/registry/RegistryTable.h"
+#include "voice/GuideVoiceWordsFront.h"
 #include "voice/OfflineVoiceCommandFront.h"
 #include "voice/OfflineVoiceCommandLogic.h"
 #include "voice/VoiceModulesFront.h"
@@ -36,6 +37,7 @@ void VoiceClasses::Provide() {
     using VadevFramework::IView;
     VadevFramework::Container::Regist<IOfflineVoiceCommandLogic, OfflineVoiceCommandFront>();
     VadevFramework::Container::Regist<IVoiceModules, VoiceModulesFront>();
+    VadevFramework::Container::Regist<IGuideVoiceWords, GuideVoiceWordsFront>();
     VadevFramework::TableModule::AddReadFinished([] { OfflineVoiceCommandLogic::Instance().Initialized(); });
     RegistryTable::Provide<IView, OnlineVoiceToastView>("OnlineVoiceToastView");
     RegistryTable::Provide<IOnlineVoiceToastPresenter, OnlineVoiceToastPresenter>("OnlineVoiceToastPresenter");

@@ -168,7 +168,7 @@ TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
 }
 
 // A fresh data folder takes the tour's road, as the shipped configuration
-// switches the tour on; the home key leaves it, and the next start asks the
+// switches the tour on (its first guide starts); the home key leaves it, and the next start asks the
 // Android side for its start scene and shows the home.
 TEST_F(HostTest, RunsTheWholeStartUpOnTheToursRoadAndThenTheHomes) {
     auto views = [](const std::string& text) {
@@ -188,7 +188,7 @@ TEST_F(HostTest, RunsTheWholeStartUpOnTheToursRoadAndThenTheHomes) {
     {
         NimboTest::LogCapture log;
         EXPECT_EQ(Host(first, output).Run(), 0);
-        EXPECT_TRUE(log.Contains("GuideModule.StartGuide: the tour has no guide track yet; the home key leaves it"));
+        EXPECT_TRUE(log.Contains("#Guide Start:1")) << "the shipped tour's first guide starts on a first start";
         EXPECT_TRUE(log.Contains("AppEntry.LaterEntry: OnlineVoiceLogic.Initialized"));
     }
     EXPECT_FALSE(asksForTheScene(output.str()));
