@@ -7,6 +7,7 @@ const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
         &DefineEnginePlayer,    &DefineActivity,  &DefineOrrinMessageManager, &DefineDeviceInfoManager,
         &DefineDeviceUtil,      &DefineAppUtils,  &DefineFileManager,         &DefineVibratorController,
         &DefineOrrinCallBridge, &DefineGyoHelper, &DefineInstallAppManager,   &DefineMediaScannerConnection,
+        &DefineStereoRender,
     };
     return classes;
 }

@@ -31,6 +31,7 @@ JavaClassDef DefineVibratorController(const std::shared_ptr<AndroidSideCore>& co
 JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineGyoHelper(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineInstallAppManager(const std::shared_ptr<AndroidSideCore>& core);
+JavaClassDef DefineStereoRender(const std::shared_ptr<AndroidSideCore>& core);
 
 // The app manager's answer to the shell's install request, a "PACKAGE_UPDATE"
 // text {"mPackageName", "mApkPath", "mFlag"}: an APK path that is a readable
