@@ -3,8 +3,9 @@
 namespace Nimbo {
 
 // Joins the settings feature to the shell, once, before the program
-// starts: the guide module goes into the container under IGuideModule and
-// the saved settings' front under ISettingLogic.
+// starts: the guide module goes into the container under IGuideModule, the
+// saved settings' front under ISettingLogic, and the registry gets the
+// settings screen (view 2) with its presenter and command 8.
 class SettingsClasses {
 public:
     SettingsClasses() = delete;

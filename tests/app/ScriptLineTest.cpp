@@ -46,6 +46,8 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"aim off", ScriptLine{0, "", ScriptLine::Kind::Aim}, false},
         {"aim", std::nullopt, true},
         {"aim PnlMain Dock", std::nullopt, true},
+        {"aim PnlMain/Scroll View/Viewport ", ScriptLine{0, "PnlMain/Scroll View/Viewport", ScriptLine::Kind::Aim},
+         false},
         {"aiming", ScriptLine{0, "aiming"}, false},
     };
     for (const Case& c : cases) {
