@@ -3,6 +3,9 @@
 #include "framework/core/Container.h"
 #include "settings/GuideModuleFront.h"
 #include "settings/SettingLogicFront.h"
+#include "settings/info/ClausePagePresenter.h"
+#include "settings/info/ClausePageView.h"
+#include "settings/info/ContactUsPresenter.h"
 #include "settings/pages/SettingCommand.h"
 #include "settings/pages/SettingPresenter.h"
 #include "settings/pages/SettingView.h"
@@ -12,11 +15,18 @@ namespace Nimbo {
 
 void SettingsClasses::Provide() {
     using VadevFramework::Container;
+    using VadevFramework::IView;
     Container::RegistSingleton<IGuideModule, GuideModuleFront>();
     Container::RegistSingleton<ISettingLogic, SettingLogicFront>();
-    RegistryTable::Provide<VadevFramework::IView, SettingView>("SettingView");
+    RegistryTable::Provide<IView, SettingView>("SettingView");
     RegistryTable::Provide<ISettingPresenter, SettingPresenter>("SettingPresenter");
     RegistryTable::Provide<ICommand, SettingCommand>("SettingCommand");
+    RegistryTable::Provide<IView, UserAgreementView>("UserAgreementView");
+    RegistryTable::Provide<IUserAgreementPresenter, UserAgreementPresenter>("UserAgreementPresenter");
+    RegistryTable::Provide<IView, PrivacyClauseView>("PrivacyClauseView");
+    RegistryTable::Provide<IPrivacyClausePresenter, PrivacyClausePresenter>("PrivacyClausePresenter");
+    RegistryTable::Provide<IView, ContactUsView>("ContactUsView");
+    RegistryTable::Provide<IContactUsPresenter, ContactUsPresenter>("ContactUsPresenter");
 }
 
 }  // namespace Nimbo

@@ -5,7 +5,8 @@ namespace Nimbo {
 // Joins the settings feature to the shell, once, before the program
 // starts: the guide module goes into the container under IGuideModule, the
 // saved settings' front under ISettingLogic, and the registry gets the
-// settings screen (view 2) with its presenter and command 8.
+// settings screen (view 2) with its presenter and command 8, and the
+// agreement, privacy and contact pages (views 30 to 32).
 class SettingsClasses {
 public:
     SettingsClasses() = delete;

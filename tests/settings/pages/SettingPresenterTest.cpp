@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 #include "framework/core/Container.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
@@ -291,6 +293,15 @@ TEST_F(SettingScreenTest, TheSystemInformationShowsTheFourFieldsOfThePhonesText)
     EXPECT_EQ(View().SNValue()->text(), "B");
     EXPECT_EQ(View().OSVersionValue()->text(), "VC");
     EXPECT_EQ(View().FixedVersionValue()->text(), "VD");
+}
+
+TEST(EyeProtectionMakersTest, TheMakersComeFromTheShippedList) {
+    Engine::Resources::Add(Nimbo::EyeProtectionMakers::kResource, std::make_shared<Engine::TextAsset>(R"(["Acme"])"));
+    Nimbo::EyeProtectionMakers::Forget();
+    EXPECT_TRUE(Nimbo::EyeProtectionMakers::HideEyeProtection("Acme"));
+    EXPECT_FALSE(Nimbo::EyeProtectionMakers::HideEyeProtection("HUAWEI")) << "no name is built in";
+    Engine::Resources::Reset();
+    Nimbo::EyeProtectionMakers::Forget();
 }
 
 TEST(SystemInfoFields, FewerFieldsAreEmptyAndAnEmptyTextShowsTheFixedValues) {
