@@ -6,6 +6,7 @@
 #include "settings/info/ClausePagePresenter.h"
 #include "settings/info/ClausePageView.h"
 #include "settings/info/ContactUsPresenter.h"
+#include "settings/info/UserCenterPresenter.h"
 #include "settings/pages/SettingCommand.h"
 #include "settings/pages/SettingPresenter.h"
 #include "settings/pages/SettingView.h"
@@ -27,6 +28,8 @@ void SettingsClasses::Provide() {
     RegistryTable::Provide<IPrivacyClausePresenter, PrivacyClausePresenter>("PrivacyClausePresenter");
     RegistryTable::Provide<IView, ContactUsView>("ContactUsView");
     RegistryTable::Provide<IContactUsPresenter, ContactUsPresenter>("ContactUsPresenter");
+    RegistryTable::Provide<IView, UserCenterView>("UserCenterView");
+    RegistryTable::Provide<IUserCenterPresenter, UserCenterPresenter>("UserCenterPresenter");
 }
 
 }  // namespace Nimbo

@@ -6,7 +6,8 @@ namespace Nimbo {
 // starts: the guide module goes into the container under IGuideModule, the
 // saved settings' front under ISettingLogic, and the registry gets the
 // settings screen (view 2) with its presenter and command 8, and the
-// agreement, privacy and contact pages (views 30 to 32).
+// agreement, privacy and contact pages and the user centre (views 30 to
+// 32 and 44).
 class SettingsClasses {
 public:
     SettingsClasses() = delete;
