@@ -79,6 +79,11 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         line.kind = ScriptLine::Kind::PlayerEnd;
         return line;
     }
+    if (text.starts_with("phone") && text.size() > 5 && IsBlank(text[5])) {
+        line.kind = ScriptLine::Kind::Phone;
+        line.message = std::string(TrimmedFront(text.substr(5)));
+        return line;
+    }
     if (text == "aim" || (text.starts_with("aim") && text.size() > 3 && IsBlank(text[3]))) {
         std::string_view path = TrimmedFront(text.substr(3));
         while (!path.empty() && IsBlank(path.back())) path.remove_suffix(1);

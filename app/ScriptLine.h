@@ -16,13 +16,15 @@ namespace NimboHost {
 // in frames: a message text of the Android side, a delay alone, "?views"
 // (print where the view manager stands), "say WORDS" (the wearer speaks
 // to the offline recogniser), "player end" (the media that plays comes
-// to its end) or "aim PATH" and "aim off" (turn the ray at an object of a
-// shown view, or away from the panels).
+// to its end), "aim PATH" and "aim off" (turn the ray at an object of a
+// shown view, or away from the panels) or "phone WORDS" (a change of the
+// simulated phone's state, PhoneLine.h).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd, Aim };
+    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Phone };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
-    std::string message;   // the message, the words said or the path aimed at; empty for a delay alone or "aim off"
+    std::string
+        message;  // the message, the words said, the path aimed at or the phone's words; empty for a delay alone or "aim off"
     Kind kind = Kind::Message;
 
     bool operator==(const ScriptLine&) const = default;

@@ -49,6 +49,8 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"aim PnlMain/Scroll View/Viewport ", ScriptLine{0, "PnlMain/Scroll View/Viewport", ScriptLine::Kind::Aim},
          false},
         {"aiming", ScriptLine{0, "aiming"}, false},
+        {"+5 phone manufacturer HUAWEI", ScriptLine{5, "manufacturer HUAWEI", ScriptLine::Kind::Phone}, false},
+        {"phones", ScriptLine{0, "phones"}, false},
     };
     for (const Case& c : cases) {
         std::string error;
