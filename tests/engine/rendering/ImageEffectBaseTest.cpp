@@ -37,7 +37,7 @@ using ImageEffectBaseTest = RenderTest;
 
 TEST_F(ImageEffectBaseTest, AnEnabledFilterOnTheCameraDrawsItsPicture) {
     Camera* camera = MakeCamera();
-    AddImage(MakeCanvas(camera), "Red", Color(1, 0, 0, 1), {0, 0}, {kSize, kSize});
+    AddImage(MakeCanvas(camera), "Red", Color{1, 0, 0, 1}, {0, 0}, {kSize, kSize});
     auto* filter = camera->gameObject()->AddComponent<GreyFilter>();
     ExpectPixel(*Draw(camera), 32, 32, {54, 54, 54, 255});
     EXPECT_EQ(filter->renders, 1);

@@ -240,8 +240,14 @@ TEST_F(SettingScreenTest, TheDisplayEntriesRunTheirCommands) {
 }
 
 TEST_F(SettingScreenTest, OnlyTheListedMakersExactlyHideTheEyeProtectionRow) {
-    for (auto [maker, hidden] :
-         {std::pair{"HUAWEI", true}, {"samsung", true}, {"huawei", false}, {"Samsung", false}, {"Quorvel", false}}) {
+    struct Case {
+        const char* maker;
+        bool hidden;
+    };
+    for (Case c : {Case{"HUAWEI", true}, Case{"samsung", true}, Case{"huawei", false}, Case{"Samsung", false},
+                   Case{"Quorvel", false}}) {
+        const char* maker = c.maker;
+        const bool hidden = c.hidden;
         m_Side.ChangeDevice([maker](Platform::AndroidDevice& device) { device.manufacturer = maker; });
         Open();
         EXPECT_EQ(View().EyeProtectionRow()->activeSelf(), !hidden) << maker;

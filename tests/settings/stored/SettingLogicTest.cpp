@@ -181,7 +181,7 @@ protected:
         RenderTest::SetUp();
         m_Camera = MakeCamera();
         m_Camera->gameObject()->SetTag(Engine::Camera::kMainCameraTag);
-        AddImage(MakeCanvas(m_Camera), "Grey", Engine::Color(0.25f, 0.25f, 0.25f, 1), {0, 0}, {kSize, kSize});
+        AddImage(MakeCanvas(m_Camera), "Grey", Engine::Color{0.25f, 0.25f, 0.25f, 1}, {0, 0}, {kSize, kSize});
         m_Plain = PixelAt(*Draw(m_Camera), 32, 32);
         Platform::SaveSystem::Instance().Save(SettingLogic::kEyeProtectionKey, true);
         SettingLogic::RestoreEyeProtection();
