@@ -9,6 +9,7 @@
 #include "settings/info/UserCenterPresenter.h"
 #include "settings/pages/SettingCommand.h"
 #include "settings/pages/SettingPresenter.h"
+#include "settings/pages/SettingPresenterMode.h"
 #include "settings/pages/SettingView.h"
 #include "shell/registry/RegistryTable.h"
 
@@ -22,6 +23,7 @@ void SettingsClasses::Provide() {
     RegistryTable::Provide<IView, SettingView>("SettingView");
     RegistryTable::Provide<ISettingPresenter, SettingPresenter>("SettingPresenter");
     RegistryTable::Provide<ICommand, SettingCommand>("SettingCommand");
+    RegistryTable::Provide<ISettingPresenterMode, SettingPresenterMode>("SettingPresenterMode");
     RegistryTable::Provide<IView, UserAgreementView>("UserAgreementView");
     RegistryTable::Provide<IUserAgreementPresenter, UserAgreementPresenter>("UserAgreementPresenter");
     RegistryTable::Provide<IView, PrivacyClauseView>("PrivacyClauseView");
