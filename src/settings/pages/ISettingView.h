@@ -74,6 +74,9 @@ public:
     virtual VadevFramework::UIOnHoverTap* SNButton() const = 0;
     virtual VadevFramework::UIOnHoverTap* ContactUsButton() const = 0;
 
+    // The switch's indicator at 1 (on) or 0 (off), without notifying; its
+    // look follows.
+    virtual void SetIndicator(SettingSwitch row, bool on) = 0;
     virtual void ShowBottom(bool isShow) = 0;
     virtual bool BottomShown() const = 0;
     // The space card grows (3DoF on) or shrinks over 0.3 s; the layout

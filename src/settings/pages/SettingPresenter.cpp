@@ -282,9 +282,7 @@ void SettingPresenter::Refresh() {
     m_View->Set3DofRayLayout();
 }
 
-void SettingPresenter::SetIndicator(SettingSwitch row, bool on) {
-    if (Engine::Slider* indicator = m_View->Switch(row).indicator) indicator->SetValueWithoutNotify(on ? 1.0f : 0.0f);
-}
+void SettingPresenter::SetIndicator(SettingSwitch row, bool on) { m_View->SetIndicator(row, on); }
 
 void SettingPresenter::UpdateRaySlider() {
     VadevFramework::TouchSlider* slider = m_View->Level(SettingLevel::Ray).slider;

@@ -108,6 +108,7 @@ void SettingView::FindRows() {
         const std::string row = RowPath(kSwitchRows[i]);
         m_Switches[i].button = FindPart<VadevFramework::UIOnHoverTap>(row + "/Button");
         m_Switches[i].indicator = FindPart<Engine::Slider>(row + "/Slider");
+        m_Switches[i].look = FindPart<Engine::Image>(row + "/Slider");
         hoverRow(row + "/Button", row);
     }
     for (size_t i = 0; i < m_Entries.size(); ++i) {
@@ -210,6 +211,14 @@ VadevFramework::UIOnHoverTap* SettingView::Entry(SettingEntry row) const {
 }
 
 int SettingView::DisplayCardRows() const { return m_DisplayRows ? m_DisplayRows->childCount() : 0; }
+
+void SettingView::SetIndicator(SettingSwitch row, bool on) {
+    static constexpr Engine::Color kOnLook{0.3f, 0.6f, 1, 0.9f};
+    static constexpr Engine::Color kOffLook{1, 1, 1, 0.2f};
+    SwitchRefs& refs = m_Switches[static_cast<size_t>(row)];
+    if (refs.indicator) refs.indicator->SetValueWithoutNotify(on ? 1.0f : 0.0f);
+    if (refs.look) refs.look->SetColor(on ? kOnLook : kOffLook);
+}
 
 void SettingView::ShowBottom(bool isShow) {
     if (m_BottomArrow) VadevFramework::CanvasGroupExtends::SetActive(m_BottomArrow.Get(), isShow);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/canvas/Image.h"
 #include "settings/pages/ISettingView.h"
 #include "ui/views/AnimViewBase.h"
 
@@ -38,6 +39,7 @@ public:
     VadevFramework::UIOnHoverTap* SNButton() const override { return m_SNButton.Get(); }
     VadevFramework::UIOnHoverTap* ContactUsButton() const override { return m_ContactUs.Get(); }
 
+    void SetIndicator(SettingSwitch row, bool on) override;
     void ShowBottom(bool isShow) override;
     bool BottomShown() const override;
     void Set3DofRayAnim() override;
@@ -63,6 +65,7 @@ private:
     struct SwitchRefs {
         Engine::Ref<VadevFramework::UIOnHoverTap> button;
         Engine::Ref<Engine::Slider> indicator;
+        Engine::Ref<Engine::Image> look;
     };
 
     void FindPages();
