@@ -115,10 +115,17 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         line.orientation = static_cast<int>(*orientation);
         return line;
     }
+    if (text.starts_with("phone") && text.size() > 5 && IsBlank(text[5])) {
+        line.kind = ScriptLine::Kind::Phone;
+        line.message = std::string(TrimmedFront(text.substr(5)));
+        return line;
+    }
     if (text == "aim" || (text.starts_with("aim") && text.size() > 3 && IsBlank(text[3]))) {
         std::string_view path = TrimmedFront(text.substr(3));
         while (!path.empty() && IsBlank(path.back())) path.remove_suffix(1);
-        if (path.empty() || Words(path).size() != 1) {
+        // A name in a path may hold blanks ("Scroll View"); a bare name may not.
+        const bool blanksInPath = path.find('/') != std::string_view::npos;
+        if (path.empty() || (Words(path).size() != 1 && !blanksInPath)) {
             error = "an aim line is \"aim PATH\" or \"aim off\"";
             return std::nullopt;
         }

@@ -25,14 +25,16 @@ namespace NimboHost {
 // that orientation; "2DLauncher" is the phone's own screen),
 // "windowservice on|off" (the phone's window service is there or not),
 // "enter N" (the view of id N entered on the view stack, for the screens no
-// message opens) or "video PATH" (open a video file of the storage root in
-// the player).
+// message opens), "video PATH" (open a video file of the storage root in
+// the player) or "phone WORDS" (a change of the simulated phone's state,
+// PhoneLine.h).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, Rotate, WindowService, Enter, Video };
+    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, Rotate, WindowService, Enter, Video, Phone };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
     // The message, the words said, the path aimed at, the app id, the package
-    // turned or the state word; empty for a delay alone or "aim off".
+    // turned, the state word or the phone's words; empty for a delay alone or
+    // "aim off".
     std::string message;
     Kind kind = Kind::Message;
     int orientation = 0;  // rotate: 0, 1 or 3

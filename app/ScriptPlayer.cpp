@@ -4,6 +4,7 @@
 
 #include "HostPointer.h"
 #include "HostVideo.h"
+#include "PhoneLine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
@@ -102,6 +103,12 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
             std::string error;
             if (!HostVideo::Open(m_Pending->message, error))
                 Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + ": " + error);
+        } else if (m_Pending->kind == ScriptLine::Kind::Phone) {
+            std::string error;
+            if (auto change = ParsePhoneChange(m_Pending->message, error))
+                m_Side.ChangeDevice(*change);
+            else
+                Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + " skipped: " + error);
         } else if (input && input->device == InputLine::Device::Sensor) {
             if (!m_Side.FeedQuaternion(input->values))
                 Engine::Debug::LogWarning("nimbo: script line " + std::to_string(m_LineNumber) +

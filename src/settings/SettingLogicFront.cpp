@@ -1,6 +1,6 @@
 #include "settings/SettingLogicFront.h"
 
-#include "settings/SettingLogic.h"
+#include "settings/stored/SettingLogic.h"
 
 namespace Nimbo {
 

@@ -4,15 +4,36 @@
 #include "settings/GuideModuleFront.h"
 #include "settings/SettingLogicFront.h"
 #include "settings/guide/IGuideSubTitleModel.h"
+#include "settings/info/ClausePagePresenter.h"
+#include "settings/info/ClausePageView.h"
+#include "settings/info/ContactUsPresenter.h"
+#include "settings/info/UserCenterPresenter.h"
+#include "settings/pages/SettingCommand.h"
+#include "settings/pages/SettingPresenter.h"
+#include "settings/pages/SettingPresenterMode.h"
+#include "settings/pages/SettingView.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
 
 void SettingsClasses::Provide() {
     using VadevFramework::Container;
+    using VadevFramework::IView;
     Container::RegistSingleton<IGuideModule, GuideModuleFront>();
     Container::RegistSingleton<ISettingLogic, SettingLogicFront>();
     RegistryTable::Provide<IGuideSubTitleModel, GuideSubTitleModel>("GuideSubTitleModel");
+    RegistryTable::Provide<IView, SettingView>("SettingView");
+    RegistryTable::Provide<ISettingPresenter, SettingPresenter>("SettingPresenter");
+    RegistryTable::Provide<ICommand, SettingCommand>("SettingCommand");
+    RegistryTable::Provide<ISettingPresenterMode, SettingPresenterMode>("SettingPresenterMode");
+    RegistryTable::Provide<IView, UserAgreementView>("UserAgreementView");
+    RegistryTable::Provide<IUserAgreementPresenter, UserAgreementPresenter>("UserAgreementPresenter");
+    RegistryTable::Provide<IView, PrivacyClauseView>("PrivacyClauseView");
+    RegistryTable::Provide<IPrivacyClausePresenter, PrivacyClausePresenter>("PrivacyClausePresenter");
+    RegistryTable::Provide<IView, ContactUsView>("ContactUsView");
+    RegistryTable::Provide<IContactUsPresenter, ContactUsPresenter>("ContactUsPresenter");
+    RegistryTable::Provide<IView, UserCenterView>("UserCenterView");
+    RegistryTable::Provide<IUserCenterPresenter, UserCenterPresenter>("UserCenterPresenter");
 }
 
 }  // namespace Nimbo

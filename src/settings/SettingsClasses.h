@@ -3,9 +3,11 @@
 namespace Nimbo {
 
 // Joins the settings feature to the shell, once, before the program
-// starts: the guide module goes into the container under IGuideModule and
-// the saved settings' front under ISettingLogic; the
-// registry table gets the guide's subtitle model (IGuideSubTitleModel).
+// starts: the guide module goes into the container under IGuideModule, the
+// saved settings' front under ISettingLogic, and the registry gets the
+// guide's subtitle model (IGuideSubTitleModel), the settings screen (view 2)
+// with its presenter and command 8, and the agreement, privacy and contact
+// pages and the user centre (views 30 to 32 and 44).
 class SettingsClasses {
 public:
     SettingsClasses() = delete;

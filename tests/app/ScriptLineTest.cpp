@@ -46,6 +46,8 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"aim off", ScriptLine{0, "", ScriptLine::Kind::Aim}, false},
         {"aim", std::nullopt, true},
         {"aim PnlMain Dock", std::nullopt, true},
+        {"aim PnlMain/Scroll View/Viewport ", ScriptLine{0, "PnlMain/Scroll View/Viewport", ScriptLine::Kind::Aim},
+         false},
         {"aiming", ScriptLine{0, "aiming"}, false},
         {"+3 store 1001 ", ScriptLine{3, "1001", ScriptLine::Kind::Store}, false},
         {"store", std::nullopt, true},
@@ -70,6 +72,8 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"video", std::nullopt, true},
         {"video   ", std::nullopt, true},
         {"videos", ScriptLine{0, "videos"}, false},
+        {"+5 phone manufacturer HUAWEI", ScriptLine{5, "manufacturer HUAWEI", ScriptLine::Kind::Phone}, false},
+        {"phones", ScriptLine{0, "phones"}, false},
     };
     for (const Case& c : cases) {
         std::string error;

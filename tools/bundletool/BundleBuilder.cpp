@@ -11,6 +11,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/Shader.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/base/CompactJson.h"
 #include "engine/scene/SceneAsset.h"
@@ -67,6 +68,7 @@ std::vector<std::string> SceneSpriteProblems(const nlohmann::json& json, const s
 const std::vector<Kind> kKinds{
     {".prefab.json", Engine::Prefab::kAssetType, &CheckWith<Engine::Prefab>, &PrefabSpriteProblems},
     {".mat.json", Engine::Material::kAssetType, &CheckWith<Engine::Material>, nullptr},
+    {".shader.json", Engine::Shader::kAssetType, &CheckWith<Engine::Shader>, nullptr},
     {".scene.json", Engine::SceneAsset::kAssetType, &CheckWith<Engine::SceneAsset>, &SceneSpriteProblems},
     {".png", "Texture2D", nullptr, nullptr},
     {".jpg", "Texture2D", nullptr, nullptr},

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/Shader.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneAsset.h"
@@ -52,6 +53,7 @@ void RegisterEngineTypes(Decoders& decoders) {
     decoders.emplace(Material::kAssetType, JsonDecoder<Material>());
     decoders.emplace(Prefab::kAssetType, JsonDecoder<Prefab>());
     decoders.emplace(SceneAsset::kAssetType, JsonDecoder<SceneAsset>());
+    decoders.emplace(Shader::kAssetType, JsonDecoder<Shader>());
     decoders.emplace("Texture2D", DecodeTexture);
     decoders.emplace("AudioClip", DecodeAudioClip);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/rendering/ImageEffectBase.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Screen.h"
 #include "engine/rendering/gl/GlRenderer.h"
@@ -36,7 +37,34 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 void Camera::SetFieldOfView(float degrees) { m_FieldOfView = std::clamp(degrees, 1.0f, 179.0f); }
 
-bool Camera::Render() { return GlRenderer::Render(*this); }
+bool Camera::Render() {
+    m_Effects.clear();
+    GameObject* object = gameObject();
+    for (int i = 0; i < object->GetComponentCount(); ++i)
+        if (auto* effect = dynamic_cast<ImageEffectBase*>(object->GetComponentAtIndex(i)))
+            if (effect->isActiveAndEnabled()) m_Effects.push_back(effect);
+    if (m_Effects.empty()) return GlRenderer::Render(*this);
+
+    // The scene goes into the first picture; each filter draws into the
+    // next picture, the last one into the real target.
+    const size_t pictures = std::min<size_t>(m_Effects.size(), 2);
+    for (size_t i = 0; i < pictures; ++i) {
+        auto& picture = m_EffectPictures[i];
+        if (!picture || picture->width() != pixelWidth() || picture->height() != pixelHeight())
+            picture = std::make_shared<RenderTexture>(pixelWidth(), pixelHeight(), 24);
+    }
+    std::shared_ptr<RenderTexture> target = std::move(m_TargetTexture);
+    m_TargetTexture = m_EffectPictures[0];
+    const bool drawn = GlRenderer::Render(*this);
+    m_TargetTexture = std::move(target);
+    if (!drawn) return false;
+    for (size_t i = 0; i < m_Effects.size(); ++i) {
+        const bool last = i + 1 == m_Effects.size();
+        m_Effects[i]->OnRenderImage(m_EffectPictures[i % 2].get(),
+                                    last ? m_TargetTexture.get() : m_EffectPictures[(i + 1) % 2].get());
+    }
+    return true;
+}
 
 int Camera::pixelWidth() const { return m_TargetTexture ? m_TargetTexture->width() : Screen::width(); }
 

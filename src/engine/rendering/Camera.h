@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -10,6 +12,7 @@
 
 namespace Engine {
 
+class ImageEffectBase;
 class RenderTexture;
 
 // A perspective view of the scene from its object: it looks along the
@@ -45,7 +48,8 @@ public:
     Color backgroundColor() const { return m_BackgroundColor; }
     void SetBackgroundColor(Color color) { m_BackgroundColor = color; }
     // Draws the scene once, now, into the target; false (nothing drawn)
-    // without a graphics device.
+    // without a graphics device. Enabled filters on the camera's object
+    // (ImageEffectBase) draw the picture into the target.
     bool Render();
 
     // The target's size, or the screen's without one.
@@ -83,6 +87,10 @@ private:
     float m_FarClipPlane = 1000;
     Color m_BackgroundColor = Color::clear();
     std::shared_ptr<RenderTexture> m_TargetTexture;
+    // The scene's picture and the one between two filters, made at the
+    // first filtered render and again when the size changes.
+    std::array<std::shared_ptr<RenderTexture>, 2> m_EffectPictures;
+    std::vector<ImageEffectBase*> m_Effects;  // this render's filters; kept to reuse its storage
 };
 
 }  // namespace Engine

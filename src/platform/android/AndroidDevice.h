@@ -62,7 +62,8 @@ struct AndroidDevice {
     std::vector<nlohmann::ordered_json> installedApps;
 
     // DeviceUtil, AppUtils, FileManager
-    std::string systemInfo = "Android 13 / Quorvel QV-Nimbo / build 1.0.0";
+    // device name, serial number, system version and firmware version, split by "|"
+    std::string systemInfo = "Quorvel Nimbo|QVN20260417000123|2.0.1|1.4.0";
     std::set<std::string> installedPackages = {"com.quorvel.glass.mobileapp", "com.android.settings"};
     std::vector<std::string> mediaScans;
 
@@ -70,6 +71,10 @@ struct AndroidDevice {
     // by package (0 portrait, 1 and 3 landscape; "2DLauncher" is the phone's
     // own screen), as the phone's rotation sets it; absent: portrait.
     std::map<std::string, int> appOrientations;
+    // StereoRender: the inter-lens distance in metres (the factory one until
+    // the data folder keeps another) and the reloads of the device parameters
+    float interLensDistance = 0.064f;
+    int stereoReloads = 0;
 
     // VibratorController
     int vibrations = 0;

@@ -34,6 +34,7 @@ JavaClassDef DefineInstallAppManager(const std::shared_ptr<AndroidSideCore>& cor
 JavaClassDef DefineVideoPlugin(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineScreenRecordWindow(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineWindow(const std::shared_ptr<AndroidSideCore>& core);
+JavaClassDef DefineStereoRender(const std::shared_ptr<AndroidSideCore>& core);
 
 // The app manager's answer to the shell's install request, a "PACKAGE_UPDATE"
 // text {"mPackageName", "mApkPath", "mFlag"}: an APK path that is a readable
