@@ -33,6 +33,7 @@
 #include "ui/manager/UIManager.h"
 #include "ui/settings/RaySettingMgr.h"
 #include "ui/threedof/ThreeDofManager.h"
+#include "ui/views/RecordingView.h"
 
 namespace NimboTest {
 namespace {
@@ -139,6 +140,7 @@ protected:
 };
 
 TEST_F(SettingScreenTest, TheCommandHidesEveryViewPushesTheScreenAndBackReturnsToThePreviousGroup) {
+    VadevFramework::RegisterRecordingViews<24>();  // the desktop the screen is opened over
     UIManager::Instance().Enter(24, VadevFramework::EnterOptions::PushStack);
     RunFrames(10);
     Open();
