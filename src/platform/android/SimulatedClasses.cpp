@@ -9,6 +9,7 @@ const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
         &DefineFileManager,       &DefineVibratorController, &DefineOrrinCallBridge,
         &DefineGyoHelper,         &DefineInstallAppManager,  &DefineMediaScannerConnection,
         &DefineVideoPlugin,       &DefineScreenRecordWindow, &DefineWindow,
+        &DefineWebBrowser,
     };
     return classes;
 }
