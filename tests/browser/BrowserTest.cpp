@@ -62,9 +62,10 @@ void BrowserTest::Record(const std::vector<int>& ids) {
 }
 
 void BrowserTest::OnEvent(int key, const Engine::ObjectArray& param) {
-    const std::string name = key >= 6000000   ? Engine::EnumToString(static_cast<VadevFramework::ViewEventID>(key))
-                             : key >= 4000000 ? Engine::EnumToString(static_cast<VadevFramework::PointerRayEventID>(key))
-                                              : Engine::EnumToString(static_cast<VadevFramework::AndroidEventID>(key));
+    const std::string name = key >= 6000000 ? Engine::EnumToString(static_cast<VadevFramework::ViewEventID>(key))
+                             : key >= 4000000
+                                 ? Engine::EnumToString(static_cast<VadevFramework::PointerRayEventID>(key))
+                                 : Engine::EnumToString(static_cast<VadevFramework::AndroidEventID>(key));
     std::string text = name + "(";
     for (std::size_t i = 0; i < param.size(); ++i) {
         if (i) text += ",";

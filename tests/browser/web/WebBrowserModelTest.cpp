@@ -33,7 +33,9 @@ protected:
             };
         };
         auto flag = [this](const char* name) {
-            return [this, name](bool value) { seen.push_back(std::string(name) + "(" + (value ? "true" : "false") + ")"); };
+            return [this, name](bool value) {
+                seen.push_back(std::string(name) + "(" + (value ? "true" : "false") + ")");
+            };
         };
         model->OnPageStarted() = url("Started");
         model->OnPageFinished() = url("Finished");
@@ -90,7 +92,8 @@ TEST_F(WebBrowserModelTest, ASlotEmptiedBeforeItsReportRunsIsSkippedAndTheTextSt
     FillSlots();
     model->SetCurrentName("Old title");
     WebBrowserModel::WebMessageListener listener(model.get());
-    for (const char* method : {"onCanGoBack", "onCanGoForward", "onShowCustomView"}) listener.Invoke(method, {JavaValue(true)});
+    for (const char* method : {"onCanGoBack", "onCanGoForward", "onShowCustomView"})
+        listener.Invoke(method, {JavaValue(true)});
     listener.Invoke("onReceivedIcon", {});
     listener.Invoke("onReceivedTitle", {JavaValue("")});
     listener.Invoke("onUrlChanged", {JavaValue("https://example.com/moved")});
@@ -162,7 +165,8 @@ TEST_F(WebBrowserModelTest, ClosingKeepsTheWindowAndClearsThePage) {
     EXPECT_EQ(model->GetUseType(), Nimbo::UseType::Cinema);
     EXPECT_TRUE(model->IsShowNavFav());
     EXPECT_TRUE(model->OnPageStarted() && model->OnPageFinished() && model->OnUrlChange() && model->OnShowCustomView());
-    EXPECT_FALSE(model->OnReceivedIcon() || model->OnReceivedTitle() || model->OnCanGoBack() || model->OnCanGoForward());
+    EXPECT_FALSE(model->OnReceivedIcon() || model->OnReceivedTitle() || model->OnCanGoBack() ||
+                 model->OnCanGoForward());
 }
 
 // A window without id loads under "".

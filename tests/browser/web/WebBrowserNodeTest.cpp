@@ -31,7 +31,8 @@ TEST(WebBrowserNode, SpacePercentRunsFromTheTopLeftToTheBottomRightCorner) {
         glm::vec2 hover, expected;
     };
     const Case cases[] = {
-        {{-100, 50}, {0, 0}}, {{100, -50}, {1, 1}}, {{0, 0}, {0.5f, 0.5f}}, {{50, 25}, {0.75f, 0.25f}}, {{-100, -50}, {0, 1}},
+        {{-100, 50}, {0, 0}},       {{100, -50}, {1, 1}},  {{0, 0}, {0.5f, 0.5f}},
+        {{50, 25}, {0.75f, 0.25f}}, {{-100, -50}, {0, 1}},
     };
     for (const Case& c : cases) {
         const glm::vec2 at = WebBrowserNode::SpacePercent(c.hover, corners);
@@ -51,7 +52,7 @@ TEST(WebBrowserNode, ActionCodes) {
     };
     using P = Engine::TouchPhase;
     const Case cases[] = {
-        {P::Moved, 1, false, 10000}, {P::Moved, 2, false, 1}, {P::Moved, 1, true, 1},   {P::Moved, 3, true, 1},
+        {P::Moved, 1, false, 10000}, {P::Moved, 2, false, 1},      {P::Moved, 1, true, 1},  {P::Moved, 3, true, 1},
         {P::Began, 1, false, 0},     {P::Stationary, 1, false, 2}, {P::Ended, 1, false, 3}, {P::Canceled, 2, false, 4},
     };
     for (const Case& c : cases)
@@ -131,8 +132,8 @@ TEST_F(WebBrowserNodeTest, AnOpenPageTakesTouchesAndTapsWhereTheRayRests) {
     Hover(0.5f, 0.5f);
     auto other = Engine::GameObject::Create("Frame");
     Hover(0.5f, 0.5f, other);
-    EXPECT_EQ(InputCalls(), (std::vector<std::string>{"TouchEvent [0.25,0.75,10000,300,120]",
-                                                        "TouchEvent [0.5,0.5,1,300,120]"}));
+    EXPECT_EQ(InputCalls(),
+              (std::vector<std::string>{"TouchEvent [0.25,0.75,10000,300,120]", "TouchEvent [0.5,0.5,1,300,120]"}));
 
     Engine::PointerEventData pointer;
     EXPECT_FALSE(Tap()) << "no tap before the ray enters the page";
@@ -155,7 +156,8 @@ TEST_F(WebBrowserNodeTest, ReopeningSwitchesTheModelAndClosingStopsTheInput) {
     Touch(Engine::TouchPhase::Stationary);
     InputCalls();
     Hover(0.5f, 0.5f);
-    EXPECT_EQ(InputCalls(), (std::vector<std::string>{"TouchEvent [0.5,0.5,2,300,120]"})) << "one touch event for one hover";
+    EXPECT_EQ(InputCalls(), (std::vector<std::string>{"TouchEvent [0.5,0.5,2,300,120]"}))
+        << "one touch event for one hover";
 
     node->CloseWindow();
     EXPECT_FALSE(node->IsOpenWindow);

@@ -65,8 +65,8 @@ protected:
     std::vector<std::string> PageCalls() {
         std::vector<std::string> calls = WebCalls(true);
         std::erase_if(calls, [](const std::string& call) {
-            return !call.starts_with("loadUrl") && !call.ends_with("WebScroll") && !call.starts_with("startWebScroll") &&
-                   !call.starts_with("closeWindow");
+            return !call.starts_with("loadUrl") && !call.ends_with("WebScroll") &&
+                   !call.starts_with("startWebScroll") && !call.starts_with("closeWindow");
         });
         return calls;
     }
