@@ -23,11 +23,11 @@ namespace NimboHost {
 // shown view, or away from the panels), "store APPID" (a tap on the store
 // app's button), "rotate PACKAGE 0|1|3" (the phone turns a mirrored app to
 // that orientation; "2DLauncher" is the phone's own screen),
-// "windowservice on|off" (the phone's window service is there or not) or
-// "enter N" (the view of id N entered on the view stack, for the screens no
+// "windowservice on|off" (the phone's window service is there or not),
+// "webclose" (the phone closes the page it opened last) or "enter N" (the view of id N entered on the view stack, for the screens no
 // message opens).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, Rotate, WindowService, Enter };
+    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, Rotate, WindowService, WebClose, Enter };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
     // The message, the words said, the path aimed at, the app id, the package

@@ -71,6 +71,9 @@ struct AndroidDevice {
     // own screen), as the phone's rotation sets it; absent: portrait.
     std::map<std::string, int> appOrientations;
 
+    // WebBrowser: the window ids of the web views with a page open, oldest first.
+    std::vector<std::string> openWebViews;
+
     // VibratorController
     int vibrations = 0;
     std::string lastVibration;  // the last call, as "StartOneShock(30, 255)"

@@ -28,7 +28,8 @@ std::string Base64(const std::vector<std::uint8_t>& bytes) {
     std::string text;
     for (std::size_t at = 0; at < bytes.size(); at += 3) {
         const std::size_t left = bytes.size() - at;
-        const std::uint32_t group = (std::uint32_t{bytes[at]} << 16) | (left > 1 ? std::uint32_t{bytes[at + 1]} << 8 : 0) |
+        const std::uint32_t group = (std::uint32_t{bytes[at]} << 16) |
+                                    (left > 1 ? std::uint32_t{bytes[at + 1]} << 8 : 0) |
                                     (left > 2 ? std::uint32_t{bytes[at + 2]} : 0);
         text += kDigits[(group >> 18) & 63];
         text += kDigits[(group >> 12) & 63];
@@ -117,7 +118,7 @@ std::int32_t DrawPage(WebBrowserInstance& web) {
     if (web.texture == 0) web.texture = s_NextTexture++;
     if (web.drawn != url) {
         const int width = kPageWidth / kPictureDivisor, height = kPageHeight / kPictureDivisor;
-        const auto pixels = WindowPicture::Draw(HostOf(url) + "  " + url, static_cast<int>(web.current) + 1, width, height);
+        const auto pixels = WindowPicture::DrawLines(url, {HostOf(url), url}, width, height);
         Engine::NativeTextures::Hand(web.texture, width, height, Engine::TextureFormat::RGB565, pixels);
         web.drawn = url;
     }
@@ -157,7 +158,8 @@ void WaitWebBrowserReports(const std::shared_ptr<JavaInstance>& object) {
 // is getWidth x getHeight; getBitMap is the icon, a 16 x 16 PNG in Base64.
 // The input calls (TouchEvent, clickEvent, the scroll calls) and
 // onPause/onResume are taken as they come; closeWindow lets the texture go.
-JavaClassDef DefineWebBrowser(const std::shared_ptr<AndroidSideCore>& /*core*/) {
+// The ids of the views with a page open are AndroidDevice::openWebViews.
+JavaClassDef DefineWebBrowser(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef def;
     def.name = kWebBrowserClass;
     def.constructor = [](const JavaArgs& args) {
@@ -169,9 +171,13 @@ JavaClassDef DefineWebBrowser(const std::shared_ptr<AndroidSideCore>& /*core*/) 
         Self(self).callback = JavaArgAs<std::shared_ptr<JavaProxy>>(args, "setWebCallback");
         return JavaValue();
     };
-    methods["loadUrl"] = [](JavaInstance& self, const JavaArgs& args) {
+    methods["loadUrl"] = [core](JavaInstance& self, const JavaArgs& args) {
         auto [url, windowId] = JavaArgsAs<std::string, std::string>(args, "loadUrl");
         WebBrowserInstance& web = Self(self);
+        core->WithDevice([&](AndroidDevice& device) {
+            std::erase(device.openWebViews, web.windowId);
+            device.openWebViews.push_back(windowId);
+        });
         web.windowId = windowId;
         if (!web.history.empty()) web.history.resize(web.current + 1);
         web.history.push_back(url);
@@ -196,10 +202,12 @@ JavaClassDef DefineWebBrowser(const std::shared_ptr<AndroidSideCore>& /*core*/) 
         if (!web.history.empty()) web.Show(web.current);
         return JavaValue();
     };
-    methods["closeWindow"] = [](JavaInstance& self, const JavaArgs& args) {
+    methods["closeWindow"] = [core](JavaInstance& self, const JavaArgs& args) {
         JavaArgsAs<>(args, "closeWindow");
         WebBrowserInstance& web = Self(self);
         web.Join();
+        if (!web.history.empty())
+            core->WithDevice([&](AndroidDevice& device) { std::erase(device.openWebViews, web.windowId); });
         if (web.texture != 0) Engine::NativeTextures::Remove(web.texture);
         web.texture = 0;
         web.drawn.clear();
