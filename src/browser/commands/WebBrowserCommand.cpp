@@ -26,7 +26,8 @@ void WebBrowserCommand::Execute() {
     views.QuitAll();
     views.Enter(static_cast<int>(ViewId::WebBrowserView), VadevFramework::EnterOptions::PushStack);
     VadevFramework::SDKAdapter::DataAnalysisMgr::Instance().CustomEvent(
-        VadevFramework::SDKAdapter::DataAnalysisDefine::NIMBO_DOCK, VadevFramework::SDKAdapter::DataAnalysisDefine::DOCK_BROWSER, {});
+        VadevFramework::SDKAdapter::DataAnalysisDefine::NIMBO_DOCK,
+        VadevFramework::SDKAdapter::DataAnalysisDefine::DOCK_BROWSER, {});
     VadevFramework::EventSystemManager::Instance().Send(VadevFramework::ViewEventID::OnOpenWeb);
 }
 

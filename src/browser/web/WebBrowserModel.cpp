@@ -26,13 +26,14 @@ std::string SchemeOf(const std::string& url) {
     const std::size_t colon = url.find(':');
     if (colon == std::string::npos || colon == 0) return {};
     const std::string head = url.substr(0, colon);
-    const bool schemeChars = std::isalpha(static_cast<unsigned char>(head[0])) &&
-                             std::all_of(head.begin(), head.end(), [](unsigned char c) {
-                                 return std::isalnum(c) || c == '+' || c == '-' || c == '.';
-                             });
+    const bool schemeChars =
+        std::isalpha(static_cast<unsigned char>(head[0])) && std::all_of(head.begin(), head.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+        });
     if (!schemeChars) return {};
     const std::size_t portEnd = url.find_first_of("/?#", colon + 1);
-    const std::string port = url.substr(colon + 1, portEnd == std::string::npos ? std::string::npos : portEnd - colon - 1);
+    const std::string port =
+        url.substr(colon + 1, portEnd == std::string::npos ? std::string::npos : portEnd - colon - 1);
     const bool isPort = url.compare(colon, 3, "://") != 0 && !port.empty() &&
                         std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); });
     return isPort ? std::string() : Lower(head);
@@ -185,8 +186,8 @@ void WebBrowserModel::Update() {
     }
     const int width = Width();
     const int height = Height();
-    auto texture = Engine::Texture2D::CreateExternalTexture(width, height, Engine::TextureFormat::RGB565, false,
-                                                            false, static_cast<std::intptr_t>(m_TextureId));
+    auto texture = Engine::Texture2D::CreateExternalTexture(width, height, Engine::TextureFormat::RGB565, false, false,
+                                                            static_cast<std::intptr_t>(m_TextureId));
     if (texture) {
         texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
         texture->SetFilterMode(Engine::FilterMode::Bilinear);
@@ -207,9 +208,7 @@ int WebBrowserModel::Height() {
 int WebBrowserModel::GetWidth() { return NativeWindow().Call<std::int32_t>("getWidth"); }
 int WebBrowserModel::GetHeight() { return NativeWindow().Call<std::int32_t>("getHeight"); }
 
-std::string WebBrowserModel::GetBitMap() {
-    return NativeWindow().Call<Platform::JavaString>("getBitMap").value_or("");
-}
+std::string WebBrowserModel::GetBitMap() { return NativeWindow().Call<Platform::JavaString>("getBitMap").value_or(""); }
 int WebBrowserModel::GetBitMapWidth() { return NativeWindow().Call<std::int32_t>("getBitMapWidth"); }
 int WebBrowserModel::GetBitMapHeight() { return NativeWindow().Call<std::int32_t>("getBitMapHeight"); }
 

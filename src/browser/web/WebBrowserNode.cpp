@@ -29,7 +29,9 @@ VadevFramework::OnEvent PageTapOf(WebBrowserNode* node) {
     return VadevFramework::OnEvent::Bind<&WebBrowserNode::OnSimpleTap>(node);
 }
 
-BackLogic::Action PageBackOf(WebBrowserNode* node) { return BackLogic::Action::Bind<&WebBrowserNode::OnBackBtnDown>(node); }
+BackLogic::Action PageBackOf(WebBrowserNode* node) {
+    return BackLogic::Action::Bind<&WebBrowserNode::OnBackBtnDown>(node);
+}
 
 }  // namespace
 

@@ -20,8 +20,7 @@ class WebBrowserView : public VadevFramework::ViewBase<IWebBrowserPresenter>, pu
 public:
     static constexpr const char* kNodePath = "WebBrowserNode";
     static constexpr const char* kShader = "UI/WebBrowser";
-    static constexpr VadevFramework::ParentInfoAttribute kParentInfo{VadevFramework::FindType::FindWithTag,
-                                                                     "WindowUI"};
+    static constexpr VadevFramework::ParentInfoAttribute kParentInfo{VadevFramework::FindType::FindWithTag, "WindowUI"};
     std::optional<VadevFramework::ParentInfoAttribute> ParentInfo() const override {
         return VadevFramework::ParentInfoOf<WebBrowserView>();
     }
