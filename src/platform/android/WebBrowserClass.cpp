@@ -172,7 +172,9 @@ JavaClassDef DefineWebBrowser(const std::shared_ptr<AndroidSideCore>& core) {
         return JavaValue();
     };
     methods["loadUrl"] = [core](JavaInstance& self, const JavaArgs& args) {
-        auto [url, windowId] = JavaArgsAs<std::string, std::string>(args, "loadUrl");
+        const auto loaded = JavaArgsAs<std::string, std::string>(args, "loadUrl");
+        const std::string& url = std::get<0>(loaded);
+        const std::string& windowId = std::get<1>(loaded);
         WebBrowserInstance& web = Self(self);
         core->WithDevice([&](AndroidDevice& device) {
             std::erase(device.openWebViews, web.windowId);
