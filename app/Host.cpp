@@ -17,6 +17,7 @@
 #include "StartScene.h"
 #include "ViewsReport.h"
 #include "avatar/AvatarClasses.h"
+#include "browser/BrowserClasses.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
@@ -107,6 +108,7 @@ int Host::Run() {
     Nimbo::HomeClasses::Provide();
     Nimbo::MediaClasses::Provide();
     Nimbo::StoreClasses::Provide();
+    Nimbo::BrowserClasses::Provide();
     Nimbo::AvatarClasses::Provide();
     Nimbo::SettingsClasses::Provide();
     Nimbo::Program::Main();

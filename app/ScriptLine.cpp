@@ -154,6 +154,14 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         line.message = *state;
         return line;
     }
+    if (StartsWithWord(text, "webclose")) {
+        if (Words(text).size() != 1) {
+            error = "a webclose line is \"webclose\" alone";
+            return std::nullopt;
+        }
+        line.kind = ScriptLine::Kind::WebClose;
+        return line;
+    }
     if (StartsWithWord(text, "enter")) {
         std::vector<std::string_view> parts = Words(text);
         int id = -1;

@@ -24,12 +24,26 @@ namespace NimboHost {
 // app's button), "rotate PACKAGE 0|1|3" (the phone turns a mirrored app to
 // that orientation; "2DLauncher" is the phone's own screen),
 // "windowservice on|off" (the phone's window service is there or not),
-// "enter N" (the view of id N entered on the view stack, for the screens no
-// message opens), "video PATH" (open a video file of the storage root in
-// the player) or "phone WORDS" (a change of the simulated phone's state,
+// "webclose" (the phone closes the page it opened last), "enter N" (the
+// view of id N entered on the view stack, for the screens no message
+// opens), "video PATH" (open a video file of the storage root in the
+// player) or "phone WORDS" (a change of the simulated phone's state,
 // PhoneLine.h).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, Rotate, WindowService, Enter, Video, Phone };
+    enum class Kind {
+        Message,
+        Views,
+        Say,
+        PlayerEnd,
+        Aim,
+        Store,
+        Rotate,
+        WindowService,
+        WebClose,
+        Enter,
+        Video,
+        Phone
+    };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
     // The message, the words said, the path aimed at, the app id, the package

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "HostPointer.h"
 #include "HostVideo.h"
 #include "PhoneLine.h"
@@ -96,6 +98,8 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
             const bool available = m_Pending->message == "on";
             m_Side.ChangeDevice(
                 [available](Platform::AndroidDevice& device) { device.windowServiceAvailable = available; });
+        } else if (m_Pending->kind == ScriptLine::Kind::WebClose) {
+            CloseLastWebView();
         } else if (m_Pending->kind == ScriptLine::Kind::Enter) {
             VadevFramework::UIManager::Instance().Enter(std::stoi(m_Pending->message),
                                                         VadevFramework::EnterOptions::PushStack);
@@ -135,6 +139,16 @@ void ScriptPlayer::EndPlayback() const {
     }
     if (!playing)
         Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + ": no media player is playing");
+}
+
+void ScriptPlayer::CloseLastWebView() {
+    const std::vector<std::string> open = m_Side.Device().openWebViews;
+    if (open.empty()) {
+        Engine::Debug::LogError("nimbo: script line " + std::to_string(m_LineNumber) + ": no web view has a page open");
+        return;
+    }
+    nlohmann::ordered_json message = {{"type", "CLOSEWEB"}, {"data", {{"DisplayID", open.back()}}}};
+    m_Side.SendMessage(message.dump());
 }
 
 void ScriptPlayer::Skip(const std::string& reason) const {

@@ -43,6 +43,8 @@ public:
 private:
     // Every playing media player reaches its end.
     void EndPlayback() const;
+    // The phone closes the page it opened last: "CLOSEWEB" with that window's id.
+    void CloseLastWebView();
     // The phone's own screen turns, and its Android side reports the
     // rotation of the launcher's mirror ("2DLauncher": 1 landscape, 0 portrait).
     void Skip(const std::string& reason) const;

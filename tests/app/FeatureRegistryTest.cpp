@@ -6,6 +6,7 @@
 #include <string>
 
 #include "avatar/AvatarClasses.h"
+#include "browser/BrowserClasses.h"
 #include "home/HomeClasses.h"
 #include "media/MediaClasses.h"
 #include "settings/SettingsClasses.h"
@@ -30,7 +31,7 @@ constexpr Library kLibraries[] = {
     {"shell", &Nimbo::ShellClasses::Provide},       {"voice", &Nimbo::VoiceClasses::Provide},
     {"home", &Nimbo::HomeClasses::Provide},         {"store", &Nimbo::StoreClasses::Provide},
     {"settings", &Nimbo::SettingsClasses::Provide}, {"avatar", &Nimbo::AvatarClasses::Provide},
-    {"media", &Nimbo::MediaClasses::Provide},
+    {"media", &Nimbo::MediaClasses::Provide},       {"browser", &Nimbo::BrowserClasses::Provide},
 };
 
 void WithdrawAll() {

@@ -248,5 +248,33 @@ TEST_F(HostPhoneTest, ThePhoneScreenWindowMirrorsThePhonesLauncherAndFollowsItsT
     EXPECT_EQ(reports[0].first.find(R"("id":35)"), std::string::npos) << "closed: " << reports[0].first;
 }
 
+// A media card named by voice opens its address in the single web view
+// under a new window id; the ray and the phone's touches reach the page as
+// touch events and a tap, the back key goes back in the page, and the
+// phone's close request for that window leaves the view.
+TEST_F(HostPhoneTest, TheCinemaPageTakesTheRayAndTheTouchesAndLeavesOnThePhonesClose) {
+    // The recommend page names its cards once the cloud has answered, in real time: frames enough for it.
+    const auto lines = Run("+10 enter 1\n+3000 say open Harbour Lights\n+60 ?views\n+5 aim WebBrowserNode\n"
+                           "+3 touch Began\n+1 touch Moved\n+1 touch Ended\n+1 touch none\n"
+                           "+2 key JoystickButton0 down\n+1 key JoystickButton0 up\n+5 key Escape down\n"
+                           "+1 key Escape up\n+10 webclose\n+30 ?views\n",
+                           3300);
+    constexpr const char* kWeb = "com.quorvel.glass.lucento.WebBrowser";
+    const auto loads = Calls(lines, "loadUrl", kWeb);
+    ASSERT_EQ(loads.size(), 1u) << Errors();
+    EXPECT_EQ(loads[0]["args"][0], "https://cinema.quorvel.example/play/2201");
+    EXPECT_EQ(loads[0]["args"][1].get<std::string>().size(), 36u);
+    std::vector<int> actions;
+    for (const nlohmann::json& call : Calls(lines, "TouchEvent", kWeb)) actions.push_back(call["args"][2].get<int>());
+    EXPECT_EQ(actions, (std::vector<int>{0, 10000, 3}));
+    EXPECT_EQ(Calls(lines, "clickEvent", kWeb).size(), 1u);
+    EXPECT_EQ(Calls(lines, "sendBackEvent", kWeb).size(), 1u);
+    EXPECT_EQ(Calls(lines, "closeWindow", kWeb).size(), 1u);
+    const auto reports = Reports(lines);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].first.find(R"({"id":19,"class":"WebBrowserView"})"), std::string::npos) << reports[0].first;
+    EXPECT_EQ(reports[1].first.find(R"("id":19)"), std::string::npos) << "closed: " << reports[1].first;
+}
+
 }  // namespace
 }  // namespace NimboHost

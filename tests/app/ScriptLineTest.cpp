@@ -57,6 +57,8 @@ TEST(ScriptLine, ReadsADelayAndAMessage) {
         {"windowservice\ton ", ScriptLine{0, "on", ScriptLine::Kind::WindowService}, false},
         {"windowservice", std::nullopt, true},
         {"windowservice maybe", std::nullopt, true},
+        {"+2 webclose", ScriptLine{2, "", ScriptLine::Kind::WebClose}, false},
+        {"webclose now", std::nullopt, true},
         {"+2 enter 35", ScriptLine{2, "35", ScriptLine::Kind::Enter}, false},
         {"enter 59", std::nullopt, true},
         {"enter 3x", std::nullopt, true},

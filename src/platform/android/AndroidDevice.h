@@ -76,6 +76,9 @@ struct AndroidDevice {
     float interLensDistance = 0.064f;
     int stereoReloads = 0;
 
+    // WebBrowser: the window ids of the web views with a page open, oldest first.
+    std::vector<std::string> openWebViews;
+
     // VibratorController
     int vibrations = 0;
     std::string lastVibration;  // the last call, as "StartOneShock(30, 255)"

@@ -9,7 +9,7 @@ const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
         &DefineFileManager,       &DefineVibratorController, &DefineOrrinCallBridge,
         &DefineGyoHelper,         &DefineInstallAppManager,  &DefineMediaScannerConnection,
         &DefineVideoPlugin,       &DefineScreenRecordWindow, &DefineWindow,
-        &DefineStereoRender,
+        &DefineStereoRender,      &DefineWebBrowser,
     };
     return classes;
 }

@@ -35,6 +35,11 @@ JavaClassDef DefineVideoPlugin(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineScreenRecordWindow(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineWindow(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineStereoRender(const std::shared_ptr<AndroidSideCore>& core);
+JavaClassDef DefineWebBrowser(const std::shared_ptr<AndroidSideCore>& core);
+
+// Returns once the web view's reports of its last load have all been made
+// (tests, which wait on the phone rather than on time).
+void WaitWebBrowserReports(const std::shared_ptr<JavaInstance>& object);
 
 // The app manager's answer to the shell's install request, a "PACKAGE_UPDATE"
 // text {"mPackageName", "mApkPath", "mFlag"}: an APK path that is a readable

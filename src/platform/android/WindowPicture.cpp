@@ -37,6 +37,15 @@ void DrawLine(std::vector<std::uint8_t>& pixels, int width, int height, const st
     font->Shape(line, size, Engine::FontStyle::Normal, glyphs);
     float lineWidth = 0;
     for (const Engine::ShapedGlyph& glyph : glyphs) lineWidth += glyph.advance;
+    // A line wider than the picture (a long address) is drawn smaller to fit.
+    const float fits = static_cast<float>(width) * 0.9f;
+    if (lineWidth > fits && size > 8) {
+        size = std::max(8, static_cast<int>(static_cast<float>(size) * fits / lineWidth));
+        glyphs.clear();
+        font->Shape(line, size, Engine::FontStyle::Normal, glyphs);
+        lineWidth = 0;
+        for (const Engine::ShapedGlyph& glyph : glyphs) lineWidth += glyph.advance;
+    }
     float pen = (static_cast<float>(width) - lineWidth) / 2;
     const int baseline = top + static_cast<int>(font->Ascent(size));
     for (const Engine::ShapedGlyph& glyph : glyphs) {
@@ -71,14 +80,23 @@ std::uint16_t WindowPicture::Ground(const std::string& package) {
 }
 
 std::vector<std::uint8_t> WindowPicture::Draw(const std::string& package, int frame, int width, int height) {
+    return DrawLines(package, {package, "frame " + std::to_string(frame)}, width, height);
+}
+
+std::vector<std::uint8_t> WindowPicture::DrawLines(const std::string& groundKey, const std::vector<std::string>& lines,
+                                                   int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * kPictureBytes);
-    const std::uint16_t ground = Ground(package);
+    const std::uint16_t ground = Ground(groundKey);
     for (std::size_t at = 0; at < pixels.size(); at += kPictureBytes) std::memcpy(&pixels[at], &ground, sizeof ground);
     const int size = std::clamp(std::min(width, height) / 9, 8, 96);
-    DrawLine(pixels, width, height, package, size, height / 2 - size * 2);
-    DrawLine(pixels, width, height, "frame " + std::to_string(frame), size, height / 2 + size / 2);
+    // Two lines sit as the window's name and frame always did; more go on below.
+    int top = height / 2 - size * 2;
+    for (const std::string& line : lines) {
+        DrawLine(pixels, width, height, line, size, top);
+        top += size * 5 / 2;
+    }
     return pixels;
 }
 

@@ -14,6 +14,10 @@ namespace Platform {
 class WindowPicture {
 public:
     static std::vector<std::uint8_t> Draw(const std::string& package, int frame, int width, int height);
+    // The same picture with other lines of text (a web page's title and
+    // address), on the ground of `groundKey`.
+    static std::vector<std::uint8_t> DrawLines(const std::string& groundKey, const std::vector<std::string>& lines,
+                                               int width, int height);
 
     // The ground colour of a package, as RGB565.
     static std::uint16_t Ground(const std::string& package);

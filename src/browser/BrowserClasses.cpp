@@ -1,0 +1,27 @@
+#include "browser/BrowserClasses.h"
+
+#include "browser/commands/WebBrowserCommand.h"
+#include "browser/web/WebBrowserListModel.h"
+#include "browser/web/WebBrowserModel.h"
+#include "browser/web/WebBrowserNode.h"
+#include "browser/web/WebBrowserPresenter.h"
+#include "browser/web/WebBrowserView.h"
+#include "shell/commands/CommandFactory.h"
+#include "shell/registry/RegistryTable.h"
+
+namespace Nimbo {
+
+void BrowserClasses::Provide() {
+    using VadevFramework::IView;
+    RegistryTable::Provide<IView, WebBrowserView>("WebBrowserView");
+    RegistryTable::Provide<IWebBrowserPresenter, WebBrowserPresenter>("WebBrowserPresenter");
+    RegistryTable::Provide<IWebBrowserModel, WebBrowserModel>("WebBrowserModel");
+    RegistryTable::Provide<IWebBrowserListModel, WebBrowserListModel>("WebBrowserListModel");
+    RegistryTable::Provide<ICommand, WebBrowserCommand>("WebBrowserCommand");
+    CommandFactory::Provide("WebBrowser", CommandFactory::TextBuilder([](const std::string& url, UseType useType) {
+                                return std::make_shared<WebBrowserCommand>(url, useType);
+                            }));
+    WebBrowserNode::RegistComponentType();
+}
+
+}  // namespace Nimbo

@@ -1,0 +1,80 @@
+#include "browser/BrowserTest.h"
+
+#include "browser/BrowserClasses.h"
+#include "browser/web/WebBrowserModel.h"
+#include "framework/core/Container.h"
+#include "framework/events/ids/AndroidEventID.h"
+#include "framework/events/ids/PointerRayEventID.h"
+#include "framework/events/ids/ViewEventID.h"
+#include "platform/android/SimulatedClasses.h"
+#include "platform/java/JavaCallRecord.h"
+#include "platform/threading/MainThreadDispatcher.h"
+#include "shell/navigation/BackLogic.h"
+#include "ui/manager/UIManager.h"
+
+namespace NimboTest {
+
+void BrowserTest::SetUp() {
+    ScreenTest::SetUp();
+    Platform::MainThreadDispatcher::Clear();
+    Platform::MainThreadDispatcher::Instance();
+    Nimbo::BackLogic::Instance().Initialize();
+    m_Side.Start();
+}
+
+void BrowserTest::ProvideClasses() { Nimbo::BrowserClasses::Provide(); }
+
+void BrowserTest::TearDown() {
+    m_Events.UnRegisterAll();
+    VadevFramework::UIManager::Instance().QuitAll(VadevFramework::QuitOptions::Destroy);
+    RunFrames(1);
+    List()->WebModelList().clear();
+    Nimbo::BackLogic::Instance().Release();
+    m_Side.Stop();
+    Platform::MainThreadDispatcher::Clear();
+    ScreenTest::TearDown();
+}
+
+std::shared_ptr<Nimbo::IWebBrowserListModel> BrowserTest::List() {
+    return VadevFramework::Container::Resolve<Nimbo::IWebBrowserListModel>();
+}
+
+std::vector<std::string> BrowserTest::WebCalls(bool withArgs) {
+    std::vector<std::string> calls;
+    for (const Platform::JavaCallRecord& record : m_Side.Calls()) {
+        if (record.className != Nimbo::WebBrowserModel::kWebBrowserClass) continue;
+        std::string call = record.kind == Platform::JavaCallKind::New ? "new" : record.member;
+        if (withArgs && !record.args.empty()) call += " " + record.args.dump();
+        calls.push_back(call);
+    }
+    m_Side.ClearJournal();
+    return calls;
+}
+
+void BrowserTest::Deliver(const std::shared_ptr<Nimbo::IWebBrowserModel>& model) {
+    if (auto* web = dynamic_cast<Nimbo::WebBrowserModel*>(model.get()))
+        Platform::WaitWebBrowserReports(web->NativeWindow().Instance());
+    RunFrames(2);
+}
+
+void BrowserTest::Record(const std::vector<int>& ids) {
+    for (int id : ids) m_Events.Register(id, VadevFramework::OnEvent::Bind<&BrowserTest::OnEvent>(this));
+}
+
+void BrowserTest::OnEvent(int key, const Engine::ObjectArray& param) {
+    const std::string name = key >= 6000000 ? Engine::EnumToString(static_cast<VadevFramework::ViewEventID>(key))
+                             : key >= 4000000
+                                 ? Engine::EnumToString(static_cast<VadevFramework::PointerRayEventID>(key))
+                                 : Engine::EnumToString(static_cast<VadevFramework::AndroidEventID>(key));
+    std::string text = name + "(";
+    for (std::size_t i = 0; i < param.size(); ++i) {
+        if (i) text += ",";
+        if (auto model = param[i].AsObject<Nimbo::IWebBrowserModel>())
+            text += "model";
+        else
+            text += param[i].IsNull() ? "null" : param[i].ToString();
+    }
+    events.push_back(text + ")");
+}
+
+}  // namespace NimboTest
