@@ -18,7 +18,7 @@ constexpr const char* kWebBrowserClass = "com.quorvel.glass.lucento.WebBrowser";
 // The page's texture as the phone renders it, and the quarter-size picture drawn into it.
 constexpr int kPageWidth = 1920;
 constexpr int kPageHeight = 1080;
-constexpr int kPictureDivisor = 4;
+constexpr int kPagePictureDivisor = 4;
 constexpr int kIconSide = 16;
 // Native texture ids of the web views, apart from the windows' (0x57000 on).
 constexpr std::intptr_t kFirstWebTexture = 0x5B000;
@@ -94,7 +94,7 @@ private:
     std::thread m_Reporter;
 };
 
-WebBrowserInstance& Self(JavaInstance& self) { return static_cast<WebBrowserInstance&>(self); }
+WebBrowserInstance& WebView(JavaInstance& self) { return static_cast<WebBrowserInstance&>(self); }
 
 JavaClassDef::InstanceMethod Ignored(std::string method) {
     return [method = std::move(method)](JavaInstance&, const JavaArgs& args) {
@@ -117,7 +117,7 @@ std::int32_t DrawPage(WebBrowserInstance& web) {
     const std::string& url = web.history[web.current];
     if (web.texture == 0) web.texture = s_NextTexture++;
     if (web.drawn != url) {
-        const int width = kPageWidth / kPictureDivisor, height = kPageHeight / kPictureDivisor;
+        const int width = kPageWidth / kPagePictureDivisor, height = kPageHeight / kPagePictureDivisor;
         const auto pixels = WindowPicture::DrawLines(url, {HostOf(url), url}, width, height);
         Engine::NativeTextures::Hand(web.texture, width, height, Engine::TextureFormat::RGB565, pixels);
         web.drawn = url;
@@ -168,14 +168,14 @@ JavaClassDef DefineWebBrowser(const std::shared_ptr<AndroidSideCore>& core) {
     };
     auto& methods = def.methods;
     methods["setWebCallback"] = [](JavaInstance& self, const JavaArgs& args) {
-        Self(self).callback = JavaArgAs<std::shared_ptr<JavaProxy>>(args, "setWebCallback");
+        WebView(self).callback = JavaArgAs<std::shared_ptr<JavaProxy>>(args, "setWebCallback");
         return JavaValue();
     };
     methods["loadUrl"] = [core](JavaInstance& self, const JavaArgs& args) {
         const auto loaded = JavaArgsAs<std::string, std::string>(args, "loadUrl");
         const std::string& url = std::get<0>(loaded);
         const std::string& windowId = std::get<1>(loaded);
-        WebBrowserInstance& web = Self(self);
+        WebBrowserInstance& web = WebView(self);
         core->WithDevice([&](AndroidDevice& device) {
             std::erase(device.openWebViews, web.windowId);
             device.openWebViews.push_back(windowId);
@@ -188,25 +188,25 @@ JavaClassDef DefineWebBrowser(const std::shared_ptr<AndroidSideCore>& core) {
     };
     methods["sendBackEvent"] = [](JavaInstance& self, const JavaArgs& args) {
         JavaArgsAs<>(args, "sendBackEvent");
-        WebBrowserInstance& web = Self(self);
+        WebBrowserInstance& web = WebView(self);
         if (web.current > 0) web.Show(web.current - 1);
         return JavaValue();
     };
     methods["sendForwardEvent"] = [](JavaInstance& self, const JavaArgs& args) {
         JavaArgsAs<>(args, "sendForwardEvent");
-        WebBrowserInstance& web = Self(self);
+        WebBrowserInstance& web = WebView(self);
         if (web.current + 1 < web.history.size()) web.Show(web.current + 1);
         return JavaValue();
     };
     methods["sendRefresh"] = [](JavaInstance& self, const JavaArgs& args) {
         JavaArgsAs<>(args, "sendRefresh");
-        WebBrowserInstance& web = Self(self);
+        WebBrowserInstance& web = WebView(self);
         if (!web.history.empty()) web.Show(web.current);
         return JavaValue();
     };
     methods["closeWindow"] = [core](JavaInstance& self, const JavaArgs& args) {
         JavaArgsAs<>(args, "closeWindow");
-        WebBrowserInstance& web = Self(self);
+        WebBrowserInstance& web = WebView(self);
         web.Join();
         if (!web.history.empty())
             core->WithDevice([&](AndroidDevice& device) { std::erase(device.openWebViews, web.windowId); });
@@ -219,13 +219,13 @@ JavaClassDef DefineWebBrowser(const std::shared_ptr<AndroidSideCore>& core) {
     };
     methods["updateTexture"] = [](JavaInstance& self, const JavaArgs& args) {
         JavaArgsAs<>(args, "updateTexture");
-        return JavaValue(DrawPage(Self(self)));
+        return JavaValue(DrawPage(WebView(self)));
     };
     methods["getWidth"] = Answer("getWidth", kPageWidth);
     methods["getHeight"] = Answer("getHeight", kPageHeight);
     methods["getBitMap"] = [](JavaInstance& self, const JavaArgs& args) {
         JavaArgsAs<>(args, "getBitMap");
-        return JavaValue(IconOf(Self(self)));
+        return JavaValue(IconOf(WebView(self)));
     };
     methods["getBitMapWidth"] = Answer("getBitMapWidth", kIconSide);
     methods["getBitMapHeight"] = Answer("getBitMapHeight", kIconSide);
