@@ -10,6 +10,13 @@
 #include "store/library/InsideAppNode.h"
 #include "store/library/StoreAppTMXNode.h"
 #include "store/library/WebFavNode.h"
+#include "store/pages/ARStoreCommand.h"
+#include "store/pages/CardGroupRender.h"
+#include "store/pages/ISpecialTopicModel.h"
+#include "store/pages/IStoreModel.h"
+#include "store/pages/StorePresenter.h"
+#include "store/pages/StoreTitleRender.h"
+#include "store/pages/StoreView.h"
 
 namespace Nimbo {
 
@@ -24,6 +31,14 @@ void StoreClasses::Provide() {
     BuildInAppTMXNode::RegistComponentType();
     WebFavNode::RegistComponentType();
     AppNodeList::RegistComponentType();
+    RegistryTable::Provide<IStoreModel, StoreModel>("StoreModel");
+    RegistryTable::Provide<ISpecialTopicModel, SpecialTopicModel>("SpecialTopicModel");
+    RegistryTable::Provide<IView, StoreView>("StoreView");
+    RegistryTable::Provide<IStorePresenter, StorePresenter>("StorePresenter");
+    RegistryTable::Provide<ICommand, ARStoreCommand>("ARStoreCommand");
+    StoreTitleRender::RegistComponentType();
+    CardLaboratoryRender::RegistComponentType();
+    CardTopicItemRender::RegistComponentType();
 }
 
 }  // namespace Nimbo
