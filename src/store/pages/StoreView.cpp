@@ -7,6 +7,7 @@
 #include "engine/canvas/LayoutRebuilder.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/tween/Tweens.h"
 #include "framework/pools/GameObjectPoolMgr.h"
 #include "framework/resources/ResManager.h"
@@ -53,6 +54,25 @@ struct StorePool {
 constexpr StorePool kStorePools[] = {
     {kCardG, 3, 1},      {kCardGItem, 3, 1},      {kCardH, 3, 1},          {kCardL, 3, 1},
     {kCardHItem, 16, 4}, {kCardLaboratory, 3, 1}, {kCardStoreTitle, 3, 1}, {kCardTopic, 3, 1},
+};
+
+// The layout a row card's template gave it, kept on the card when it is
+// first used: a pooled card made compact for a group without a name gets
+// it back for a named one.
+class StoreRowLayout : public Engine::MonoBehaviour {
+public:
+    void Keep(Engine::RectTransform* card, Engine::RectTransform* mask) {
+        m_CardSize = card->sizeDelta();
+        m_MaskPlace = mask->anchoredPosition();
+    }
+    void Restore(Engine::RectTransform* card, Engine::RectTransform* mask) const {
+        card->SetSizeDelta(m_CardSize);
+        mask->SetAnchoredPosition(m_MaskPlace);
+    }
+
+private:
+    glm::vec2 m_CardSize{0};
+    glm::vec2 m_MaskPlace{0};
 };
 
 bool StoreBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
@@ -144,8 +164,13 @@ void StoreView::CreateCardG(std::shared_ptr<const Group> group) {
 
 Engine::RectTransform* StoreView::CreateRow(Engine::GameObject* card, const Group& group,
                                             const std::shared_ptr<const Group>& kept) {
-    Engine::Transform* mask = card ? card->transform()->Find(kStoreMask) : nullptr;
-    if (!mask) return nullptr;
+    auto* mask = card ? dynamic_cast<Engine::RectTransform*>(card->transform()->Find(kStoreMask)) : nullptr;
+    auto* cardRect = card ? dynamic_cast<Engine::RectTransform*>(card->transform()) : nullptr;
+    if (!mask || !cardRect) return nullptr;
+    if (auto* layout = card->GetComponent<StoreRowLayout>())
+        layout->Restore(cardRect, mask);
+    else
+        card->AddComponent<StoreRowLayout>()->Keep(cardRect, mask);
     if (Engine::Transform* title = card->transform()->Find(kStoreGroupTitle))
         if (auto* text = title->GetComponent<Engine::Text>()) text->SetText(group.name);
     for (size_t i = 0; i < group.cardContents.size(); ++i) {
@@ -154,7 +179,7 @@ Engine::RectTransform* StoreView::CreateRow(Engine::GameObject* card, const Grou
         StorePlaceUnder(item->transform(), mask);
         StoreRenderOn<CardTempItemRender>(item)->SetData(StoreItemOf(kept, i));
     }
-    return dynamic_cast<Engine::RectTransform*>(mask);
+    return mask;
 }
 
 void StoreView::CreateCardH(std::shared_ptr<const Group> group) {
