@@ -1,5 +1,6 @@
 #include "store/StoreClasses.h"
 
+#include "shell/commands/CommandFactory.h"
 #include "shell/registry/RegistryTable.h"
 #include "store/BuiltInAppModel.h"
 #include "store/library/AppNodeList.h"
@@ -13,7 +14,11 @@
 #include "store/pages/ARStoreCommand.h"
 #include "store/pages/CardGroupRender.h"
 #include "store/pages/ISpecialTopicModel.h"
+#include "store/pages/IStoreLaboratoryModel.h"
 #include "store/pages/IStoreModel.h"
+#include "store/pages/LabPagePresenters.h"
+#include "store/pages/LabPageViews.h"
+#include "store/pages/StoreLaboratoryCommand.h"
 #include "store/pages/StorePresenter.h"
 #include "store/pages/StoreTitleRender.h"
 #include "store/pages/StoreView.h"
@@ -36,6 +41,14 @@ void StoreClasses::Provide() {
     RegistryTable::Provide<IView, StoreView>("StoreView");
     RegistryTable::Provide<IStorePresenter, StorePresenter>("StorePresenter");
     RegistryTable::Provide<ICommand, ARStoreCommand>("ARStoreCommand");
+    RegistryTable::Provide<IStoreLaboratoryModel, StoreLaboratoryModel>("StoreLaboratoryModel");
+    RegistryTable::Provide<IView, StoreLaboratoryView>("StoreLaboratoryView");
+    RegistryTable::Provide<IStoreLaboratoryPresenter, StoreLaboratoryPresenter>("StoreLaboratoryPresenter");
+    RegistryTable::Provide<IView, MyAppLibraryView>("MyAppLibraryView");
+    RegistryTable::Provide<IMyAppLibraryPresenter, MyAppLibraryPresenter>("MyAppLibraryPresenter");
+    CommandFactory::Provide("StoreLaboratory", CommandFactory::NumberBuilder([](int resourceId) {
+                                return std::make_shared<StoreLaboratoryCommand>(resourceId);
+                            }));
     StoreTitleRender::RegistComponentType();
     CardLaboratoryRender::RegistComponentType();
     CardTopicItemRender::RegistComponentType();
