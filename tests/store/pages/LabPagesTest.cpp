@@ -65,7 +65,7 @@ protected:
 TEST_F(LabPagesTest, RarUvoShowsACardPerPackageOfItsGroupAndTheGroupName) {
     StoreRecord("11", "com.lab.one", 3, "Lab One");
     StoreRecord("12", "com.lab.two", 3, "Lab Two");
-    StoreRecord("13", "com.lab.one", 3, "Lab One again");  // the same package as 11
+    StoreRecord("13", "com.lab.one", 3, "Lab One");  // another app id of the same package
     Answer(json::array({LabGroup(7, "Other", {"12"}), LabGroup(5, "Rar Uvo", {"11", " ", "12", "13"})}));
     OpenLab(5);
     Settle([this] { return m_Cloud->Requests().size() >= 4; });
