@@ -18,6 +18,8 @@
 #include "store/pages/IStoreModel.h"
 #include "store/pages/LabPagePresenters.h"
 #include "store/pages/LabPageViews.h"
+#include "store/pages/SpecialTopicPresenter.h"
+#include "store/pages/SpecialTopicView.h"
 #include "store/pages/StoreLaboratoryCommand.h"
 #include "store/pages/StorePresenter.h"
 #include "store/pages/StoreTitleRender.h"
@@ -48,6 +50,11 @@ void StoreClasses::Provide() {
     RegistryTable::Provide<IMyAppLibraryPresenter, MyAppLibraryPresenter>("MyAppLibraryPresenter");
     CommandFactory::Provide("StoreLaboratory", CommandFactory::NumberBuilder([](int resourceId) {
                                 return std::make_shared<StoreLaboratoryCommand>(resourceId);
+                            }));
+    RegistryTable::Provide<IView, SpecialTopicView>("SpecialTopicView");
+    RegistryTable::Provide<ISpecialTopicPresenter, SpecialTopicPresenter>("SpecialTopicPresenter");
+    CommandFactory::Provide("SpecialTopic", CommandFactory::NumberBuilder([](int storeId) {
+                                return std::make_shared<SpecialTopicCommand>(storeId);
                             }));
     StoreTitleRender::RegistComponentType();
     CardLaboratoryRender::RegistComponentType();
