@@ -58,6 +58,7 @@ protected:
     }
     bool Badge() {
         Nimbo::StoreTitleRender* title = Presenter().Title();
+        EXPECT_TRUE(title->myAppIcon && title->myAppIconUpdate && title->myAppIcon != title->myAppIconUpdate);
         const bool icon = title->Icon()->sprite() == title->myAppIconUpdate;
         EXPECT_EQ(icon, title->MyAppButton()->colors().normalColor.a == 1.0f) << "icon and tint disagree";
         return icon;
