@@ -195,14 +195,16 @@ TEST_F(StorePresenterTest, ALaterReplyForABuiltPageIsDroppedWithoutAToast) {
 // the current showing builds it, once, and nothing fails.
 TEST_F(StorePresenterTest, AReplyOfAnEndedShowingIsDroppedAndTheNewShowingBuildsOnce) {
     Answer(json::array({Group("B-3", "Picks", 1)}));
-    Nimbo::CommandRunner::Execute(Nimbo::CommandID::ARStore);
-    RunFrames(1);
+    OpenStore();
     const unsigned first = Presenter().Showing();
-    UIManager::Instance().Pop();
+    UIManager::Instance().Quit(kStorePage, VadevFramework::QuitOptions::LeaveStack);
     RunFrames(30);
     OpenStore();
-    Settle([this] { return m_Cloud->Requests().size() >= 2; });
-    EXPECT_NE(Presenter().Showing(), first);
+    ASSERT_NE(Presenter().Showing(), first);
+    auto late = std::make_shared<Nimbo::IStoreModel::Result>();
+    late->Object = std::vector<VadevFramework::NetworkModule::MediaDisplayData>(1);
+    late->Object->front().type = "B-5";
+    Presenter().OnMediaDisplay(first, true, late);
     EXPECT_TRUE(m_Log.Contains("StorePresenter: an answer for a showing that has ended is dropped"));
     EXPECT_TRUE(LastToast().empty());
     EXPECT_EQ(Cards(), (std::vector<std::string>{"CardStoreTitle", "CardH"}));
