@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Container.h"
+#include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/AndroidEventID.h"
 #include "framework/tables/TDLanguage.h"
 #include "shell/commands/CommandFactory.h"
+#include "shell/navigation/BackLogic.h"
 #include "shell/registry/ViewId.h"
+#include "shell/tips/ShowTipManager.h"
 #include "store/pages/IStoreLaboratoryModel.h"
 #include "store/pages/LabPageViews.h"
 #include "store/pages/LaboratoryCardItemRender.h"
@@ -163,6 +167,22 @@ TEST_F(LabPagesTest, MyAppsAnswersAfterTheFallbackReplaceItsCards) {
     EXPECT_EQ(cards[1], "com.test.b|Jan 01,1970|Open");
     EXPECT_EQ(page.CardDic().at("com.test.a")->Record(), record);
     EXPECT_EQ(cards[0].substr(0, cards[0].find('|')), "Store\u00a0A");
+}
+
+TEST_F(LabPagesTest, BackFromMyAppsOpenedByTheUpdateDialogLeavesToTheStoreOnce) {
+    Answer(json::array({Group("B-3", "Picks", 1)}));
+    Nimbo::BackLogic::Instance().Clear();
+    Nimbo::BackLogic::Instance().Initialize();
+    Nimbo::ShowTipManager::Instance().SetIsUpdate(true);
+    OpenMyApps();
+    RunFrames(30);
+    VadevFramework::EventSystemManager::Instance().Send(VadevFramework::AndroidEventID::BackBtnDown, {});
+    RunFrames(30);
+    auto state = UIManager::Instance().State().StateOf(static_cast<int>(Nimbo::ViewId::StoreView));
+    EXPECT_TRUE(state && state->active);
+    EXPECT_FALSE(Nimbo::ShowTipManager::Instance().IsUpdate());
+    Nimbo::BackLogic::Instance().Release();
+    Nimbo::BackLogic::Instance().Clear();
 }
 
 }  // namespace
