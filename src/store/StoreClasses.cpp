@@ -1,5 +1,6 @@
 #include "store/StoreClasses.h"
 
+#include "shell/commands/CommandFactory.h"
 #include "shell/registry/RegistryTable.h"
 #include "store/BuiltInAppModel.h"
 #include "store/library/AppNodeList.h"
@@ -10,6 +11,19 @@
 #include "store/library/InsideAppNode.h"
 #include "store/library/StoreAppTMXNode.h"
 #include "store/library/WebFavNode.h"
+#include "store/pages/ARStoreCommand.h"
+#include "store/pages/CardGroupRender.h"
+#include "store/pages/ISpecialTopicModel.h"
+#include "store/pages/IStoreLaboratoryModel.h"
+#include "store/pages/IStoreModel.h"
+#include "store/pages/LabPagePresenters.h"
+#include "store/pages/LabPageViews.h"
+#include "store/pages/SpecialTopicPresenter.h"
+#include "store/pages/SpecialTopicView.h"
+#include "store/pages/StoreLaboratoryCommand.h"
+#include "store/pages/StorePresenter.h"
+#include "store/pages/StoreTitleRender.h"
+#include "store/pages/StoreView.h"
 
 namespace Nimbo {
 
@@ -24,6 +38,27 @@ void StoreClasses::Provide() {
     BuildInAppTMXNode::RegistComponentType();
     WebFavNode::RegistComponentType();
     AppNodeList::RegistComponentType();
+    RegistryTable::Provide<IStoreModel, StoreModel>("StoreModel");
+    RegistryTable::Provide<ISpecialTopicModel, SpecialTopicModel>("SpecialTopicModel");
+    RegistryTable::Provide<IView, StoreView>("StoreView");
+    RegistryTable::Provide<IStorePresenter, StorePresenter>("StorePresenter");
+    RegistryTable::Provide<ICommand, ARStoreCommand>("ARStoreCommand");
+    RegistryTable::Provide<IStoreLaboratoryModel, StoreLaboratoryModel>("StoreLaboratoryModel");
+    RegistryTable::Provide<IView, StoreLaboratoryView>("StoreLaboratoryView");
+    RegistryTable::Provide<IStoreLaboratoryPresenter, StoreLaboratoryPresenter>("StoreLaboratoryPresenter");
+    RegistryTable::Provide<IView, MyAppLibraryView>("MyAppLibraryView");
+    RegistryTable::Provide<IMyAppLibraryPresenter, MyAppLibraryPresenter>("MyAppLibraryPresenter");
+    CommandFactory::Provide("StoreLaboratory", CommandFactory::NumberBuilder([](int resourceId) {
+                                return std::make_shared<StoreLaboratoryCommand>(resourceId);
+                            }));
+    RegistryTable::Provide<IView, SpecialTopicView>("SpecialTopicView");
+    RegistryTable::Provide<ISpecialTopicPresenter, SpecialTopicPresenter>("SpecialTopicPresenter");
+    CommandFactory::Provide("SpecialTopic", CommandFactory::NumberBuilder([](int storeId) {
+                                return std::make_shared<SpecialTopicCommand>(storeId);
+                            }));
+    StoreTitleRender::RegistComponentType();
+    CardLaboratoryRender::RegistComponentType();
+    CardTopicItemRender::RegistComponentType();
 }
 
 }  // namespace Nimbo

@@ -636,5 +636,27 @@ TEST_F(HostTest, TheDocksRecommendButtonShowsThePageOfTheLocalCloudWithItsWords)
             << word << " is committed to the recogniser";
 }
 
+TEST_F(HostTest, TheDocksStoreButtonShowsTheStoreHomeAndItsTopicCardTheTopic) {
+    std::ostringstream output;
+    const std::string script = "{\"type\":\"HOME\"}\n"
+                               "+60 aim PnlMain/DOCK/BtnList/BtnAppStore\n"
+                               "+2 key JoystickButton0 down\n"
+                               "+1 key JoystickButton0 up\n"
+                               "+150 ?views\n"
+                               "aim PnlMain/WindowsRoot/TempWindow/ScrollView/Viewport/Content/CardTopic\n"
+                               "+2 key JoystickButton0 down\n"
+                               "+1 key JoystickButton0 up\n"
+                               "+150 ?views\n";
+    HostOptions options = Script(script, 500);
+    FinishTour(options);
+    EXPECT_EQ(Host(options, output).Run(), 0);
+    std::vector<std::string> views;
+    for (const std::string& line : Lines(output.str()))
+        if (line.starts_with(R"({"views")")) views.push_back(line);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_NE(views[0].find(R"("active":[{"id":33,"class":"StoreView"}])"), std::string::npos) << views[0];
+    EXPECT_NE(views[1].find(R"("active":[{"id":48,"class":"SpecialTopicView"}])"), std::string::npos) << views[1];
+}
+
 }  // namespace
 }  // namespace NimboHost
