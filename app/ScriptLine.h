@@ -27,7 +27,7 @@ namespace NimboHost {
 // "enter N" (the view of id N entered on the view stack, for the screens no
 // message opens).
 struct ScriptLine {
-    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, Rotate, WindowService, Enter };
+    enum class Kind { Message, Views, Say, PlayerEnd, Aim, Store, Details, Rotate, WindowService, Enter };
 
     long delayFrames = 0;  // frames to run after the previous line before this one
     // The message, the words said, the path aimed at, the app id, the package
