@@ -43,6 +43,8 @@ void ApplicationDetailsView::OnCreate() {
         throw std::runtime_error("ApplicationDetailsView.OnCreate: the bundle lacks the page, \"Img\" or \"Tag\"");
     SetTitles();
     BindControls();
+    SetPlaySprite("play");
+    SetMuteSprite("nomute");
     ShowVideoPanel(false);
 }
 
@@ -173,11 +175,11 @@ void ApplicationDetailsView::SetNameText(const std::string& name) { SetText(m_Na
 void ApplicationDetailsView::SetBuyBtn(const std::string& text) { SetText(m_BuyText, text); }
 
 void ApplicationDetailsView::SetActiveBuyBtn(bool active) {
-    if (m_BuyBtn) m_BuyBtn->SetEnabled(active);
+    if (m_BuyBtn) m_BuyBtn->SetInteractable(active);
 }
 
 void ApplicationDetailsView::TapBuy() {
-    if (m_BuyBtn && m_BuyBtn->enabled() && m_BuyBtn->m_TapEvent) m_BuyBtn->m_TapEvent();
+    if (m_BuyBtn && m_BuyBtn->IsInteractable() && m_BuyBtn->m_TapEvent) m_BuyBtn->m_TapEvent();
 }
 
 void ApplicationDetailsView::SetProgress(float progress) {
