@@ -178,6 +178,11 @@ TEST_F(ApplicationDetailsPageTest, TheFirstPreviewVideoPlaysAndReselectingItDoes
 
     Select("boss.mp4", base + "/files/poster.jpg", base + "/files/boss.mp4");
     EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_EQ(View().TextAt("Preview/VideoPanel/Mask/MuteBtn/Text"), "nomute");
+    Presenter().VideoMute(true);
+    EXPECT_TRUE(player->IsMuted());
+    EXPECT_EQ(View().TextAt("Preview/VideoPanel/Mask/MuteBtn/Text"), "mute");
     EXPECT_EQ(player->MediaPath(), base + "/files/boss.mp4");
     VadevFramework::EventSystemManager::Instance().Send(VadevFramework::EngineEventID::ON_APPLICATION_PAUSE, {true});
     EXPECT_FALSE(player->IsPlaying()) << "the application's pause pauses the video";
