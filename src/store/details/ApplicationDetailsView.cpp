@@ -4,6 +4,7 @@
 
 #include "engine/canvas/LayoutRebuilder.h"
 #include "engine/core/Transform.h"
+#include "framework/pools/GameObjectPoolMgr.h"
 #include "framework/resources/ResManager.h"
 #include "framework/tables/TDLanguage.h"
 #include "framework/textures/HttpTextureLoader.h"
@@ -16,6 +17,9 @@ constexpr const char* kDetailsViewport = "PnlMain/Mask";
 constexpr const char* kDetailsContent = "PnlMain/Mask/DetailsItem";
 constexpr const char* kDetailsImgTemplate = "Img";
 constexpr const char* kDetailsTagTemplate = "Tag";
+// Most items kept by each pool, and items made up front.
+constexpr int kDetailsPoolKept = 3;
+constexpr int kDetailsPoolUpFront = 1;
 // The scrolled content above the description block.
 constexpr float kDetailsAboveDescription = 1770;
 
@@ -37,10 +41,13 @@ std::string DetailsPath(const std::string& path) { return std::string(kDetailsCo
 void ApplicationDetailsView::OnCreate() {
     FindElements();
     auto& resources = VadevFramework::ResManager::Instance();
-    m_ImgTemplate = resources.GetAssetRelative<Engine::Prefab>(kABPath, kDetailsImgTemplate);
-    m_TagTemplate = resources.GetAssetRelative<Engine::Prefab>(kABPath, kDetailsTagTemplate);
-    if (!m_ImgTemplate || !m_TagTemplate || !m_Content || !m_ImageList || !m_Tags)
+    auto imgTemplate = resources.GetAssetRelative<Engine::Prefab>(kABPath, kDetailsImgTemplate);
+    auto tagTemplate = resources.GetAssetRelative<Engine::Prefab>(kABPath, kDetailsTagTemplate);
+    if (!imgTemplate || !tagTemplate || !m_Content || !m_ImageList || !m_Tags)
         throw std::runtime_error("ApplicationDetailsView.OnCreate: the bundle lacks the page, \"Img\" or \"Tag\"");
+    auto& pools = VadevFramework::GameObjectPoolMgr::Instance();
+    m_ImgPool = pools.CreatePool(kDetailsImgTemplate, imgTemplate, kDetailsPoolKept, kDetailsPoolUpFront, nullptr);
+    m_TagPool = pools.CreatePool(kDetailsTagTemplate, tagTemplate, kDetailsPoolKept, kDetailsPoolUpFront, nullptr);
     SetTitles();
     BindControls();
     SetPlaySprite("play");
@@ -224,17 +231,28 @@ void ApplicationDetailsView::CalculatedHeight() {
 
 // ---- The strip and the tags
 
+Engine::GameObject* ApplicationDetailsView::Take(VadevFramework::GameObjectPool& pool, Engine::Transform* parent) {
+    Engine::GameObject* item = pool.Allocate();
+    if (!item) return nullptr;
+    item->SetActive(true);
+    Engine::Transform* place = item->transform();
+    place->SetParent(parent, false);
+    place->SetLocalPosition(glm::vec3(0));
+    place->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    place->SetLocalScale(glm::vec3(1));
+    return item;
+}
+
 void ApplicationDetailsView::AddPreviewItem(const PreviewItem& item) {
-    Engine::GameObject* made = Engine::Object::Instantiate(m_ImgTemplate, m_ImageList.Get());
+    Engine::GameObject* made = m_ImgPool ? Take(*m_ImgPool, m_ImageList.Get()) : nullptr;
     PreviewImgNode* node = made ? made->GetComponent<PreviewImgNode>() : nullptr;
     if (!node) return;
-    if (auto* rect = made->GetComponent<Engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
     node->SetData(item);
     m_Items.emplace_back(node);
 }
 
 void ApplicationDetailsView::AddTag(const std::string& text) {
-    Engine::GameObject* tag = Engine::Object::Instantiate(m_TagTemplate, m_Tags.Get());
+    Engine::GameObject* tag = m_TagPool ? Take(*m_TagPool, m_Tags.Get()) : nullptr;
     if (!tag) return;
     if (Engine::Transform* label = tag->transform()->Find("Text"))
         if (auto* labelText = label->GetComponent<Engine::Text>()) labelText->SetText(text);
@@ -263,11 +281,18 @@ void ApplicationDetailsView::ResetView() {
     for (auto it = m_Items.rbegin(); it != m_Items.rend(); ++it)
         if (PreviewImgNode* node = it->Get()) {
             node->ResetSprite();
-            Engine::Object::Destroy(node->gameObject());
+            node->gameObject()->SetActive(false);
+            if (m_ImgPool) m_ImgPool->Recycle(node->gameObject());
         }
     m_Items.clear();
-    for (const auto& tag : m_TagItems)
-        if (tag) Engine::Object::Destroy(tag.Get());
+    for (const auto& tag : m_TagItems) {
+        Engine::GameObject* item = tag.Get();
+        if (!item) continue;
+        if (Engine::Transform* label = item->transform()->Find("Text"))
+            if (auto* labelText = label->GetComponent<Engine::Text>()) labelText->SetText("");
+        item->SetActive(false);
+        if (m_TagPool) m_TagPool->Recycle(item);
+    }
     m_TagItems.clear();
     if (m_Player) m_Player->Stop();
     ShowVideoPanel(false);

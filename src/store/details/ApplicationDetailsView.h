@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Prefab.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
+#include "framework/pools/GameObjectPool.h"
 #include "store/details/IApplicationDetailsView.h"
 #include "store/details/PreviewImgNode.h"
 #include "ui/hover/UIOnHoverTap.h"
@@ -20,8 +20,8 @@
 namespace Nimbo {
 
 // The app details page (view 34), from the template "ApplicationDetailsView"
-// of "AssetBundle/applicationdetailsview.assetbundle" with its item
-// templates "Img" (a preview item carrying PreviewImgNode) and "Tag". The
+// of "AssetBundle/applicationdetailsview.assetbundle" with the pools of its
+// item templates "Img" (a preview item carrying PreviewImgNode) and "Tag". The
 // scrolled content "PnlMain/Mask/DetailsItem" holds the banner, the facts
 // with the buy button, the preview (still picture, strip, player and video
 // panel), the property block and the description block. Pictures load by
@@ -74,6 +74,7 @@ private:
     void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value);
     void LoadPicture(const Engine::Ref<Engine::RawImage>& image, const std::string& url);
     void Relayout(Engine::RectTransform* block);
+    static Engine::GameObject* Take(VadevFramework::GameObjectPool& pool, Engine::Transform* parent);
 
     Engine::Ref<Engine::RectTransform> m_Content;
     Engine::Ref<VadevFramework::SwipeList> m_SwipeList;
@@ -99,8 +100,8 @@ private:
     Engine::Ref<Engine::Text> m_Desc, m_UpdateDesc;
     Engine::Ref<Engine::CanvasGroup> m_UpdateDescTitle;
     Engine::Ref<Engine::Transform> m_Tags;
-    std::shared_ptr<Engine::Prefab> m_ImgTemplate;
-    std::shared_ptr<Engine::Prefab> m_TagTemplate;
+    std::unique_ptr<VadevFramework::GameObjectPool> m_ImgPool;
+    std::unique_ptr<VadevFramework::GameObjectPool> m_TagPool;
     std::vector<Engine::Ref<PreviewImgNode>> m_Items;
     std::vector<Engine::Ref<Engine::GameObject>> m_TagItems;
     std::string m_IntroduceUrl;

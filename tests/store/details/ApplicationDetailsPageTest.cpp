@@ -222,5 +222,21 @@ TEST_F(ApplicationDetailsPageTest, AnAnswerForAnEarlierShowingIsDropped) {
     EXPECT_EQ(RecordQueries(), 2);
 }
 
+TEST_F(ApplicationDetailsPageTest, AShowingAgainReusesTheItemsWithoutLeftovers) {
+    Open("2001");
+    Select("shot.png", "", "");  // the image item selected
+    Hide();
+    EXPECT_TRUE(View().Tags().empty());
+    EXPECT_TRUE(PreviewNames().empty());
+    EXPECT_EQ(View().VideoPlayer()->MediaPath(), "") << "hiding closes the video";
+
+    Open("2001");
+    EXPECT_EQ(PreviewNames(), (std::vector<std::string>{"run.mp4", "boss.mp4", "shot.png"}));
+    EXPECT_EQ(View().Tags(), (std::vector<std::string>{"arcade", "space", "fast"}));
+    std::vector<bool> rims;
+    for (const auto& item : View().PreviewItems()) rims.push_back(item->RimShown());
+    EXPECT_EQ(rims, (std::vector<bool>{true, false, false})) << "only the first item is selected again";
+}
+
 }  // namespace
 }  // namespace NimboTest
