@@ -133,14 +133,17 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, std::string& er
         if (path != "off") line.message = std::string(path);
         return line;
     }
-    if (text == "store" || (text.starts_with("store") && text.size() > 5 && IsBlank(text[5]))) {
-        std::string_view appId = TrimmedFront(text.substr(5));
+    for (auto [word, kind] : {std::pair{std::string_view("store"), ScriptLine::Kind::Store},
+                              std::pair{std::string_view("details"), ScriptLine::Kind::Details}}) {
+        if (text != word && !(text.starts_with(word) && text.size() > word.size() && IsBlank(text[word.size()])))
+            continue;
+        std::string_view appId = TrimmedFront(text.substr(word.size()));
         while (!appId.empty() && IsBlank(appId.back())) appId.remove_suffix(1);
         if (appId.empty() || Words(appId).size() != 1) {
-            error = "a store line is \"store APPID\"";
+            error = "a " + std::string(word) + " line is \"" + std::string(word) + " APPID\"";
             return std::nullopt;
         }
-        line.kind = ScriptLine::Kind::Store;
+        line.kind = kind;
         line.message = std::string(appId);
         return line;
     }

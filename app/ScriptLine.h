@@ -21,7 +21,8 @@ namespace NimboHost {
 // to the offline recogniser), "player end" (the media that plays comes
 // to its end), "aim PATH" and "aim off" (turn the ray at an object of a
 // shown view, or away from the panels), "store APPID" (a tap on the store
-// app's button), "rotate PACKAGE 0|1|3" (the phone turns a mirrored app to
+// app's button), "details APPID" (the app's details page opened as a store
+// card opens it), "rotate PACKAGE 0|1|3" (the phone turns a mirrored app to
 // that orientation; "2DLauncher" is the phone's own screen),
 // "windowservice on|off" (the phone's window service is there or not),
 // "webclose" (the phone closes the page it opened last), "enter N" (the
@@ -37,6 +38,7 @@ struct ScriptLine {
         PlayerEnd,
         Aim,
         Store,
+        Details,
         Rotate,
         WindowService,
         WebClose,

@@ -15,6 +15,7 @@
 #include "engine/text/Utf32.h"
 #include "engine/video/MediaPlayer.h"
 #include "platform/touch/GestureSource.h"
+#include "shell/commands/CommandFactory.h"
 #include "ui/manager/UIManager.h"
 
 namespace NimboHost {
@@ -84,6 +85,9 @@ void ScriptPlayer::DeliverDue(bool waitForInput, const std::function<bool()>& gi
             m_Side.Say(m_Pending->message);
         } else if (m_Pending->kind == ScriptLine::Kind::Store) {
             if (m_TapStoreApp) m_TapStoreApp(m_Pending->message);
+        } else if (m_Pending->kind == ScriptLine::Kind::Details) {
+            if (auto command = Nimbo::CommandFactory().Create("AppDetails", m_Pending->message, Nimbo::UseType::None))
+                command->Execute();
         } else if (m_Pending->kind == ScriptLine::Kind::PlayerEnd) {
             EndPlayback();
         } else if (m_Pending->kind == ScriptLine::Kind::Rotate) {

@@ -3,6 +3,11 @@
 #include "shell/commands/CommandFactory.h"
 #include "shell/registry/RegistryTable.h"
 #include "store/BuiltInAppModel.h"
+#include "store/details/AppDetailsCommand.h"
+#include "store/details/ApplicationDetailsPresenter.h"
+#include "store/details/ApplicationDetailsView.h"
+#include "store/details/IApplicationDetailsModel.h"
+#include "store/details/PreviewImgNode.h"
 #include "store/library/AppNodeList.h"
 #include "store/library/BuildInAppTMXNode.h"
 #include "store/library/BuiltInAppCommand.h"
@@ -33,6 +38,13 @@ void StoreClasses::Provide() {
     RegistryTable::Provide<IView, BuiltInAppView>("BuiltInAppView");
     RegistryTable::Provide<IBuiltInAppPresenter, BuiltInAppPresenter>("BuiltInAppPresenter");
     RegistryTable::Provide<ICommand, BuiltInAppCommand>("BuiltInAppCommand");
+    RegistryTable::Provide<IApplicationDetailsModel, ApplicationDetailsModel>("ApplicationDetailsModel");
+    RegistryTable::Provide<IView, ApplicationDetailsView>("ApplicationDetailsView");
+    RegistryTable::Provide<IApplicationDetailsPresenter, ApplicationDetailsPresenter>("ApplicationDetailsPresenter");
+    CommandFactory::Provide("AppDetails", CommandFactory::TextBuilder([](const std::string& storeId, UseType) {
+                                return std::make_shared<AppDetailsCommand>(storeId);
+                            }));
+    PreviewImgNode::RegistComponentType();
     InsideAppNode::RegistComponentType();
     StoreAppTMXNode::RegistComponentType();
     BuildInAppTMXNode::RegistComponentType();

@@ -1,5 +1,7 @@
 #include "engine/video/MediaPlayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 
 namespace Engine {
@@ -14,6 +16,7 @@ bool MediaPlayer::OpenMedia(const std::string& path, bool autoPlay) {
     if (!m_MediaPath.empty()) Raise(MediaPlayerEventType::Closing);
     m_MediaPath = path;
     m_Playing = false;
+    m_PositionMs = 0;
     Raise(MediaPlayerEventType::MetaDataReady);
     Raise(MediaPlayerEventType::ReadyToPlay);
     if (autoPlay) Play();
@@ -32,7 +35,13 @@ void MediaPlayer::Stop() {
     if (m_MediaPath.empty()) return;
     m_Playing = false;
     m_MediaPath.clear();
+    m_PositionMs = 0;
     Raise(MediaPlayerEventType::Closing);
+}
+
+void MediaPlayer::Seek(double milliseconds) {
+    if (!(milliseconds > 0)) milliseconds = 0;
+    m_PositionMs = std::min(milliseconds, m_DurationMs);
 }
 
 void MediaPlayer::FinishPlayback() {

@@ -17,7 +17,8 @@ NIMBO_ENUM(MediaPlayerErrorCode, int, None = 0, LoadFailed, DecodeFailed)
 // The video player component: plays a media file or stream by absolute
 // path or URL. The stand-in decodes nothing: opening records the path (and
 // starts playback when asked), Play and Pause change the playing state,
-// Stop closes the media, and the end of playback is reached when FinishPlayback is called
+// Stop closes the media, seeking moves the current time within the
+// duration (0 for the stand-in, which reads no metadata), and the end of playback is reached when FinishPlayback is called
 // (by a test, or by the host's script line `player end`).
 //
 // Listeners receive the player, the event type and an error code, in the
@@ -40,6 +41,12 @@ public:
     // player does not reach its end).
     void FinishPlayback();
 
+    void SetMuted(bool muted) { m_Muted = muted; }
+    // Milliseconds from the start, kept within the duration.
+    void Seek(double milliseconds);
+    double CurrentTimeMs() const { return m_PositionMs; }
+    double DurationMs() const { return m_DurationMs; }
+
     void AddListener(Listener listener) { m_Listeners.push_back(std::move(listener)); }
     void RemoveAllListeners() { m_Listeners.clear(); }
     size_t ListenerCount() const { return m_Listeners.size(); }
@@ -47,12 +54,16 @@ public:
     const std::string& MediaPath() const { return m_MediaPath; }
     bool IsPlaying() const { return m_Playing; }
     bool IsPaused() const { return !m_MediaPath.empty() && !m_Playing; }
+    bool IsMuted() const { return m_Muted; }
 
 private:
     void Raise(MediaPlayerEventType type, MediaPlayerErrorCode code = MediaPlayerErrorCode::None);
 
     std::string m_MediaPath;
     bool m_Playing = false;
+    bool m_Muted = false;
+    double m_PositionMs = 0;
+    double m_DurationMs = 0;
     std::vector<Listener> m_Listeners;
 };
 

@@ -61,5 +61,18 @@ TEST_F(MediaPlayerTest, AnEmptyPathIsRefusedAndAListenerMayRemoveThemAll) {
     EXPECT_EQ(m_Player->ListenerCount(), 0u);
 }
 
+TEST_F(MediaPlayerTest, MutingStaysAcrossMediaAndSeekingStaysWithinTheDuration) {
+    m_Player->SetMuted(true);
+    EXPECT_TRUE(m_Player->OpenMedia("/videos/a.mp4", true));
+    EXPECT_TRUE(m_Player->IsMuted());
+    for (double to : {-5.0, 1500.0}) {
+        m_Player->Seek(to);
+        EXPECT_EQ(m_Player->CurrentTimeMs(), 0) << "the stand-in reads no duration: " << to;
+    }
+    EXPECT_EQ(m_Player->DurationMs(), 0);
+    m_Player->SetMuted(false);
+    EXPECT_FALSE(m_Player->IsMuted());
+}
+
 }  // namespace
 }  // namespace Engine
