@@ -72,8 +72,9 @@ TEST_F(LabPagesTest, RarUvoShowsACardPerPackageOfItsGroupAndTheGroupName) {
     StoreRecord("13", "com.lab.one", 3, "Lab One");  // another app id of the same package
     Answer(json::array({LabGroup(7, "Other", {"12"}), LabGroup(5, "Rar Uvo", {"11", " ", "12", "13"})}));
     OpenLab(5);
-    Settle([this] { return m_Cloud->Requests().size() >= 4; });
     auto& page = Page<Nimbo::StoreLaboratoryView>(kLabPage);
+    // The answers reach the page on the main thread some frames after the cloud took the requests.
+    Settle([this, &page] { return m_Cloud->Requests().size() >= 4 && page.CardDic().size() >= 2; });
     EXPECT_EQ(page.Title()->text(), "Rar Uvo");
     auto cards = CardTexts(page.Content());
     std::sort(cards.begin(), cards.end());  // answers come in any order

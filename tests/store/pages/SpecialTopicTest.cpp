@@ -113,8 +113,13 @@ TEST_F(SpecialTopicTest, AnAppTheStoreCannotGiveLeavesItsGridWithAToast) {
 // A pooled card bound to another item before its store answer came used
 // to take the old item's record (or be recycled for it).
 TEST_F(SpecialTopicTest, AnAnswerForAnItemTheCardNoLongerHoldsIsDropped) {
+    // The store knows the card's first app, so its own answer keeps the card in its grid.
+    StoreRecord("0", "com.topic.zero", 1, "Zero");
     OpenTopic(Topic({2}));
-    auto* card = Page().Content()->Find("AppGrid/AppCard")->GetComponent<Nimbo::TopicAppCardRender>();
+    Engine::Transform* found = Page().Content()->Find("AppGrid/AppCard");
+    ASSERT_NE(found, nullptr);
+    auto* card = found->GetComponent<Nimbo::TopicAppCardRender>();
+    Settle([card] { return card->Record() != nullptr; });
     const unsigned old = card->Binding();
     auto item = std::make_shared<TopicGroup::CardContents>();
     item->title = "rebound";

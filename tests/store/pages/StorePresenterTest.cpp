@@ -152,8 +152,9 @@ TEST_F(StorePresenterTest, TheBadgeStaysUntilEveryUpdatedAppIsInstalled) {
     StoreRecord("3", "com.test.c", 1);  // the installed version: no update
     Answer(json::array({Group("B-3", "Picks", 1)}));
     OpenStore();
-    Settle([this] { return m_Cloud->Requests().size() >= 4; });
     auto model = VadevFramework::Container::Resolve<Nimbo::IStoreModel>();
+    // The answers reach the page on the main thread some frames after the cloud took the requests.
+    Settle([&] { return m_Cloud->Requests().size() >= 4 && model->NeedUpdateAppData().size() >= 2; });
     EXPECT_EQ(model->NeedUpdateAppData().size(), 2u);
     EXPECT_TRUE(Badge());
     Installed("com.test.a", true);
