@@ -55,10 +55,10 @@ FileDataRef FileEntry(const fs::path& file, int index, const FolderHandlers& han
     entry->DeleteEvent = handlers.deleteFile;
     entry->index = index;
     if (type == FileType::Movie) {
-        entry->video = std::make_shared<Video>();
+        entry->video = std::make_shared<VadevFramework::Video>();
         entry->video->path = path;
     } else if (type == FileType::Image) {
-        entry->photo = std::make_shared<Photo>();
+        entry->photo = std::make_shared<VadevFramework::Photo>();
         entry->photo->filePath = path;
     }
     return entry;
