@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "framework/core/Container.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "framework/tables/TDLanguage.h"
@@ -133,6 +135,7 @@ void FileManagerPresenter::CreateStorageList() {
     m_DirectoryPos.push({0.0f, 0.0f});
     for (int i = 0; i < 4; ++i) m_View->SetTextToIndex(i, "", "", {});
     m_View->SetPathArrow(0);
+    HideDeleteBtn();
     m_View->SetActiveNullFolderImg(false);
     ShowFmPanel(m_View->DirectoryPanel(), false);
     m_InStoragePlane = true;
@@ -161,6 +164,7 @@ void FileManagerPresenter::VideoBtnEvent() {
 }
 
 void FileManagerPresenter::ReadNextDirectory(const std::string& path) {
+    HideDeleteBtn();
     std::error_code error;
     if (!std::filesystem::is_directory(path, error)) return;
     m_DirectoryPos.push(m_View->GetListAncPositon());
@@ -168,6 +172,7 @@ void FileManagerPresenter::ReadNextDirectory(const std::string& path) {
 }
 
 void FileManagerPresenter::ReadBackDirectory(const std::string& path) {
+    HideDeleteBtn();
     const std::string up = FileLogic::GetPath4Up(path);
     std::error_code error;
     if (!std::filesystem::is_directory(up, error)) return;
@@ -215,6 +220,7 @@ void FileManagerPresenter::SetPathBar(const std::string& fullPath) {
 }
 
 void FileManagerPresenter::OpenFile(const std::string& path) {
+    HideDeleteBtn();
     if (!m_Model) return;
     const auto found = m_Model->FileDic().find(path);
     if (found == m_Model->FileDic().end()) return;
@@ -234,7 +240,25 @@ void FileManagerPresenter::OpenFile(const std::string& path) {
     }
 }
 
-void FileManagerPresenter::DeleteFile(const std::string& path, Engine::GameObject*) {
+void FileManagerPresenter::DeleteFile(const std::string& path, Engine::GameObject* item) {
+    HideDeleteBtn();
+    Engine::GameObject* button = m_View->TakeDeleteBtn();
+    if (!button) return;
+    m_DeleteBtn = Engine::Ref<Engine::GameObject>(button);
+    if (item) button->transform()->SetParent(item->transform(), false);
+    button->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(button->transform()))
+        rect->SetAnchoredPosition({370.0f, 0.0f});
+    button->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    button->SetActive(true);
+    if (auto* tap = button->GetComponent<VadevFramework::UIOnHoverTap>())
+        tap->SetTapEvent([this, path] {
+            HideDeleteBtn();
+            RemoveEntry(path);
+        });
+}
+
+void FileManagerPresenter::RemoveEntry(const std::string& path) {
     if (!m_Model) return;
     auto& entries = m_Model->FileDataList();
     std::erase_if(entries, [&path](const FileDataRef& entry) { return entry->fullPath == path; });
@@ -242,6 +266,15 @@ void FileManagerPresenter::DeleteFile(const std::string& path, Engine::GameObjec
     m_View->SetDataProvider(RenumberAndFilterShown(entries));
     FileLogic::DeleteFile(path);
     m_View->RefreshDataProvider();
+}
+
+void FileManagerPresenter::HideDeleteBtn() {
+    Engine::GameObject* button = m_DeleteBtn.Get();
+    if (!button || !button->activeSelf()) return;
+    if (auto* tap = button->GetComponent<VadevFramework::UIOnHoverTap>()) tap->SetTapEvent({});
+    button->SetActive(false);
+    m_View->ReturnDeleteBtn(button);
+    m_DeleteBtn = {};
 }
 
 void FileManagerPresenter::SetModelSortType(VadevFramework::SortType type) {

@@ -21,7 +21,8 @@ namespace Nimbo {
 // shared model's order, into the shared model (every entry, other files
 // included, so an entry's index is its place in FileDataList) and the
 // list; the path bar follows the folder. A tap on a video or picture opens
-// its player at the entry's index; the back key goes up a folder (its
+// its player at the entry's index; an entry's delete request shows the
+// delete button on its row, and a tap on that deletes the file; the back key goes up a folder (its
 // scroll position back), then to the start panel, then leaves the screen.
 // Reading happens on the main thread when a folder is opened. Main thread
 // only.
@@ -46,9 +47,12 @@ public:
     void VideoBtnEvent();
 
     bool InStoragePlane() const { return m_InStoragePlane; }
+    Engine::GameObject* DeleteBtn() const { return m_DeleteBtn.Get(); }
 
 private:
     void CreateStorageList();
+    void HideDeleteBtn();
+    void RemoveEntry(const std::string& path);
     void OpenFolder(const std::string& path);
     void SetPathBar(const std::string& fullPath);
     void OnSpaceMode(int key, const Engine::ObjectArray& params);
@@ -60,6 +64,7 @@ private:
     bool m_InStoragePlane = true;
     bool m_LoadAllFile = false;
     std::string m_LocalDevice;
+    Engine::Ref<Engine::GameObject> m_DeleteBtn;
     VadevFramework::EventRegisterHelper m_ShownListeners{VadevFramework::EventSystemManager::Instance()};
 };
 

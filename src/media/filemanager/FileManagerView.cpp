@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/Debug.h"
+#include "framework/pools/GameObjectPoolMgr.h"
+#include "framework/resources/ResManager.h"
 #include "framework/tables/TDLanguage.h"
 #include "media/lists/MediaListAnim.h"
 #include "ui/files/ItemRender.h"
@@ -21,6 +24,8 @@ constexpr const char* kFmNullFolder = "PnlMain/WindowsRoot/TempWindow/NullFolder
 constexpr const char* kFmNullText = "PnlMain/WindowsRoot/TempWindow/NullFolder/Image/Text";
 constexpr const char* kFmRowTemplate = "Item";
 constexpr std::size_t kFmSlots = 4;
+constexpr const char* kFmBundle = "AssetBundle/filemanagerview.assetbundle";
+constexpr const char* kFmDeleteBtn = "DeleteBtn";
 
 void ShowFmGroup(Engine::CanvasGroup* group, bool shown) {
     if (!group) return;
@@ -58,6 +63,10 @@ void FileManagerView::OnCreate() {
             label->SetText(VadevFramework::TDLanguageTable::Get(key));
     if (auto empty = FindPart<Engine::Text>(kFmNullText))
         empty->SetText(VadevFramework::TDLanguageTable::Get("The folder is empty"));
+    if (auto button = VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Prefab>(kFmBundle, kFmDeleteBtn))
+        VadevFramework::GameObjectPoolMgr::Instance().AddPool(kFmDeleteBtn, button, 1, 0);
+    else
+        Engine::Debug::LogError("FileManagerView: the bundle lacks the delete button");
     if (VadevFramework::LoopListView* list = m_List.Get())
         list->InitListView(
             0, [this](VadevFramework::LoopListView& listView, int index) { return RowAt(listView, index); });
@@ -126,6 +135,14 @@ int FileManagerView::ShownArrows() const {
 void FileManagerView::SetActiveNullFolderImg(bool active) {
     ShowFmGroup(m_NullFolder.Get(), active);
     ShowFmGroup(m_ListContainer.Get(), !active);
+}
+
+Engine::GameObject* FileManagerView::TakeDeleteBtn() {
+    return VadevFramework::GameObjectPoolMgr::Instance().Allocate(kFmDeleteBtn);
+}
+
+void FileManagerView::ReturnDeleteBtn(Engine::GameObject* button) {
+    if (button) VadevFramework::GameObjectPoolMgr::Instance().Recycle(kFmDeleteBtn, button);
 }
 
 void FileManagerView::ShowEnterAnim() {

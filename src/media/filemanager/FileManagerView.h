@@ -17,7 +17,8 @@ namespace Nimbo {
 // three buttons, and the folder panel with the path bar (slots "path",
 // "1" to "3"... as four taps, three arrows), the recycling list of
 // ItemRender rows ("Item") moved by its SwipeList, and the empty-folder
-// notice in the list's place. Showing fades the root in while it scales
+// notice in the list's place; the pool "DeleteBtn" holds the one delete
+// button (the bundle's "DeleteBtn"). Showing fades the root in while it scales
 // to 1, hiding fades it out while it grows to 1.5. Main thread only.
 class FileManagerView : public VadevFramework::AnimViewBase<IFileManagerPresenter>, public IFileManagerView {
 public:
@@ -35,6 +36,8 @@ public:
     void SetTextToIndex(int index, const std::string& text, const std::string& path, SlotAction action) override;
     void SetPathArrow(int count) override;
     void SetActiveNullFolderImg(bool active) override;
+    Engine::GameObject* TakeDeleteBtn() override;
+    void ReturnDeleteBtn(Engine::GameObject* button) override;
 
     VadevFramework::LoopListView* List() const { return m_List.Get(); }
     // The text of path slot index, "" when out of range.

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/core/GameObject.h"
 #include "media/files/IFileManagerModel.h"
 #include "ui/hover/UIOnHoverTap.h"
 #include "ui/touch/SwipeList.h"
@@ -35,6 +36,9 @@ public:
     virtual void SetTextToIndex(int index, const std::string& text, const std::string& path, SlotAction action) = 0;
     virtual void SetPathArrow(int count) = 0;
     virtual void SetActiveNullFolderImg(bool active) = 0;
+    // The delete button from the view's pool "DeleteBtn" (at most one), null when it is out.
+    virtual Engine::GameObject* TakeDeleteBtn() = 0;
+    virtual void ReturnDeleteBtn(Engine::GameObject* button) = 0;
 };
 
 class IFileManagerPresenter : public virtual VadevFramework::IPresenter {};

@@ -10,6 +10,7 @@
 #include "media/lists/MediaListTest.h"
 #include "media/photos/IPhotoModel.h"
 #include "media/settings/IVideoPlayerModel.h"
+#include "platform/touch/GestureSource.h"
 #include "ui/manager/UIManager.h"
 
 namespace NimboTest {
@@ -131,7 +132,7 @@ TEST_F(FileManagerPresenterTest, TapsOpenThePlayersAtTheEntryIndexCountingHidden
     EXPECT_TRUE(Active(kVideoPlayer));
 }
 
-TEST_F(FileManagerPresenterTest, DeleteKeepsTheListedOrderAndRenumbersTheEntries) {
+TEST_F(FileManagerPresenterTest, ADeleteRequestShowsTheButtonWhoseTapDeletesAndKeepsTheListedOrder) {
     Touch("Media/Album/a.jpg");
     Touch("Media/a.txt");
     Touch("Media/b.mp4");
@@ -139,8 +140,26 @@ TEST_F(FileManagerPresenterTest, DeleteKeepsTheListedOrderAndRenumbersTheEntries
     Touch("Media/d.mp4");
     OpenFolders();
     Presenter().ReadNextDirectory(Full("Media"));
-    Presenter().DeleteFile(Full("Media/b.mp4"), nullptr);
+    RunFrames(1);
+    VadevFramework::LoopListViewItem* row = View().List()->ShownItemByIndex(1);
+    ASSERT_TRUE(row);
+    Presenter().DeleteFile(Full("Media/b.mp4"), row->gameObject());
+    Engine::GameObject* button = Presenter().DeleteBtn();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_EQ(button->transform()->parent(), row->transform());
+    EXPECT_TRUE(fs::exists(Full("Media/b.mp4")));
+
+    auto* tap = button->GetComponent<VadevFramework::UIOnHoverTap>();
+    ASSERT_TRUE(tap);
+    Engine::PointerEventData pointer;
+    tap->OnPointerEnter(pointer);
+    tap->OnPointerDown(pointer);
+    Platform::GestureSource::Feed({1, Platform::GestureKind::SimpleTap});
+    RunFrames(1);
     EXPECT_FALSE(fs::exists(Full("Media/b.mp4")));
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(Presenter().DeleteBtn());
     const auto& shown = View().GetDataProvider();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0]->fullPath, Full("Media/Album"));
@@ -151,6 +170,19 @@ TEST_F(FileManagerPresenterTest, DeleteKeepsTheListedOrderAndRenumbersTheEntries
     Presenter().OpenFile(Full("Media/d.mp4"));
     const int index = VadevFramework::Container::Resolve<Nimbo::IVideoPlayerModel>()->Index();
     EXPECT_EQ(Entries()[static_cast<std::size_t>(index)]->fullPath, Full("Media/d.mp4"));
+}
+
+TEST_F(FileManagerPresenterTest, OpeningAnotherFolderPutsTheDeleteButtonAway) {
+    Touch("Media/b.mp4");
+    OpenFolders();
+    Presenter().ReadNextDirectory(Full("Media"));
+    Presenter().DeleteFile(Full("Media/b.mp4"), nullptr);
+    Engine::GameObject* button = Presenter().DeleteBtn();
+    ASSERT_TRUE(button);
+    Presenter().OnBackBtnDown();
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(Presenter().DeleteBtn());
+    EXPECT_TRUE(fs::exists(Full("Media/b.mp4")));
 }
 
 }  // namespace
