@@ -3,6 +3,9 @@
 #include "framework/core/Container.h"
 #include "media/ScreenCaptureFront.h"
 #include "media/capture/Record.h"
+#include "media/filemanager/FileManagerCommand.h"
+#include "media/filemanager/FileManagerPresenter.h"
+#include "media/filemanager/FileManagerView.h"
 #include "media/files/FileManagerModel.h"
 #include "media/lists/PhotoListCommand.h"
 #include "media/lists/PhotoListModel.h"
@@ -54,6 +57,9 @@ void MediaClasses::Provide() {
     RegistryTable::Provide<IPhotoModel, PhotoModel>("PhotoModel");
     RegistryTable::Provide<ICommand, VideoListCommand>("VideoListCommand");
     RegistryTable::Provide<ICommand, PhotoListCommand>("PhotoListCommand");
+    RegistryTable::Provide<IView, FileManagerView>("FileManagerView");
+    RegistryTable::Provide<IFileManagerPresenter, FileManagerPresenter>("FileManagerPresenter");
+    RegistryTable::Provide<ICommand, FileManagerCommand>("FileManagerCommand");
     CommandFactory::Provide("PhotoList", CommandFactory::FlagBuilder([](bool isIgnore) -> std::shared_ptr<ICommand> {
                                 return std::make_shared<PhotoListCommand>(isIgnore);
                             }));
