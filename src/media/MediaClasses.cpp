@@ -12,6 +12,8 @@
 #include "media/lists/VideoListPresenter.h"
 #include "media/lists/VideoListView.h"
 #include "media/photos/PhotoModel.h"
+#include "media/photos/PhotoPresenter.h"
+#include "media/photos/PhotoView.h"
 #include "media/player/IJKMediaPlayPauseResume.h"
 #include "media/player/IJKMediaPlayer.h"
 #include "media/player/PlayerRender.h"
@@ -52,6 +54,8 @@ void MediaClasses::Provide() {
     RegistryTable::Provide<IPhotoListPresenter, PhotoListPresenter>("PhotoListPresenter");
     RegistryTable::Provide<IPhotoListModel, PhotoListModel>("PhotoListModel");
     RegistryTable::Provide<IPhotoModel, PhotoModel>("PhotoModel");
+    RegistryTable::Provide<IView, PhotoView>("PhotoView");
+    RegistryTable::Provide<IPhotoPresenter, PhotoPresenter>("PhotoPresenter");
     RegistryTable::Provide<ICommand, VideoListCommand>("VideoListCommand");
     RegistryTable::Provide<ICommand, PhotoListCommand>("PhotoListCommand");
     CommandFactory::Provide("PhotoList", CommandFactory::FlagBuilder([](bool isIgnore) -> std::shared_ptr<ICommand> {
