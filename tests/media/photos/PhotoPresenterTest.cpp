@@ -16,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/TestImages.h"
 #include "ui/files/FileLogic.h"
+#include "ui/input/TouchEventController.h"
 #include "ui/manager/UIManager.h"
 #include "ui/threedof/ThreeDofManager.h"
 
@@ -171,6 +172,23 @@ TEST_F(PhotoPresenterTest, SpheresTurn3DofOnUntilTheFlatScreenOrLeavingAndTheCho
     EXPECT_TRUE(threeDof.IsThreeDofEnable());
     UIManager::Instance().Pop();
     EXPECT_TRUE(threeDof.IsThreeDofEnable());
+}
+
+TEST_F(PhotoPresenterTest, ATapClosesTheSettingsPanelOnlyWhileTheRayIsOnTheHoverArea) {
+    Open(1);
+    EXPECT_FALSE(View().IsSettingPanelShown());
+    Presenter().ShowSettingPanel(true);
+    auto& tap = VadevFramework::TouchEventController::Instance().OnSimpleTap;
+    tap.Invoke();  // the ray is elsewhere
+    EXPECT_TRUE(View().IsSettingPanelShown());
+    Engine::PointerEventData pointer;
+    View().HoverEvent()->OnPointerEnter(pointer);
+    tap.Invoke();
+    EXPECT_FALSE(View().IsSettingPanelShown());
+    View().HoverEvent()->OnPointerExit(pointer);
+    Presenter().ShowSettingPanel(true);
+    tap.Invoke();
+    EXPECT_TRUE(View().IsSettingPanelShown());
 }
 
 TEST_F(PhotoPresenterTest, PageWordsStepWhileShown) {
