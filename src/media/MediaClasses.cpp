@@ -15,6 +15,8 @@
 #include "media/lists/VideoListPresenter.h"
 #include "media/lists/VideoListView.h"
 #include "media/photos/PhotoModel.h"
+#include "media/photos/PhotoPresenter.h"
+#include "media/photos/PhotoView.h"
 #include "media/player/IJKMediaPlayPauseResume.h"
 #include "media/player/IJKMediaPlayer.h"
 #include "media/player/PlayerRender.h"
@@ -55,6 +57,8 @@ void MediaClasses::Provide() {
     RegistryTable::Provide<IPhotoListPresenter, PhotoListPresenter>("PhotoListPresenter");
     RegistryTable::Provide<IPhotoListModel, PhotoListModel>("PhotoListModel");
     RegistryTable::Provide<IPhotoModel, PhotoModel>("PhotoModel");
+    RegistryTable::Provide<IView, PhotoView>("PhotoView");
+    RegistryTable::Provide<IPhotoPresenter, PhotoPresenter>("PhotoPresenter");
     RegistryTable::Provide<ICommand, VideoListCommand>("VideoListCommand");
     RegistryTable::Provide<ICommand, PhotoListCommand>("PhotoListCommand");
     RegistryTable::Provide<IView, FileManagerView>("FileManagerView");

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "framework/util/MD5.h"
 #include "framework/util/UniError.h"
+#include "media/settings/SavedSettingEnum.h"
 #include "platform/save/SaveSystem.h"
 #include "ui/files/FileLogic.h"
 
@@ -24,17 +25,6 @@ constexpr const char* kAudioTrackKey = "AudioTrack";
 bool IsVideoSettingsFile(const std::string& path) {
     std::error_code error;
     return !path.empty() && fs::is_regular_file(path, error);
-}
-
-// The saved member of E, or `fallback` (with a log line) for a number that names none.
-template <class E>
-E LoadVideoSettingEnum(const char* key, E fallback, const std::string& file) {
-    const int saved = Platform::SaveSystem::Instance().Load<int>(key, static_cast<int>(fallback), file);
-    for (const auto& member : EnumTableOf(fallback).Members())
-        if (member.second == saved) return static_cast<E>(saved);
-    Engine::Debug::LogError("VideoPlayerModel: the saved " + std::string(key) + " " + std::to_string(saved) + " in " +
-                            file + " is no such value; " + Engine::EnumToString(fallback) + " is taken");
-    return fallback;
 }
 
 }  // namespace
@@ -103,8 +93,8 @@ void VideoPlayerModel::RequestSetting(std::function<void(bool)> callback, const 
     Platform::SaveSystem& save = Platform::SaveSystem::Instance();
     SetSelectedSubTitle(save.Load<std::string>(kSelectedSubTitleKey, "", file));
     if (!IsVideoSettingsFile(m_SelectedSubTitle)) ResetSelectSubtitle();
-    m_E3DType = LoadVideoSettingEnum(kE3DTypeKey, Movie3DType::Normal2D, file);
-    m_EScreenType = LoadVideoSettingEnum(kEScreenTypeKey, MovieScreenType::TypeSurface, file);
+    m_E3DType = LoadSavedSettingEnum("VideoPlayerModel", kE3DTypeKey, Movie3DType::Normal2D, file);
+    m_EScreenType = LoadSavedSettingEnum("VideoPlayerModel", kEScreenTypeKey, MovieScreenType::TypeSurface, file);
     SetProgress(save.Load<float>(kProgressKey, 0.0f, file));
     SetAudioTrackIndex(save.Load<int>(kAudioTrackKey, 0, file));
     callback(true);

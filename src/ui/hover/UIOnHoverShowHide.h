@@ -19,6 +19,7 @@ public:
     UIOnHoverShowHide() = default;
 
     void SetActive(bool active) { m_IsActive = active; }
+    bool IsActive() const { return m_IsActive; }
 
     void OnPointerEnter(Engine::PointerEventData& eventData) override;
     void OnPointerExit(Engine::PointerEventData& eventData) override;
