@@ -23,14 +23,6 @@
 
 namespace NimboTest {
 
-void CaptureVoice::RegisterVoice(const std::string& key, Callback callback, const std::string&, bool) {
-    words.emplace_back(key, std::move(callback));
-}
-
-void CaptureVoice::UnRegisterVoice(const std::string& key, const std::string&) {
-    std::erase_if(words, [&key](const auto& word) { return word.first == key; });
-}
-
 void MediaTest::SetUp() {
     ScreenTest::SetUp();
     m_SavedPersistent = Engine::Application::persistentDataPath();
@@ -42,7 +34,7 @@ void MediaTest::SetUp() {
     Nimbo::Toast::Reset();
     m_Side.Start();
     VadevFramework::TDLanguageTable::Parse("key\ttext\nstring\tstring\nId\tKey\nLanguageEnum\t1\n");
-    m_Voice = std::make_shared<CaptureVoice>();
+    m_Voice = std::make_shared<VoiceWordsFake>();
     VadevFramework::Container::RegistSingleton<Nimbo::IOfflineVoiceCommandLogic>(m_Voice);
 
     Engine::GameObject* eye = Engine::GameObject::Create("Main Camera");

@@ -6,24 +6,11 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "framework/events/EventRegisterHelper.h"
 #include "platform/android/AndroidSide.h"
-#include "shell/services/IOfflineVoiceCommandLogic.h"
+#include "shell/services/VoiceWordsFake.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
 
 namespace NimboTest {
-
-// The voice registry as the captures reach it: the words registered and
-// not removed, with their actions.
-class CaptureVoice : public Nimbo::IOfflineVoiceCommandLogic {
-public:
-    void RegisterVoice(const std::string& key, Callback callback, const std::string&, bool) override;
-    void UnRegisterVoice(const std::string& key, const std::string&) override;
-    void RegisterInstructList(const std::vector<std::string>&, const std::vector<Callback>&,
-                              const std::vector<std::string>&) override {}
-    void UnRegisterInstructList(const std::vector<std::string>&, const std::vector<std::string>&) override {}
-
-    std::vector<std::pair<std::string, Callback>> words;
-};
 
 // The captures over the shipped templates: the media feature provided, the
 // simulated Android side running, a fresh data folder (the storage root,
@@ -54,7 +41,7 @@ protected:
 
     TempFolder m_Data;
     Platform::AndroidSide m_Side;
-    std::shared_ptr<CaptureVoice> m_Voice;
+    std::shared_ptr<VoiceWordsFake> m_Voice;
     Engine::CanvasGroup* m_Flash = nullptr;
     std::vector<std::string> m_Shortcut;  // "true"/"false" of each ShortcutScreenRecord
     VadevFramework::EventRegisterHelper m_Events{VadevFramework::EventSystemManager::Instance()};

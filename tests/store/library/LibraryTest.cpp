@@ -27,19 +27,6 @@
 
 namespace NimboTest {
 
-void LibraryVoice::RegisterVoice(const std::string& key, Callback callback, const std::string&, bool) {
-    words.emplace_back(key, std::move(callback));
-}
-
-void LibraryVoice::UnRegisterVoice(const std::string& key, const std::string&) {
-    std::erase_if(words, [&key](const auto& word) { return word.first == key; });
-}
-
-void LibraryVoice::Say(const std::string& key) {
-    for (const auto& [word, action] : words)
-        if (word == key && action) action();
-}
-
 void LibraryTest::SetUp() {
     ScreenTest::SetUp();
     Platform::MainThreadDispatcher::Clear();
@@ -54,7 +41,7 @@ void LibraryTest::SetUp() {
     VadevFramework::TDLanguageTable::Parse(
         "key\ttext\nstring\tstring\nId\tKey\nLanguageEnum\t1\nLabInstall\tInstall\ndownloading\tDownloading\n"
         "DownloadPause\tPaused\n");
-    m_Voice = std::make_shared<LibraryVoice>();
+    m_Voice = std::make_shared<VoiceWordsFake>();
     VadevFramework::Container::RegistSingleton<Nimbo::IOfflineVoiceCommandLogic>(m_Voice);
     VadevFramework::Container::RegistSingleton<Nimbo::IBuiltInAppModel>(std::make_shared<Nimbo::BuiltInAppModel>());
     auto& save = Platform::SaveSystem::Instance();

@@ -8,7 +8,7 @@
 #include "shell/apps/AppModel.h"
 #include "shell/cloud/AppInfoData.h"
 #include "shell/services/IBrowserFavModel.h"
-#include "shell/services/IOfflineVoiceCommandLogic.h"
+#include "shell/services/VoiceWordsFake.h"
 #include "support/ScreenTest.h"
 
 namespace Nimbo {
@@ -18,20 +18,6 @@ class StoreAppTMXNode;
 }
 
 namespace NimboTest {
-
-// The voice registry as the library reaches it: the words registered and
-// not removed, with their actions.
-class LibraryVoice : public Nimbo::IOfflineVoiceCommandLogic {
-public:
-    void RegisterVoice(const std::string& key, Callback callback, const std::string&, bool) override;
-    void UnRegisterVoice(const std::string& key, const std::string&) override;
-    void RegisterInstructList(const std::vector<std::string>&, const std::vector<Callback>&,
-                              const std::vector<std::string>&) override {}
-    void UnRegisterInstructList(const std::vector<std::string>&, const std::vector<std::string>&) override {}
-    void Say(const std::string& key);
-
-    std::vector<std::pair<std::string, Callback>> words;
-};
 
 // The app library over its shipped template, the simulated Android side,
 // the shell's and the store's registrations, a fresh library model and home
@@ -64,7 +50,7 @@ protected:
     Nimbo::StoreAppTMXNode* Tile(const std::string& package);
 
     Platform::AndroidSide m_Side;
-    std::shared_ptr<LibraryVoice> m_Voice;
+    std::shared_ptr<VoiceWordsFake> m_Voice;
     std::shared_ptr<Nimbo::IBrowserFavModel> m_Favs;
 };
 
