@@ -6,7 +6,7 @@
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "framework/textures/TextureLoader.h"
-#include "media/photos/PhotoAspect.h"
+#include "media/photos/PhotoProportion.h"
 #include "media/photos/PhotoStepping.h"
 #include "shell/navigation/BackLogic.h"
 #include "shell/services/IOfflineVoiceCommandLogic.h"
@@ -176,7 +176,7 @@ void PhotoPresenter::LoadPhoto(bool success) {
         },
         VadevFramework::CacheLevel::Cache_0);
     if (screen == MovieScreenType::TypeSurface) {
-        const glm::vec2 size = PhotoAspect::FlatSize(PhotoAspect::Of(*photo));
+        const glm::vec2 size = PhotoProportion::FlatSize(PhotoProportion::Of(*photo));
         m_View->SetAspect(size.x, size.y);
     }
     Change3DType(m_PhotoModel->E3DType());

@@ -1,4 +1,4 @@
-#include "media/photos/PhotoAspect.h"
+#include "media/photos/PhotoProportion.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "media/video/FlatScreenSize.h"
 
 namespace Nimbo {
 namespace {
@@ -21,21 +22,18 @@ std::optional<float> ParsePhotoSide(const std::optional<std::string>& text) {
 
 }  // namespace
 
-float PhotoAspect::Of(const VadevFramework::Photo& photo) {
+float PhotoProportion::Of(const VadevFramework::Photo& photo) {
     const std::optional<float> width = ParsePhotoSide(photo.width);
     const std::optional<float> height = ParsePhotoSide(photo.height);
     if (width && height && *width > 0 && *height > 0) {
         const float r = *width / *height;
         if (std::isfinite(r) && r > 0) return r;
     }
-    Engine::Debug::LogWarning("PhotoAspect: the photo " + photo.filePath.value_or("") + " has the size " +
+    Engine::Debug::LogWarning("PhotoProportion: the photo " + photo.filePath.value_or("") + " has the size " +
                               photo.width.value_or("?") + " x " + photo.height.value_or("?") + "; 16:9 is taken");
     return kFallback;
 }
 
-glm::vec2 PhotoAspect::FlatSize(float r) {
-    if (r > kFallback) return {1920, 1920 / r};
-    return {1080 * r, 1080};
-}
+glm::vec2 PhotoProportion::FlatSize(float r) { return FlatScreenSize::Of({r, 1.0f}, true); }
 
 }  // namespace Nimbo

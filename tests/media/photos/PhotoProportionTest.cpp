@@ -1,4 +1,4 @@
-#include "media/photos/PhotoAspect.h"
+#include "media/photos/PhotoProportion.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace NimboTest {
 namespace {
 
-using Nimbo::PhotoAspect;
+using Nimbo::PhotoProportion;
 using VadevFramework::Photo;
 
 Photo SizedPhoto(std::optional<std::string> width, std::optional<std::string> height) {
@@ -21,7 +21,7 @@ Photo SizedPhoto(std::optional<std::string> width, std::optional<std::string> he
     return photo;
 }
 
-TEST(PhotoAspect, TheFlatScreenKeepsTheProportionsWithin1920By1080) {
+TEST(PhotoProportion, TheFlatScreenKeepsTheProportionsWithin1920By1080) {
     struct Case {
         const char* width;
         const char* height;
@@ -34,13 +34,13 @@ TEST(PhotoAspect, TheFlatScreenKeepsTheProportionsWithin1920By1080) {
         {"3000", "4000", 810, 1080},
     };
     for (const Case& c : cases) {
-        const glm::vec2 size = PhotoAspect::FlatSize(PhotoAspect::Of(SizedPhoto(c.width, c.height)));
+        const glm::vec2 size = PhotoProportion::FlatSize(PhotoProportion::Of(SizedPhoto(c.width, c.height)));
         EXPECT_NEAR(size.x, c.screenWidth, 0.01f) << c.width << " x " << c.height;
         EXPECT_NEAR(size.y, c.screenHeight, 0.01f) << c.width << " x " << c.height;
     }
 }
 
-TEST(PhotoAspect, ASizeThatGivesNoProportionFallsBackTo16By9WithALogLine) {
+TEST(PhotoProportion, ASizeThatGivesNoProportionFallsBackTo16By9WithALogLine) {
     const std::optional<std::string> none;
     const std::pair<std::optional<std::string>, std::optional<std::string>> sizes[] = {
         {"4000", "0"},  {"0", "3000"},  {"4000", "abc"},   {"4000x", "3000"}, {"", "3000"},
@@ -48,10 +48,10 @@ TEST(PhotoAspect, ASizeThatGivesNoProportionFallsBackTo16By9WithALogLine) {
     };
     for (const auto& [width, height] : sizes) {
         LogCapture log;
-        const float r = PhotoAspect::Of(SizedPhoto(width, height));
-        EXPECT_EQ(r, PhotoAspect::kFallback) << width.value_or("<none>") << " x " << height.value_or("<none>");
+        const float r = PhotoProportion::Of(SizedPhoto(width, height));
+        EXPECT_EQ(r, PhotoProportion::kFallback) << width.value_or("<none>") << " x " << height.value_or("<none>");
         EXPECT_TRUE(log.Contains("16:9 is taken"));
-        const glm::vec2 size = PhotoAspect::FlatSize(r);
+        const glm::vec2 size = PhotoProportion::FlatSize(r);
         EXPECT_NEAR(size.x, 1920, 0.01f);
         EXPECT_NEAR(size.y, 1080, 0.01f);
     }
