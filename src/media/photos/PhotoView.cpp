@@ -4,9 +4,8 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
-#include "engine/rendering/MeshFilter.h"
 #include "framework/resources/ResManager.h"
-#include "media/video/ScreenSphereMesh.h"
+#include "media/video/ScreenSurfaces.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 #include "ui/widgets/CanvasGroupExtends.h"
 
@@ -33,7 +32,7 @@ void PhotoScreenUsage(const char* label) {
 void PhotoView::OnCreate() {
     using Node = VideoPlayerViewSettingNode;
     m_HoverEvent = FindPart<VadevFramework::UIOnHoverEvent>("PnlMain/SubView/HoverArea");
-    m_ScreenSurface = FindPart<Engine::RawImage>(kPhotoSurfacePath);
+    m_Surfaces.flat = FindPart<Engine::RawImage>(kPhotoSurfacePath);
     m_SubView = FindPart<Engine::Transform>(kPhotoSubView);
     m_SettingBtn = FindPart<UIOnHoverTap>("PnlMain/SubView/SettingBtn");
     m_SettingPanel = FindPart<Engine::CanvasGroup>("PnlMain/SubView/SettingPanel");
@@ -58,27 +57,10 @@ void PhotoView::LoadMaterial() {
     m_SurfaceMaterial = VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Material>(kPhotoMaterialBundle,
                                                                                                   kPhotoMaterialName);
     if (!m_SurfaceMaterial) m_SurfaceMaterial = std::make_shared<Engine::Material>();
-    if (m_ScreenSurface) m_ScreenSurface->SetMaterial(std::make_shared<Engine::Material>(*m_SurfaceMaterial));
-    auto sphere = [this](const char* path, float degrees, Engine::Ref<Engine::MeshRenderer>& renderer) {
-        Engine::Transform* node = Root() ? Root()->Find(path) : nullptr;
-        if (!node) return;
-        Engine::GameObject* object = node->gameObject();
-        auto* filter = object->GetComponent<Engine::MeshFilter>();
-        if (!filter) filter = object->AddComponent<Engine::MeshFilter>();
-        filter->SetSharedMesh(MakeScreenSphereMesh(degrees, kSphereRadius));
-        auto* mesh = object->GetComponent<Engine::MeshRenderer>();
-        if (!mesh) mesh = object->AddComponent<Engine::MeshRenderer>();
-        mesh->SetSharedMaterial(m_SurfaceMaterial);
-        mesh->material().SetFloat("_Ver", 1);
-        node->SetPosition({0, 0, 0});
-        node->SetRotation(glm::quat(1, 0, 0, 0));
-        // The canvas above scales its children: the sphere keeps its radius in the world.
-        const glm::vec3 above = node->parent() ? node->parent()->lossyScale() : glm::vec3(1);
-        if (above.x != 0 && above.y != 0 && above.z != 0) node->SetLocalScale(glm::vec3(1) / above);
-        renderer = Engine::Ref<Engine::MeshRenderer>(mesh);
-    };
-    sphere(kPhoto180Path, 180, m_Screen180);
-    sphere(kPhoto360Path, 360, m_Screen360);
+    if (m_Surfaces.flat) m_Surfaces.flat->SetMaterial(std::make_shared<Engine::Material>(*m_SurfaceMaterial));
+    auto node = [this](const char* path) { return Root() ? Root()->Find(path) : nullptr; };
+    m_Surfaces.half = ScreenSurfaces::MakeSphere(node(kPhoto180Path), 180, m_SurfaceMaterial);
+    m_Surfaces.full = ScreenSurfaces::MakeSphere(node(kPhoto360Path), 360, m_SurfaceMaterial);
 }
 
 void PhotoView::BindControls() {
@@ -113,37 +95,21 @@ void PhotoView::OnShow(VadevFramework::Action callback) {
 }
 
 void PhotoView::OnHide(VadevFramework::Action callback) {
-    if (Engine::GameObject* half = Surface(MovieScreenType::Type180)) half->SetActive(false);
-    if (Engine::GameObject* full = Surface(MovieScreenType::Type360)) full->SetActive(false);
+    m_Surfaces.SwitchOffSpheres();
     ViewBase::OnHide(std::move(callback));
 }
 
-Engine::GameObject* PhotoView::Surface(MovieScreenType type) const {
-    switch (type) {
-        case MovieScreenType::TypeSurface: return m_ScreenSurface ? m_ScreenSurface->gameObject() : nullptr;
-        case MovieScreenType::Type180: return m_Screen180 ? m_Screen180->gameObject() : nullptr;
-        case MovieScreenType::Type360: return m_Screen360 ? m_Screen360->gameObject() : nullptr;
-    }
-    return nullptr;
-}
+Engine::GameObject* PhotoView::Surface(MovieScreenType type) const { return m_Surfaces.Surface(type); }
 
 const Engine::Material* PhotoView::SurfaceMaterial(MovieScreenType type) const {
-    switch (type) {
-        case MovieScreenType::TypeSurface: return m_ScreenSurface ? m_ScreenSurface->material().get() : nullptr;
-        case MovieScreenType::Type180: return m_Screen180 ? m_Screen180->sharedMaterial().get() : nullptr;
-        case MovieScreenType::Type360: return m_Screen360 ? m_Screen360->sharedMaterial().get() : nullptr;
-    }
-    return nullptr;
+    return m_Surfaces.SurfaceMaterial(type);
 }
 
 Engine::RectTransform* PhotoView::ScreenSurfaceRect() const {
-    return m_ScreenSurface ? m_ScreenSurface->rectTransform() : nullptr;
+    return m_Surfaces.flat ? m_Surfaces.flat->rectTransform() : nullptr;
 }
 
-bool PhotoView::IsSurfaceOn(MovieScreenType type) const {
-    Engine::GameObject* surface = Surface(type);
-    return surface && surface->activeSelf();
-}
+bool PhotoView::IsSurfaceOn(MovieScreenType type) const { return m_Surfaces.IsOn(type); }
 
 bool PhotoView::IsSettingPanelShown() const {
     return m_SettingPanel && CanvasGroupExtends::IsActive(m_SettingPanel.Get());
@@ -152,12 +118,7 @@ bool PhotoView::IsSettingPanelShown() const {
 void PhotoView::Change3DType(Movie3DType type) {
     const int value = static_cast<int>(type);
     if (value < 1 || value > 3) return;
-    if (m_ScreenSurface && m_ScreenSurface->material()) {
-        m_ScreenSurface->material()->SetFloat("_Type", static_cast<float>(value));
-        m_ScreenSurface->SetMaterialDirty();
-    }
-    if (auto* mesh = m_Screen180.Get()) mesh->material().SetFloat("_Type", static_cast<float>(value));
-    if (auto* mesh = m_Screen360.Get()) mesh->material().SetFloat("_Type", static_cast<float>(value));
+    m_Surfaces.SetLayout(value);
     const std::pair<Movie3DType, VideoPlayerViewSettingNode*> nodes[] = {
         {Movie3DType::Normal2D, m_2DBtn.Get()}, {Movie3DType::LR3D, m_LRBtn.Get()}, {Movie3DType::TB3D, m_TBBtn.Get()}};
     for (auto [each, node] : nodes)
@@ -178,14 +139,14 @@ void PhotoView::ChangeScreenType(MovieScreenType type) {
 }
 
 void PhotoView::UpdateTexture(MovieScreenType, const std::shared_ptr<Engine::Texture2D>& texture) {
-    if (m_ScreenSurface) m_ScreenSurface->SetTexture(texture);
-    if (auto* mesh = m_Screen180.Get()) mesh->material().SetTexture("_MainTex", texture);
-    if (auto* mesh = m_Screen360.Get()) mesh->material().SetTexture("_MainTex", texture);
+    if (m_Surfaces.flat) m_Surfaces.flat->SetTexture(texture);
+    if (auto* mesh = m_Surfaces.half.Get()) mesh->material().SetTexture("_MainTex", texture);
+    if (auto* mesh = m_Surfaces.full.Get()) mesh->material().SetTexture("_MainTex", texture);
 }
 
 void PhotoView::SetAspect(float width, float height) {
     if (auto* rect = ScreenSurfaceRect()) rect->SetSizeDelta({width, height});
-    if (m_ScreenSurface) m_ScreenSurface->SetVerticesDirty();
+    if (m_Surfaces.flat) m_Surfaces.flat->SetVerticesDirty();
 }
 
 void PhotoView::ShowSettingPanel(bool show) {

@@ -7,6 +7,7 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/rendering/Renderer.h"
 #include "media/photos/IPhotoView.h"
+#include "media/video/ScreenSurfaces.h"
 #include "media/video/VideoPlayerViewSettingNode.h"
 #include "ui/hover/UIOnHoverTap.h"
 #include "ui/views/ViewBase.h"
@@ -23,8 +24,6 @@ namespace Nimbo {
 // showing and the spheres go off when the view hides. Main thread only.
 class PhotoView : public VadevFramework::ViewBase<IPhotoPresenter>, public IPhotoView {
 public:
-    static constexpr float kSphereRadius = 10;
-
     VadevFramework::UIOnHoverEvent* HoverEvent() const override { return m_HoverEvent.Get(); }
     VadevFramework::UIOnHoverShowHide* LastBtnShowHide() const override { return m_LastShowHide.Get(); }
     VadevFramework::UIOnHoverShowHide* NextBtnShowHide() const override { return m_NextShowHide.Get(); }
@@ -39,7 +38,7 @@ public:
     bool IsSurfaceOn(MovieScreenType type) const;
     const Engine::Material* SurfaceMaterial(MovieScreenType type) const;
     Engine::RectTransform* ScreenSurfaceRect() const;
-    const Engine::RawImage* ScreenSurface() const { return m_ScreenSurface.Get(); }
+    const Engine::RawImage* ScreenSurface() const { return m_Surfaces.flat.Get(); }
     bool IsSettingPanelShown() const;
 
 protected:
@@ -53,9 +52,7 @@ private:
     Engine::GameObject* Surface(MovieScreenType type) const;
 
     Engine::Ref<VadevFramework::UIOnHoverEvent> m_HoverEvent;
-    Engine::Ref<Engine::RawImage> m_ScreenSurface;
-    Engine::Ref<Engine::MeshRenderer> m_Screen180;
-    Engine::Ref<Engine::MeshRenderer> m_Screen360;
+    ScreenSurfaces m_Surfaces;
     std::shared_ptr<Engine::Material> m_SurfaceMaterial;
     Engine::Ref<Engine::Transform> m_SubView;
     Engine::Ref<VadevFramework::UIOnHoverTap> m_SettingBtn;

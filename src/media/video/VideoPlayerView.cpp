@@ -3,11 +3,10 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/rendering/MeshFilter.h"
 #include "framework/resources/ResManager.h"
 #include "media/video/FlatScreenSize.h"
 #include "media/video/IJKPlayerSubTitleText.h"
-#include "media/video/ScreenSphereMesh.h"
+#include "media/video/ScreenSurfaces.h"
 #include "shell/sdk/DataAnalysisMgr.h"
 #include "ui/widgets/CanvasGroupExtends.h"
 
@@ -62,7 +61,7 @@ void VideoPlayerView::FindControlBar() {
     m_FixedGroup = FindPart<Engine::CanvasGroup>(kFixedRoot);
     m_MediaPlayer = FindPart<Quorvel::IJKPlayerOrrin::IJKMediaPlayer>("PnlMain/MediaPlayer");
     m_SpriteTable = FindPart<VadevFramework::SpriteTable>("PnlMain");
-    m_ScreenSurface = FindPart<Engine::RawImage>(kSurfacePath);
+    m_Surfaces.flat = FindPart<Engine::RawImage>(kSurfacePath);
     m_Screen180Render = FindPart<Quorvel::IJKPlayerOrrin::MeshPlayerRender>(k180Path);
     m_Screen360Render = FindPart<Quorvel::IJKPlayerOrrin::MeshPlayerRender>(k360Path);
     m_SubTitleText = FindPart<Engine::Text>("PnlMain/SubTitle/SubTitleText");
@@ -127,28 +126,10 @@ void VideoPlayerView::LoadMaterial() {
     m_SurfaceMaterial =
         VadevFramework::ResManager::Instance().GetAssetRelative<Engine::Material>(kMaterialBundle, kMaterialName);
     if (!m_SurfaceMaterial) m_SurfaceMaterial = std::make_shared<Engine::Material>();
-    if (m_ScreenSurface) m_ScreenSurface->SetMaterial(m_SurfaceMaterial);
-    auto sphere = [this](const char* path, float degrees, Engine::Ref<Engine::MeshRenderer>& renderer) {
-        Engine::Transform* node = Root() ? Root()->Find(path) : nullptr;
-        if (!node) return;
-        Engine::GameObject* object = node->gameObject();
-        auto* filter = object->GetComponent<Engine::MeshFilter>();
-        if (!filter) filter = object->AddComponent<Engine::MeshFilter>();
-        filter->SetSharedMesh(MakeScreenSphereMesh(degrees, kSphereRadius));
-        auto* mesh = object->GetComponent<Engine::MeshRenderer>();
-        if (!mesh) mesh = object->AddComponent<Engine::MeshRenderer>();
-        mesh->SetSharedMaterial(m_SurfaceMaterial);
-        mesh->material().SetFloat("_Ver", 1);
-        node->SetPosition({0, 0, 0});
-        node->SetRotation(glm::quat(1, 0, 0, 0));
-        // The canvas above turns and scales its children: the sphere faces
-        // ahead and keeps its radius in the world.
-        const glm::vec3 above = node->parent() ? node->parent()->lossyScale() : glm::vec3(1);
-        if (above.x != 0 && above.y != 0 && above.z != 0) node->SetLocalScale(glm::vec3(1) / above);
-        renderer = Engine::Ref<Engine::MeshRenderer>(mesh);
-    };
-    sphere(k180Path, 180, m_Screen180);
-    sphere(k360Path, 360, m_Screen360);
+    if (m_Surfaces.flat) m_Surfaces.flat->SetMaterial(m_SurfaceMaterial);
+    auto node = [this](const char* path) { return Root() ? Root()->Find(path) : nullptr; };
+    m_Surfaces.half = ScreenSurfaces::MakeSphere(node(k180Path), 180, m_SurfaceMaterial);
+    m_Surfaces.full = ScreenSurfaces::MakeSphere(node(k360Path), 360, m_SurfaceMaterial);
     // The surfaces and the player are siblings in the template, which links
     // only downwards: the renders are told their player here.
     if (auto flat = FindPart<Quorvel::IJKPlayerOrrin::UIPlayerRender>(kSurfacePath))
@@ -266,32 +247,17 @@ void VideoPlayerView::UpdateCenterTime(const std::string& text) {
 
 // ---- Surfaces
 
-Engine::GameObject* VideoPlayerView::Surface(MovieScreenType type) const {
-    switch (type) {
-        case MovieScreenType::TypeSurface: return m_ScreenSurface ? m_ScreenSurface->gameObject() : nullptr;
-        case MovieScreenType::Type180: return m_Screen180 ? m_Screen180->gameObject() : nullptr;
-        case MovieScreenType::Type360: return m_Screen360 ? m_Screen360->gameObject() : nullptr;
-    }
-    return nullptr;
-}
+Engine::GameObject* VideoPlayerView::Surface(MovieScreenType type) const { return m_Surfaces.Surface(type); }
 
 const Engine::Material* VideoPlayerView::SurfaceMaterial(MovieScreenType type) const {
-    switch (type) {
-        case MovieScreenType::TypeSurface: return m_ScreenSurface ? m_ScreenSurface->material().get() : nullptr;
-        case MovieScreenType::Type180: return m_Screen180 ? m_Screen180->sharedMaterial().get() : nullptr;
-        case MovieScreenType::Type360: return m_Screen360 ? m_Screen360->sharedMaterial().get() : nullptr;
-    }
-    return nullptr;
+    return m_Surfaces.SurfaceMaterial(type);
 }
 
 Engine::RectTransform* VideoPlayerView::ScreenSurfaceRect() const {
-    return m_ScreenSurface ? m_ScreenSurface->rectTransform() : nullptr;
+    return m_Surfaces.flat ? m_Surfaces.flat->rectTransform() : nullptr;
 }
 
-bool VideoPlayerView::IsSurfaceOn(MovieScreenType type) const {
-    Engine::GameObject* surface = Surface(type);
-    return surface && surface->activeSelf();
-}
+bool VideoPlayerView::IsSurfaceOn(MovieScreenType type) const { return m_Surfaces.IsOn(type); }
 
 void VideoPlayerView::ChangeScreenType(MovieScreenType type) {
     for (MovieScreenType each : {MovieScreenType::TypeSurface, MovieScreenType::Type180, MovieScreenType::Type360})
@@ -308,12 +274,7 @@ void VideoPlayerView::ChangeScreenType(MovieScreenType type) {
 void VideoPlayerView::Change3DType(Movie3DType type) {
     const int value = static_cast<int>(type);
     if (value < 1 || value > 3) return;
-    if (m_ScreenSurface && m_ScreenSurface->material()) {
-        m_ScreenSurface->material()->SetFloat("_Type", static_cast<float>(value));
-        m_ScreenSurface->SetMaterialDirty();
-    }
-    if (auto* mesh = m_Screen180.Get()) mesh->material().SetFloat("_Type", static_cast<float>(value));
-    if (auto* mesh = m_Screen360.Get()) mesh->material().SetFloat("_Type", static_cast<float>(value));
+    m_Surfaces.SetLayout(value);
     const std::pair<Movie3DType, VideoPlayerViewSettingNode*> nodes[] = {{Movie3DType::Normal2D, m_2DTypeItem.Get()},
                                                                          {Movie3DType::LR3D, m_3DLRTypeItem.Get()},
                                                                          {Movie3DType::TB3D, m_3DTDTypeItem.Get()}};
@@ -321,10 +282,7 @@ void VideoPlayerView::Change3DType(Movie3DType type) {
         if (node) node->OnSelected(each == type);
 }
 
-void VideoPlayerView::SwitchOffSpheres() {
-    if (Engine::GameObject* half = Surface(MovieScreenType::Type180)) half->SetActive(false);
-    if (Engine::GameObject* full = Surface(MovieScreenType::Type360)) full->SetActive(false);
-}
+void VideoPlayerView::SwitchOffSpheres() { m_Surfaces.SwitchOffSpheres(); }
 
 // ---- Settings panel
 
@@ -341,7 +299,7 @@ void VideoPlayerView::ChangeScreenSize(float width, float height, bool oriSize) 
     if (VideoPlayerViewSettingNode* chosen = oriSize ? m_NormalSizeBtn.Get() : m_16_9_SizeBtn.Get())
         chosen->OnSelected(true);
     if (auto* rect = ScreenSurfaceRect()) rect->SetSizeDelta(FlatScreenSize::Of({width, height}, oriSize));
-    if (m_ScreenSurface) m_ScreenSurface->SetVerticesDirty();
+    if (m_Surfaces.flat) m_Surfaces.flat->SetVerticesDirty();
 }
 
 void VideoPlayerView::SetSettingViewActive(bool active) {

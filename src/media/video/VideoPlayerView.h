@@ -13,6 +13,7 @@
 #include "media/player/PlayerRender.h"
 #include "media/video/AudioItemRender.h"
 #include "media/video/IVideoPlayerView.h"
+#include "media/video/ScreenSurfaces.h"
 #include "media/video/SubTitleItemRender.h"
 #include "media/video/VideoPlayerViewSettingNode.h"
 #include "ui/views/ViewBase.h"
@@ -33,7 +34,6 @@ class VideoPlayerView : public VadevFramework::ViewBase<IVideoPlayerPresenter>, 
 public:
     static constexpr const char* m_PlayBtnIcon = "PlayBtnIcon";
     static constexpr const char* m_PauseBtnIcon = "PauseBtnIcon";
-    static constexpr float kSphereRadius = 10;
 
     Quorvel::IJKPlayerOrrin::IJKMediaPlayer* Player() const override { return m_MediaPlayer.Get(); }
     void ChangePauseState(bool pause) override;
@@ -96,10 +96,8 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_FixedGroup;
     Engine::Ref<Quorvel::IJKPlayerOrrin::IJKMediaPlayer> m_MediaPlayer;
     Engine::Ref<VadevFramework::SpriteTable> m_SpriteTable;
-    Engine::Ref<Engine::RawImage> m_ScreenSurface;
-    Engine::Ref<Engine::MeshRenderer> m_Screen180;
+    ScreenSurfaces m_Surfaces;
     Engine::Ref<Quorvel::IJKPlayerOrrin::MeshPlayerRender> m_Screen180Render;
-    Engine::Ref<Engine::MeshRenderer> m_Screen360;
     Engine::Ref<Quorvel::IJKPlayerOrrin::MeshPlayerRender> m_Screen360Render;
     std::shared_ptr<Engine::Material> m_SurfaceMaterial;
     Engine::Ref<Engine::Text> m_SubTitleText;
