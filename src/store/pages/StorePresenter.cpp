@@ -7,11 +7,9 @@
 #include "framework/core/Container.h"
 #include "framework/events/EventFlag.h"
 #include "framework/events/ids/AndroidEventID.h"
-#include "framework/events/ids/ViewEventID.h"
 #include "framework/tables/TDLanguage.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/download/AppDownloadLogic.h"
-#include "shell/navigation/BackLogic.h"
 #include "shell/registry/ViewId.h"
 #include "shell/sdk/DataAnalysisDefine.h"
 #include "shell/sdk/DataAnalysisMgr.h"
@@ -20,9 +18,7 @@
 #include "shell/util/LanguageEnum.h"
 #include "store/pages/CardTempItemRender.h"
 #include "store/pages/StoreTitleRender.h"
-#include "ui/input/TouchEventController.h"
 #include "ui/manager/UIManager.h"
-#include "ui/threedof/ThreeDofManager.h"
 
 namespace Nimbo {
 namespace {
@@ -30,17 +26,8 @@ namespace {
 using VadevFramework::AndroidEventID;
 using VadevFramework::OnEvent;
 using VadevFramework::TDLanguageTable;
-using VadevFramework::ViewEventID;
 using VadevFramework::NetworkModule::MediaDisplayData;
 using VadevFramework::SDKAdapter::DataAnalysisDefine;
-
-BackLogic::Action StoreBackHandler(StorePresenter* presenter) {
-    return BackLogic::Action::Bind<&StorePresenter::OnBackBtnDown>(presenter);
-}
-
-Engine::EventAction<> StoreSwipe(StorePresenter* presenter) {
-    return Engine::Delegate<void()>::Bind<&StorePresenter::OnSwipe>(presenter);
-}
 
 std::shared_ptr<IOfflineVoiceCommandLogic> StoreVoice() {
     return VadevFramework::Container::Resolve<IOfflineVoiceCommandLogic>();
@@ -65,7 +52,7 @@ void StorePresenter::OnCreateCompleted() {
 
 void StorePresenter::OnDestroy() {
     m_Listeners.UnRegisterAll();
-    if (m_Showing != 0) UnsubscribeSwipe();
+    m_Input.End();
     PresenterBase::OnDestroy();
 }
 
@@ -79,10 +66,7 @@ void StorePresenter::OnShowStart() {
     m_Showing = ++m_Showings;
     IsInitRecommendList = false;
     InitRecommendList();
-    BackLogic::Instance().Push(StoreBackHandler(this));
-    m_Listeners.Register(ViewEventID::OnReachFloor, OnEvent::Bind<&StorePresenter::OnReachFloor>(this));
-    m_Listeners.Register(ViewEventID::OnSpaceMode, OnEvent::Bind<&StorePresenter::OnSpaceMode>(this));
-    SubscribeSwipe(VadevFramework::ThreeDofManager::Instance().IsSpaceRayEnable());
+    m_Input.Begin();
     if (auto voice = StoreVoice()) {
         const std::string open = TDLanguageTable::Get(kOpenKey);
         voice->RegisterVoice(
@@ -105,10 +89,7 @@ void StorePresenter::OnHideStart() {
     m_Showing = 0;
     if (m_View->SwipeList()) m_View->SwipeList()->Disable();
     UnRegisterVoice();
-    UnsubscribeSwipe();
-    BackLogic::Instance().Pop(StoreBackHandler(this));
-    m_Listeners.UnRegister(ViewEventID::OnReachFloor, OnEvent::Bind<&StorePresenter::OnReachFloor>(this));
-    m_Listeners.UnRegister(ViewEventID::OnSpaceMode, OnEvent::Bind<&StorePresenter::OnSpaceMode>(this));
+    m_Input.End();
     if (auto voice = StoreVoice()) {
         const std::string open = TDLanguageTable::Get(kOpenKey);
         voice->UnRegisterVoice(open, TDLanguageTable::Get("Rar Uvo"));
@@ -266,32 +247,6 @@ void StorePresenter::PageDown() {
     if (m_View->SwipeList()) m_View->SwipeList()->IncrementDOAnchorPosY(kPageStep);
 }
 
-void StorePresenter::OnSwipe() { m_View->ShowBottomArrow(false); }
-
-void StorePresenter::OnReachFloor(int, const Engine::ObjectArray&) { m_View->ShowBottomArrow(false); }
-
-void StorePresenter::OnSpaceMode(int, const Engine::ObjectArray& param) {
-    const auto isOn = VadevFramework::EventFlag(param, "StorePresenter.OnSpaceMode");
-    if (!isOn) return;
-    UnsubscribeSwipe();
-    SubscribeSwipe(*isOn && VadevFramework::ThreeDofManager::Instance().IsSpaceRayEnable());
-    if (auto* swipe = m_View->SwipeList()) {
-        swipe->Active(false);
-        swipe->Active(true);
-    }
-}
-
 void StorePresenter::OnBackBtnDown() { VadevFramework::UIManager::Instance().Pop(); }
-
-void StorePresenter::SubscribeSwipe(bool oneFinger) {
-    auto& touch = VadevFramework::TouchEventController::Instance();
-    (oneFinger ? touch.OnSwipe : touch.On2FingerSwipe).AddListener(StoreSwipe(this));
-}
-
-void StorePresenter::UnsubscribeSwipe() {
-    auto& touch = VadevFramework::TouchEventController::Instance();
-    touch.OnSwipe.RemoveListener(StoreSwipe(this));
-    touch.On2FingerSwipe.RemoveListener(StoreSwipe(this));
-}
 
 }  // namespace Nimbo

@@ -10,6 +10,7 @@
 #include "shell/cloud/AppInfoData.h"
 #include "store/pages/IStoreModel.h"
 #include "store/pages/IStoreView.h"
+#include "store/pages/StorePageInput.h"
 #include "ui/views/PresenterBase.h"
 
 namespace Nimbo {
@@ -70,9 +71,6 @@ public:
 
     void PageUp();
     void PageDown();
-    void OnSwipe();
-    void OnReachFloor(int key, const Engine::ObjectArray& param);
-    void OnSpaceMode(int key, const Engine::ObjectArray& param);
     void OnBackBtnDown();
 
 private:
@@ -81,13 +79,17 @@ private:
     void BuildCards(const std::shared_ptr<Result>& result);
     void RegisterPageVoice(const Result& result);
     void UnRegisterVoice();
-    void SubscribeSwipe(bool oneFinger);
-    void UnsubscribeSwipe();
 
     std::shared_ptr<IStoreModel> m_Model;
     Engine::Ref<StoreTitleRender> m_Title;
     unsigned m_Showing = 0;
     unsigned m_Showings = 0;
+    // The back key, the floor, the swipe and the space mode while shown.
+    StorePageInput m_Input{[this] { OnBackBtnDown(); },
+                           [this] {
+                               if (m_View) m_View->ShowBottomArrow(false);
+                           },
+                           [this] { return m_View ? m_View->SwipeList() : nullptr; }};
     Engine::LifetimeToken m_Life;
 };
 
