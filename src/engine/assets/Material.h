@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -19,7 +20,7 @@ namespace Engine {
 //   {"shader": "Nimbo/DepthZ", "properties": {"_Alpha": 0.5, "_Color": [1, 0.5, 0, 1]}}
 //
 // (a number is a float property, a list of four numbers a colour); textures
-// are set at run time. A material is a value: copy it to change a copy, as
+// and keywords (the shader's switches, all off at first) are set at run time. A material is a value: copy it to change a copy, as
 // screens do with the material of a shared template. Main thread only.
 class Material : public Asset {
 public:
@@ -44,12 +45,16 @@ public:
     void SetVector(const std::string& name, glm::vec4 value) { SetColor(name, value); }
     std::shared_ptr<Asset> GetTexture(const std::string& name) const;
     void SetTexture(const std::string& name, std::shared_ptr<Asset> texture) { m_Textures[name] = std::move(texture); }
+    void EnableKeyword(const std::string& keyword) { m_Keywords.insert(keyword); }
+    void DisableKeyword(const std::string& keyword) { m_Keywords.erase(keyword); }
+    bool IsKeywordEnabled(const std::string& keyword) const { return m_Keywords.contains(keyword); }
 
 private:
     std::string m_Shader;
     std::map<std::string, float> m_Floats;
     std::map<std::string, glm::vec4> m_Colors;
     std::map<std::string, std::shared_ptr<Asset>> m_Textures;
+    std::set<std::string> m_Keywords;
 };
 
 }  // namespace Engine

@@ -37,6 +37,8 @@ void MonoBehaviour::FixedUpdate() { m_EmptyHooks |= kFixedUpdateHook; }
 
 void MonoBehaviour::LateUpdate() { m_EmptyHooks |= kLateUpdateHook; }
 
+void MonoBehaviour::OnWillRenderObject() { m_EmptyHooks |= kWillRenderObjectHook; }
+
 void MonoBehaviour::DeliverChildrenChanged() {
     if (m_Running) Call(&MonoBehaviour::OnTransformChildrenChanged);
 }

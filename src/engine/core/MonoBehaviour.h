@@ -25,6 +25,9 @@ namespace Engine {
 //  - OnDestroy: on destruction, when Awake has run.
 //  - OnTransformChildrenChanged: while it runs, when a child is parented to
 //    or away from its object's transform, or destroyed.
+//  - OnWillRenderObject: while it runs, each time a camera is about to draw
+//    its object's renderer (Camera::Render); its empty default is private as
+//    the frame hooks' are.
 //  - OnApplicationPause, OnApplicationFocus, OnApplicationQuit: when the host
 //    reports them (FrameLoop).
 // Every hook call is guarded: an exception is logged at error level and ends
@@ -57,16 +60,23 @@ protected:
     void FinishLifecycle() final;
 
 private:
+    friend class Camera;
     friend class FrameLoop;
     friend class Transform;
 
-    // The frame hooks, by bit in m_EmptyHooks.
-    enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    // The frame hooks and the render hook, by bit in m_EmptyHooks.
+    enum FrameHook : std::uint8_t {
+        kFixedUpdateHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kWillRenderObjectHook = 8
+    };
 
     // Each default records that it ran.
     virtual void Update();
     virtual void FixedUpdate();
     virtual void LateUpdate();
+    virtual void OnWillRenderObject();
 
     void DeliverChildrenChanged();
 

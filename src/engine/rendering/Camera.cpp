@@ -9,8 +9,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/rendering/ImageEffectBase.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Renderer.h"
 #include "engine/rendering/Screen.h"
 #include "engine/rendering/gl/GlRenderer.h"
 
@@ -21,6 +23,15 @@ namespace {
 std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
+}
+
+// Whether the object has a renderer that draws.
+bool HasActiveRenderer(const GameObject& object) {
+    for (int i = 0; i < object.GetComponentCount(); ++i) {
+        const auto* renderer = dynamic_cast<const Renderer*>(object.GetComponentAtIndex(i));
+        if (renderer && renderer->IsAlive() && renderer->isActiveAndEnabled()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -37,7 +48,22 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 void Camera::SetFieldOfView(float degrees) { m_FieldOfView = std::clamp(degrees, 1.0f, 179.0f); }
 
+void Camera::SendWillRenderObject() {
+    // By index, over the behaviours there were at the start: a hook may add
+    // behaviours (at the end) or render another camera, and nothing is
+    // freed while a hook runs.
+    const std::vector<MonoBehaviour*>& behaviours = World::Instance().behaviours();
+    const size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        MonoBehaviour* behaviour = behaviours[i];
+        if (!behaviour->m_Running || (behaviour->m_EmptyHooks & MonoBehaviour::kWillRenderObjectHook)) continue;
+        const GameObject& object = *behaviour->gameObject();
+        if (Draws(object.layer()) && HasActiveRenderer(object)) behaviour->Call(&MonoBehaviour::OnWillRenderObject);
+    }
+}
+
 bool Camera::Render() {
+    SendWillRenderObject();
     m_Effects.clear();
     GameObject* object = gameObject();
     for (int i = 0; i < object->GetComponentCount(); ++i)
@@ -78,11 +104,13 @@ glm::vec2 Camera::HalfExtent() const {
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
+    if (m_WorldToCamera) return *m_WorldToCamera;
     const Transform* t = transform();
     return glm::mat4_cast(glm::conjugate(t->rotation())) * glm::translate(glm::mat4(1.0f), -t->position());
 }
 
 glm::mat4 Camera::projectionMatrix() const {
+    if (m_Projection) return *m_Projection;
     glm::vec2 half = HalfExtent();
     const float n = m_NearClipPlane, f = m_FarClipPlane;
     glm::mat4 m(0.0f);  // column-major: m[column][row]
@@ -92,6 +120,15 @@ glm::mat4 Camera::projectionMatrix() const {
     m[2][3] = 1;
     m[3][2] = -2 * f * n / (f - n);
     return m;
+}
+
+glm::mat4 Camera::GetStereoProjectionMatrix(StereoscopicEye eye) const {
+    const auto& set = m_StereoProjections[eye == StereoscopicEye::Left ? 0 : 1];
+    return set ? *set : projectionMatrix();
+}
+
+void Camera::SetStereoProjectionMatrix(StereoscopicEye eye, const glm::mat4& matrix) {
+    m_StereoProjections[eye == StereoscopicEye::Left ? 0 : 1] = matrix;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -24,10 +25,17 @@ class RenderTexture;
 // screen, Screen's size), cleared to the background colour
 // (docs/ARCHITECTURE.md tells what is drawn, in which order). The main
 // camera is the first enabled camera, in enabling order, whose object is
-// tagged "MainCamera". Main thread only.
+// tagged "MainCamera". It draws the objects whose layer is in its culling
+// mask. Its matrices follow its object and fields unless set: a set
+// world-to-camera or projection matrix is drawn with until reset. Before it
+// draws, Render calls OnWillRenderObject on the running behaviours of the
+// objects whose renderers it draws (MonoBehaviour); such a hook may render
+// another camera. Main thread only.
 class Camera final : public MonoBehaviour {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
+
+    enum class StereoscopicEye { Left, Right };
 
     Camera() = default;
 
@@ -47,6 +55,10 @@ public:
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { m_TargetTexture = std::move(texture); }
     Color backgroundColor() const { return m_BackgroundColor; }
     void SetBackgroundColor(Color color) { m_BackgroundColor = color; }
+    // Bit n set: objects on layer n are drawn; every bit is set unless changed.
+    int cullingMask() const { return m_CullingMask; }
+    void SetCullingMask(int mask) { m_CullingMask = mask; }
+    bool Draws(int layer) const { return (static_cast<unsigned>(m_CullingMask) >> layer & 1u) != 0; }
     // Draws the scene once, now, into the target; false (nothing drawn)
     // without a graphics device. Enabled filters on the camera's object
     // (ImageEffectBase) draw the picture into the target.
@@ -60,9 +72,20 @@ public:
 
     // From world space to the camera's (its position at 0, its forward +z).
     glm::mat4 worldToCameraMatrix() const;
+    void SetWorldToCameraMatrix(const glm::mat4& matrix) { m_WorldToCamera = matrix; }
+    // Back to following the object.
+    void ResetWorldToCameraMatrix() { m_WorldToCamera.reset(); }
     // From camera space to the device's clip space: the near plane at depth
     // -1, the far plane at 1, the screen's bottom-left corner at (-1, -1).
     glm::mat4 projectionMatrix() const;
+    void SetProjectionMatrix(const glm::mat4& matrix) { m_Projection = matrix; }
+    // Back to the field of view, aspect and clip planes.
+    void ResetProjectionMatrix() { m_Projection.reset(); }
+    // An eye's projection as the glasses' plug-in sets it; the camera's
+    // projection for an eye it did not set.
+    glm::mat4 GetStereoProjectionMatrix(StereoscopicEye eye) const;
+    void SetStereoProjectionMatrix(StereoscopicEye eye, const glm::mat4& matrix);
+    void ResetStereoProjectionMatrices() { m_StereoProjections = {}; }
 
     // A point behind the camera (or on its plane) gets z <= 0 and x, y as
     // its projection would give them mirrored; callers test z.
@@ -80,12 +103,17 @@ private:
 
     // Half the view's height and width at distance 1.
     glm::vec2 HalfExtent() const;
+    void SendWillRenderObject();
 
     float m_Depth = 0;
     float m_FieldOfView = 60;
     float m_NearClipPlane = 0.3f;
     float m_FarClipPlane = 1000;
     Color m_BackgroundColor = Color::clear();
+    int m_CullingMask = -1;
+    std::optional<glm::mat4> m_WorldToCamera;
+    std::optional<glm::mat4> m_Projection;
+    std::array<std::optional<glm::mat4>, 2> m_StereoProjections;
     std::shared_ptr<RenderTexture> m_TargetTexture;
     // The scene's picture and the one between two filters, made at the
     // first filtered render and again when the size changes.

@@ -125,23 +125,29 @@ void SceneDrawList::Collect(const Camera& camera) {
             const Item item{SortingLayer::GetLayerValueFromID(canvas->sortingLayerID()), canvas->sortingOrder(),
                             kCanvas, sequence, canvas};
             const bool seenHere = root->worldCamera() == &camera;
+            const bool inMask = camera.Draws(canvas->gameObject()->layer());
             switch (root->renderMode()) {
-                case RenderMode::WorldSpace: m_World.push_back(item); break;
+                case RenderMode::WorldSpace:
+                    if (inMask) m_World.push_back(item);
+                    break;
                 case RenderMode::ScreenSpaceCamera:
                     // Without its camera a camera-space canvas is drawn as an overlay.
-                    if (seenHere)
-                        m_CameraCanvases.push_back(item);
-                    else if (!root->worldCamera() && toScreen)
+                    if (seenHere) {
+                        if (inMask) m_CameraCanvases.push_back(item);
+                    } else if (!root->worldCamera() && toScreen) {
                         m_Overlays.push_back(item);
+                    }
                     break;
                 case RenderMode::ScreenSpaceOverlay:
                     if (toScreen) m_Overlays.push_back(item);
                     break;
             }
         } else if (auto* mesh = dynamic_cast<MeshRenderer*>(object)) {
-            if (mesh->isActiveAndEnabled()) m_World.push_back({0, mesh->sortingOrder(), kMesh, sequence, mesh});
+            if (mesh->isActiveAndEnabled() && camera.Draws(mesh->gameObject()->layer()))
+                m_World.push_back({0, mesh->sortingOrder(), kMesh, sequence, mesh});
         } else if (auto* line = dynamic_cast<LineRenderer*>(object)) {
-            if (line->isActiveAndEnabled()) m_World.push_back({0, line->sortingOrder(), kLine, sequence, line});
+            if (line->isActiveAndEnabled() && camera.Draws(line->gameObject()->layer()))
+                m_World.push_back({0, line->sortingOrder(), kLine, sequence, line});
         }
     }
     for (auto* list : {&m_World, &m_CameraCanvases, &m_Overlays})

@@ -49,7 +49,9 @@ struct DrawCommand {
 // value, then order in layer, then meshes before canvases before lines,
 // then creation order), then the screen-space canvases seen through this
 // camera, then, for a camera drawing to the screen, the overlay canvases
-// (both by sorting layer value, order, creation order). Inside a canvas the
+// (both by sorting layer value, order, creation order). The world and the
+// camera's canvases are those on layers in the camera's culling mask; the
+// overlays are not the camera's and always drawn. Inside a canvas the
 // graphics go by depth (hierarchy order). A graphic's vertices are its
 // mesh as its modifiers left it, moved by its object's world matrix, tinted
 // by rendererColor and the canvas groups over it. The lists keep their

@@ -26,7 +26,12 @@ TEST(Material, ACopyChangesApartFromItsOriginal) {
     auto texture = std::make_shared<Asset>();
     copy.SetTexture("_DepTex", texture);
     copy.SetFloat("_Alpha", 0.25f);
+    copy.EnableKeyword("BLUR");
     EXPECT_FLOAT_EQ(original.GetFloat("_Alpha"), 1);
+    EXPECT_FALSE(original.IsKeywordEnabled("BLUR"));
+    EXPECT_TRUE(copy.IsKeywordEnabled("BLUR"));
+    copy.DisableKeyword("BLUR");
+    EXPECT_FALSE(copy.IsKeywordEnabled("BLUR"));
     EXPECT_FALSE(original.HasProperty("_DepTex"));
     EXPECT_EQ(copy.GetTexture("_DepTex"), texture);
 }

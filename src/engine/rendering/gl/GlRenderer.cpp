@@ -9,6 +9,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/GL.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/SceneDrawList.h"
 #include "engine/rendering/Screen.h"
@@ -106,6 +107,7 @@ void Execute(const SceneDrawList& list, const GlDrawProgram& program, const Rend
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL::invertCulling() ? GL_CW : GL_CCW);
     glEnable(GL_STENCIL_TEST);
     glDepthFunc(GL_LEQUAL);
     const std::vector<DrawVertex>& vertices = list.vertices();

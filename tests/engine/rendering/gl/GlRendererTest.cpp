@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture2D.h"
@@ -149,6 +153,49 @@ TEST_F(GlRendererTest, MeshRenderersDrawWithMaterialColourAndDepth) {
     ExpectPixel(*picture, 30, 32, kGreen);
     ExpectPixel(*picture, 36, 32, kBlue);
     ExpectPixel(*picture, 2, 2, kBlack);
+}
+
+TEST_F(GlRendererTest, TheCullingMaskAndSetMatricesDecideWhatIsDrawnWhere) {
+    // Green over x -2..0 on layer 0, blue over x 0..2 on layer 6, both 4 ahead.
+    struct Case {
+        const char* what;
+        int mask;
+        bool moved;   // the view set as if the camera stood at x 1
+        bool zoomed;  // the projection set to twice the scale
+        std::vector<std::pair<int, glm::ivec4>> columns;
+    };
+    const Case cases[] = {
+        {"as it is", -1, false, false, {{20, kGreen}, {44, kBlue}, {56, kBlack}}},
+        {"layer 6 left out", ~(1 << 6), false, false, {{20, kGreen}, {44, kBlack}}},
+        {"moved view", -1, true, false, {{12, kGreen}, {28, kBlue}, {44, kBlack}}},
+        {"moved and zoomed", -1, true, true, {{8, kGreen}, {40, kBlue}, {56, kBlack}}},
+    };
+    auto quad = std::make_shared<Mesh>();
+    quad->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    quad->SetTriangles({0, 1, 2, 2, 3, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera* camera = MakeCamera();
+        camera->SetFieldOfView(90);
+        for (auto [x, layer, color] : {std::tuple{-1.0f, 0, glm::vec4(0, 1, 0, 1)}, {1.0f, 6, glm::vec4(0, 0, 1, 1)}}) {
+            GameObject* object = GameObject::Create("Quad");
+            object->SetLayer(layer);
+            object->transform()->SetPosition({x, 0, 4});
+            object->AddComponent<MeshFilter>()->SetSharedMesh(quad);
+            object->AddComponent<MeshRenderer>()->material().SetColor("_Color", color);
+        }
+        camera->SetCullingMask(c.mask);
+        if (c.moved) camera->SetWorldToCameraMatrix(glm::translate(glm::mat4(1.0f), {-1, 0, 0}));
+        if (c.zoomed) {
+            glm::mat4 projection = camera->projectionMatrix();
+            projection[0][0] *= 2;
+            projection[1][1] *= 2;
+            camera->SetProjectionMatrix(projection);
+        }
+        auto picture = Draw(camera);
+        for (auto [column, color] : c.columns) ExpectPixel(*picture, column, 32, color);
+        FrameLoop::Reset();
+    }
 }
 
 TEST_F(GlRendererTest, LaserBeamAndItsReticleAreDrawn) {
