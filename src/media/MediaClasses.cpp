@@ -20,6 +20,7 @@
 #include "media/player/IJKMediaPlayPauseResume.h"
 #include "media/player/IJKMediaPlayer.h"
 #include "media/player/PlayerRender.h"
+#include "media/reflection/PlaneReflection.h"
 #include "media/settings/VideoPlayerModel.h"
 #include "media/video/AudioItemRender.h"
 #include "media/video/CinemaCommand.h"
@@ -41,6 +42,7 @@ void MediaClasses::Provide() {
     Quorvel::IJKPlayerOrrin::UIPlayerRender::RegistComponentType();
     Quorvel::IJKPlayerOrrin::MeshPlayerRender::RegistComponentType();
     IJKMediaPlayPauseResume::RegistComponentType();
+    PlaneReflection::RegistComponentType();
     VadevFramework::Container::RegistSingleton<IFileManagerModel, FileManagerModel>();
     VadevFramework::Container::RegistSingleton<IVideoPlayerModel, VideoPlayerModel>();
     using VadevFramework::IView;

@@ -1,5 +1,7 @@
 #include "media/reflection/PlaneReflectionMath.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
@@ -25,9 +27,12 @@ glm::vec4 PlaneReflectionMath::CameraSpacePlane(const glm::mat4& view, glm::vec3
     return {cn, -glm::dot(cp, cn)};
 }
 
-glm::mat4 PlaneReflectionMath::ObliqueProjection(glm::mat4 projection, glm::vec4 clipPlane, glm::vec4& oblique) {
+std::optional<glm::mat4> PlaneReflectionMath::ObliqueProjection(glm::mat4 projection, glm::vec4 clipPlane,
+                                                                glm::vec4& oblique) {
     const glm::vec4 q = glm::inverse(projection) * glm::vec4(sgn(clipPlane.x), sgn(clipPlane.y), 1, 1);
-    oblique = clipPlane * (2.0f / glm::dot(clipPlane, q));
+    const float scale = 2.0f / glm::dot(clipPlane, q);
+    if (!std::isfinite(scale)) return std::nullopt;
+    oblique = clipPlane * scale;
     // The third row becomes the scaled plane minus the fourth row.
     for (int c = 0; c < 4; ++c) projection[c][2] = oblique[c] - projection[c][3];
     return projection;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -23,8 +25,10 @@ public:
     // The mirror plane in the space of a camera whose world-to-camera matrix is `view`.
     static glm::vec4 CameraSpacePlane(const glm::mat4& view, glm::vec3 position, glm::vec3 normal, float offset);
     // `projection` with its near plane moved onto `clipPlane` (camera space);
-    // the plane scaled as it went into the third row is `oblique`.
-    static glm::mat4 ObliqueProjection(glm::mat4 projection, glm::vec4 clipPlane, glm::vec4& oblique);
+    // the plane scaled as it went into the third row is `oblique`. Nothing
+    // when the plane cannot be scaled: it passes through the far corner the
+    // scale is taken at, or the projection has no inverse.
+    static std::optional<glm::mat4> ObliqueProjection(glm::mat4 projection, glm::vec4 clipPlane, glm::vec4& oblique);
     // 1 for a > 0, −1 for a < 0, 0 otherwise.
     static float sgn(float a) { return a > 0 ? 1.0f : a < 0 ? -1.0f : 0.0f; }
 };

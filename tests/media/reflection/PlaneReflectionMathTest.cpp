@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -58,7 +60,10 @@ TEST(PlaneReflectionMath, TheObliqueNearPlaneIsTheClipPlaneAndCutsWhatLiesBelow)
     const glm::mat4 view = glm::lookAt(glm::vec3(0, -2, 3), glm::vec3(0, 0, -5), glm::vec3(0, 1, 0));
     const glm::vec4 clip = PlaneReflectionMath::CameraSpacePlane(view, {0, 0, 0}, {0, 1, 0}, 0);
     glm::vec4 oblique(0);
-    const glm::mat4 m = PlaneReflectionMath::ObliqueProjection(projection, clip, oblique);
+    const std::optional<glm::mat4> obliqueProjection =
+        PlaneReflectionMath::ObliqueProjection(projection, clip, oblique);
+    ASSERT_TRUE(obliqueProjection);
+    const glm::mat4 m = *obliqueProjection;
     for (int row : {0, 1, 3}) EXPECT_EQ(glm::row(m, row), glm::row(projection, row)) << row;
     EXPECT_EQ(glm::row(m, 2), oblique - glm::row(projection, 3));
     auto ndcZ = [&](glm::vec3 world) {
@@ -71,6 +76,26 @@ TEST(PlaneReflectionMath, TheObliqueNearPlaneIsTheClipPlaneAndCutsWhatLiesBelow)
     const float above = ndcZ({0, 0.5f, -6});
     EXPECT_GT(above, -1);
     EXPECT_LT(above, 1);
+}
+
+TEST(PlaneReflectionMath, APlaneThatCannotBeScaledGivesNoProjection) {
+    // The scale is taken at the corner (sgn x, sgn y, 1, 1) brought back into
+    // camera space: (0.5, 0.5, 1, 1) here, which the plane passes through.
+    const glm::mat4 projection = glm::scale(glm::mat4(1.0f), {2, 2, 1});
+    const glm::vec4 throughCorner(1, 1, -1, 0);
+    struct Case {
+        const char* what;
+        glm::mat4 projection;
+        glm::vec4 plane;
+    };
+    const Case cases[] = {
+        {"a plane through the far corner", projection, throughCorner},
+        {"a projection without inverse", glm::mat4(0.0f), {0, 1, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        glm::vec4 oblique(7);
+        EXPECT_FALSE(PlaneReflectionMath::ObliqueProjection(c.projection, c.plane, oblique)) << c.what;
+    }
 }
 
 TEST(PlaneReflectionMath, SgnIsThreeWay) {
