@@ -57,12 +57,12 @@ struct ReflectionRenderingScope {
 
 void PlaneReflection::RegistComponentType() {
     Engine::ComponentTypes::Register<PlaneReflection>("PlaneReflection")
-        .Property("reflectionTexResolution", &PlaneReflection::ReflectionTexResolution,
+        .Property("m_ReflectionTexResolution", &PlaneReflection::ReflectionTexResolution,
                   &PlaneReflection::SetReflectionTexResolution)
-        .Property("offset", &PlaneReflection::Offset, &PlaneReflection::SetOffset)
-        .Property("reflectionAlpha", &PlaneReflection::ReflectionAlpha, &PlaneReflection::SetReflectionAlpha)
-        .Property("blurredReflection", &PlaneReflection::BlurredReflection, &PlaneReflection::SetBlurredReflection)
-        .Property("layersToReflect", &PlaneReflection::LayersToReflect, &PlaneReflection::SetLayersToReflect);
+        .Property("m_Offset", &PlaneReflection::Offset, &PlaneReflection::SetOffset)
+        .Property("m_ReflectionAlpha", &PlaneReflection::ReflectionAlpha, &PlaneReflection::SetReflectionAlpha)
+        .Property("m_BlurredReflection", &PlaneReflection::BlurredReflection, &PlaneReflection::SetBlurredReflection)
+        .Property("m_LayersToReflect", &PlaneReflection::LayersToReflect, &PlaneReflection::SetLayersToReflect);
 }
 
 void PlaneReflection::SetReflectionTexResolution(int resolution) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Material.h"
+#include "engine/assets/Prefab.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/base/Rect.h"
 #include "engine/core/Application.h"
@@ -158,6 +160,27 @@ TEST_F(PlaneReflectionTest, ItsCameraAndTexturesLiveFromEnableToDisable) {
     Engine::Object::Destroy(floor);  // destroyed while it runs: nothing is left behind
     EXPECT_TRUE(again->isDestroyed());
     EXPECT_FALSE(againNode);
+}
+
+TEST_F(PlaneReflectionTest, AScenesSettingsAreInPlaceBeforeItsTexturesAreMade) {
+    PlaneReflection::RegistComponentType();
+    MakeMainCamera();
+    LogCapture log;
+    auto prefab = Engine::Prefab::FromJson(nlohmann::json::parse(R"({
+        "components": [{"type": "PlaneReflection", "m_ReflectionTexResolution": 512, "m_Offset": 0.25,
+                        "m_ReflectionAlpha": 0.8, "m_BlurredReflection": true, "m_LayersToReflect": 7}]
+    })"),
+                                           "Water");
+    ASSERT_TRUE(prefab.ok()) << prefab.error();
+    GameObject* water = Engine::Object::Instantiate(prefab.value());
+    ASSERT_TRUE(water);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    const auto* reflection = water->GetComponent<PlaneReflection>();
+    EXPECT_FLOAT_EQ(reflection->Offset(), 0.25f);
+    EXPECT_FLOAT_EQ(reflection->ReflectionAlpha(), 0.8f);
+    EXPECT_TRUE(reflection->BlurredReflection());
+    EXPECT_EQ(reflection->ReflectionCamera()->cullingMask(), 7);
+    EXPECT_EQ(reflection->ReflectionTexture()->width(), 512);
 }
 
 TEST_F(PlaneReflectionTest, WithoutAMainCameraItSaysSoAndReflectsNothing) {
