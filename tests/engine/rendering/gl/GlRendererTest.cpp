@@ -198,6 +198,24 @@ TEST_F(GlRendererTest, TheCullingMaskAndSetMatricesDecideWhatIsDrawnWhere) {
     }
 }
 
+TEST_F(GlRendererTest, CanvasesOnLayersLeftOutAreNotDrawnButOverlaysAlwaysAre) {
+    Screen::SetResolution(kSize, kSize);
+    Camera* camera = MakeCamera();
+    camera->SetTargetTexture(nullptr);  // to the screen, where overlays show
+    GameObject* cameraCanvas = MakeCanvas(camera);
+    AddImage(cameraCanvas, "Red", Color{1, 0, 0, 1}, {-16, 0}, {32, kSize});
+    GameObject* overlay = MakeCanvas(nullptr, RenderMode::ScreenSpaceOverlay);
+    AddImage(overlay, "Blue", Color{0, 0, 1, 1}, {16, 0}, {32, kSize});
+    for (GameObject* canvas : {cameraCanvas, overlay}) canvas->SetLayer(5);
+    camera->SetCullingMask(~(1 << 5));
+    RunFrames(1);
+    ASSERT_TRUE(camera->Render());
+    Texture2D picture(kSize, kSize, TextureFormat::RGBA32);
+    ASSERT_TRUE(picture.ReadPixels(Rect{0, 0, kSize, kSize}, 0, 0));
+    ExpectPixel(picture, 16, 32, kBlack);
+    ExpectPixel(picture, 48, 32, kBlue);
+}
+
 TEST_F(GlRendererTest, LaserBeamAndItsReticleAreDrawn) {
     Camera* camera = MakeCamera();
     camera->SetFieldOfView(90);
