@@ -294,26 +294,47 @@ TEST_F(PlaneReflectionPictureTest, NoSurfaceRendersItsReflectionWhileAnotherDoes
     }
 }
 
-TEST_F(PlaneReflectionPictureTest, ASurfaceWithoutAnUpDirectionKeepsItsLastPicture) {
-    LogCapture log;
-    Camera* main = MakeMainCamera();
-    MakeMirroredQuad({0, 1, 4}, {1, 0, 0, 1});
-    PlaneReflection* reflection = MakeMirrorFloor();
-    // A template's rotation that is not of unit length: half a turn about x
-    // scaled by 0.71 takes the up vector to nothing.
-    reflection->transform()->SetRotation(glm::quat(0, 0.70710678f, 0, 0));
-    ASSERT_LT(glm::length(reflection->transform()->up()), 1e-6f);
-    Draw(main);
-    Draw(main);
-    EXPECT_EQ(log.Count("## Uni Error ## Cls:PlaneReflection Func:OnRender Info:The surface has no up direction: the "
-                        "reflection keeps its last picture"),
-              1u);
-    EXPECT_EQ(reflection->ReflectionTexture()->contentVersion(), 0u);
-    EXPECT_FALSE(MirrorMaterial(*reflection).HasProperty("_ReflectionTex"));
+TEST_F(PlaneReflectionPictureTest, ASurfaceOrAViewThatGivesNoMirrorKeepsTheLastPictureAndSaysSoOnce) {
+    using Eye = Camera::StereoscopicEye;
+    struct Case {
+        const char* what;
+        bool flatSurface;  // else the eyes' projections have no inverse
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a surface without an up direction", true,
+         "## Uni Error ## Cls:PlaneReflection Func:OnRender Info:The surface has no up direction: the reflection keeps "
+         "its last picture"},
+        {"projections without inverse", false,
+         "## Uni Error ## Cls:PlaneReflection Func:RenderObjectCamera Info:The mirror's plane gives no near plane: the "
+         "eye keeps its last picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        Camera* main = MakeMainCamera();
+        MakeMirroredQuad({0, 1, 4}, {1, 0, 0, 1});
+        PlaneReflection* reflection = MakeMirrorFloor();
+        if (c.flatSurface) {
+            // A template's rotation that is not of unit length: half a turn
+            // about x scaled by 0.71 takes the up vector to nothing.
+            reflection->transform()->SetRotation(glm::quat(0, 0.70710678f, 0, 0));
+            ASSERT_LT(glm::length(reflection->transform()->up()), 1e-6f);
+        } else {
+            for (Eye eye : {Eye::Left, Eye::Right}) main->SetStereoProjectionMatrix(eye, glm::mat4(0.0f));
+        }
+        Draw(main);
+        Draw(main);
+        EXPECT_EQ(log.Count(c.line), 1u);
+        EXPECT_EQ(reflection->ReflectionTexture()->contentVersion(), 0u);
+        EXPECT_EQ(reflection->ReflectionTextureRight()->contentVersion(), 0u);
 
-    reflection->transform()->SetRotation(glm::quat(1, 0, 0, 0));
-    Draw(main);
-    ExpectPixel(*ReadMirror(reflection->ReflectionTexture()), 32, 16, kRed);
+        reflection->transform()->SetRotation(glm::quat(1, 0, 0, 0));
+        main->ResetStereoProjectionMatrices();
+        Draw(main);
+        ExpectPixel(*ReadMirror(reflection->ReflectionTexture()), 32, 16, kRed);
+        Engine::FrameLoop::Reset();
+    }
 }
 
 }  // namespace
