@@ -3,6 +3,9 @@
 #include "framework/core/Container.h"
 #include "settings/GuideModuleFront.h"
 #include "settings/SettingLogicFront.h"
+#include "settings/demo/DemoModeMessage.h"
+#include "settings/demo/DemoModePresenter.h"
+#include "settings/demo/MediaPlayPauseResume.h"
 #include "settings/guide/IGuideSubTitleModel.h"
 #include "settings/info/ClausePagePresenter.h"
 #include "settings/info/ClausePageView.h"
@@ -12,6 +15,7 @@
 #include "settings/pages/SettingPresenter.h"
 #include "settings/pages/SettingPresenterMode.h"
 #include "settings/pages/SettingView.h"
+#include "shell/message/NativeMessageFactory.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
@@ -34,6 +38,12 @@ void SettingsClasses::Provide() {
     RegistryTable::Provide<IContactUsPresenter, ContactUsPresenter>("ContactUsPresenter");
     RegistryTable::Provide<IView, UserCenterView>("UserCenterView");
     RegistryTable::Provide<IUserCenterPresenter, UserCenterPresenter>("UserCenterPresenter");
+    RegistryTable::Provide<IView, DemoModeView>("DemoModeView");
+    RegistryTable::Provide<IDemoModePresenter, DemoModePresenter>("DemoModePresenter");
+    MediaPlayPauseResume::RegistComponentType();
+    NativeMessageFactory::Provide("PSENSOR_ENABLE", [](const MessageJson* data) -> std::unique_ptr<INativeMessage> {
+        return std::make_unique<DemoModeMessage>(data ? *data : MessageJson());
+    });
 }
 
 }  // namespace Nimbo
