@@ -3,6 +3,8 @@
 #include "framework/core/Container.h"
 #include "settings/GuideModuleFront.h"
 #include "settings/SettingLogicFront.h"
+#include "settings/definition/DefinitionCommand.h"
+#include "settings/definition/DefinitionPresenter.h"
 #include "settings/demo/DemoModeMessage.h"
 #include "settings/demo/DemoModePresenter.h"
 #include "settings/demo/MediaPlayPauseResume.h"
@@ -40,6 +42,9 @@ void SettingsClasses::Provide() {
     RegistryTable::Provide<IUserCenterPresenter, UserCenterPresenter>("UserCenterPresenter");
     RegistryTable::Provide<IView, DemoModeView>("DemoModeView");
     RegistryTable::Provide<IDemoModePresenter, DemoModePresenter>("DemoModePresenter");
+    RegistryTable::Provide<IView, DefinitionView>("DefinitionView");
+    RegistryTable::Provide<IDefinitionPresenter, DefinitionPresenter>("DefinitionPresenter");
+    RegistryTable::Provide<ICommand, DefinitionCommand>("DefinitionCommand");
     MediaPlayPauseResume::RegistComponentType();
     NativeMessageFactory::Provide("PSENSOR_ENABLE", [](const MessageJson* data) -> std::unique_ptr<INativeMessage> {
         return std::make_unique<DemoModeMessage>(data ? *data : MessageJson());
