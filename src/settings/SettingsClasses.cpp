@@ -13,6 +13,8 @@
 #include "settings/info/ClausePageView.h"
 #include "settings/info/ContactUsPresenter.h"
 #include "settings/info/UserCenterPresenter.h"
+#include "settings/interpupillary/InterpupillaryCommand.h"
+#include "settings/interpupillary/InterpupillaryPresenter.h"
 #include "settings/pages/SettingCommand.h"
 #include "settings/pages/SettingPresenter.h"
 #include "settings/pages/SettingPresenterMode.h"
@@ -45,6 +47,9 @@ void SettingsClasses::Provide() {
     RegistryTable::Provide<IView, DefinitionView>("DefinitionView");
     RegistryTable::Provide<IDefinitionPresenter, DefinitionPresenter>("DefinitionPresenter");
     RegistryTable::Provide<ICommand, DefinitionCommand>("DefinitionCommand");
+    RegistryTable::Provide<IView, InterpupillaryView>("InterpupillaryView");
+    RegistryTable::Provide<IInterpupillaryPresenter, InterpupillaryPresenter>("InterpupillaryPresenter");
+    RegistryTable::Provide<ICommand, InterpupillaryCommand>("InterpupillaryCommand");
     MediaPlayPauseResume::RegistComponentType();
     NativeMessageFactory::Provide("PSENSOR_ENABLE", [](const MessageJson* data) -> std::unique_ptr<INativeMessage> {
         return std::make_unique<DemoModeMessage>(data ? *data : MessageJson());
