@@ -53,6 +53,7 @@ protected:
         Platform::MainThreadDispatcher::Instance();
         Nimbo::AndroidUtils::Reset();
         Engine::PlayerPrefs::DeleteAll();
+        m_OldData = Engine::Application::persistentDataPath();
         Engine::Application::SetPersistentDataPath(m_Storage.path().string());
         m_Side.Start();
         RecordingViewBase::Reset();
@@ -78,7 +79,7 @@ protected:
         Nimbo::AndroidUtils::Reset();
         Platform::MainThreadDispatcher::Clear();
         Nimbo::GlobalVolumeNotify::Reset();
-        Engine::Application::SetPersistentDataPath(".");
+        Engine::Application::SetPersistentDataPath(m_OldData);
         ScreenTest::TearDown();
     }
     static void LeaveAll() {
@@ -115,6 +116,7 @@ protected:
     }
 
     TempFolder m_Storage;
+    std::string m_OldData;
     Platform::AndroidSide m_Side;
 };
 
@@ -284,6 +286,7 @@ TEST(DemoModeRootPath, AndroidCutsTheAppsOwnFolderAwayAndOtherPlatformsKeepThePa
         {Engine::RuntimePlatform::Android, "/data/phone", "/data/phone"},
         {Engine::RuntimePlatform::LinuxPlayer, "/home/u/Android/files", "/home/u/Android/files"},
     };
+    const std::string oldData = Engine::Application::persistentDataPath();
     for (const Case& c : cases) {
         Engine::Application::SetPlatform(c.platform);
         Engine::Application::SetPersistentDataPath(c.dataPath);
@@ -291,7 +294,7 @@ TEST(DemoModeRootPath, AndroidCutsTheAppsOwnFolderAwayAndOtherPlatformsKeepThePa
         EXPECT_EQ(presenter.RootPath(), c.root) << c.dataPath;
     }
     Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
-    Engine::Application::SetPersistentDataPath(".");
+    Engine::Application::SetPersistentDataPath(oldData);
 }
 
 }  // namespace

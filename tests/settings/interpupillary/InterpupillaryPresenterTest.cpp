@@ -35,6 +35,7 @@ class InterpupillaryTest : public ScreenTest {
 protected:
     void ProvideClasses() override { Nimbo::SettingsClasses::Provide(); }
     void SetUp() override {
+        m_OldData = Engine::Application::persistentDataPath();
         Engine::Application::SetPersistentDataPath(m_Data.path().string());
         ScreenTest::SetUp();
         Platform::SaveSystem::Instance().DeleteKey(SettingLogic::kInterpupilKey);
@@ -62,7 +63,7 @@ protected:
         m_Side.Stop();
         ScreenTest::TearDown();
         Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
-        Engine::Application::SetPersistentDataPath(".");
+        Engine::Application::SetPersistentDataPath(m_OldData);
     }
     void Open() {
         UIManager::Instance().Enter(24, VadevFramework::EnterOptions::PushStack);
@@ -93,6 +94,7 @@ protected:
     }
 
     TempFolder m_Data;
+    std::string m_OldData;
     Platform::AndroidSide m_Side;
 };
 
