@@ -39,8 +39,8 @@ void DemoModeMessage::Forget() {
 }
 
 Engine::Routine DemoModeMessage::Countdown() {
-    // The running total is kept in double, so that 5 s of frame steps reach
-    // 5 without a float's rounding short of it.
+    // The running total is kept in double, so that the frame steps add up
+    // without a float's drift.
     double offSeconds = 0;
     for (;;) {
         offSeconds += Engine::Time::deltaTime();

@@ -28,8 +28,8 @@ BackLogic::Action DemoModeBackHandler() { return BackLogic::Action::Bind<&ShowHo
 
 void DemoModePresenter::OnCreateCompleted() {
     PresenterBase::OnCreateCompleted();
-    m_Player = m_View->Player();
-    if (m_Player) m_Player->SetLoop(true);
+    m_Player = Engine::Ref<Engine::MediaPlayer>(m_View->Player());
+    if (Engine::MediaPlayer* player = m_Player.Get()) player->SetLoop(true);
 }
 
 void DemoModePresenter::OnShowStart() {
@@ -48,7 +48,7 @@ void DemoModePresenter::OnShowStart() {
 void DemoModePresenter::OnHideCompleted() {
     PresenterBase::OnHideCompleted();
     GlobalVolumeNotify::SetCanActive(true);
-    if (m_Player) m_Player->Stop();
+    if (Engine::MediaPlayer* player = m_Player.Get()) player->Stop();
     if (Engine::Text* subtitle = m_View->SubTitleText()) subtitle->SetText("");
     BackLogic::Instance().Pop(DemoModeBackHandler());
 }
@@ -71,7 +71,7 @@ bool DemoModePresenter::OpenVideo() {
         }
         m_View->SetMaterial(kDemoFlatMaterial);
     }
-    if (m_Player) m_Player->OpenMedia(path, true);
+    if (Engine::MediaPlayer* player = m_Player.Get()) player->OpenMedia(path, true);
     return true;
 }
 

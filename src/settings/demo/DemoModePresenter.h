@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Object.h"
 #include "settings/demo/DemoModeView.h"
 #include "ui/views/PresenterBase.h"
 
@@ -33,7 +34,7 @@ private:
     // False when there is no video and the home shows instead.
     bool OpenVideo();
 
-    Engine::MediaPlayer* m_Player = nullptr;
+    Engine::Ref<Engine::MediaPlayer> m_Player;
     std::string rootPath = Engine::Application::persistentDataPath();
     std::string m_VideoName = "QuorvelDemoVideo";
     std::string m_VideoSuffix = ".mp4";
