@@ -8,9 +8,11 @@
 
 #include "DataFolderLock.h"
 #include "HostCloud.h"
+#include "HostMediaPlayers.h"
 #include "HostPointer.h"
 #include "HostSampleMedia.h"
 #include "HostSignals.h"
+#include "HostSounds.h"
 #include "HostStore.h"
 #include "ScriptPlayer.h"
 #include "ScriptReader.h"
@@ -96,6 +98,8 @@ int Host::Run() {
         [this](const Platform::UsageAnalyticsSdkRecorder::Record& record) { Print(record.ToJsonLine()); });
     Platform::UsageAnalyticsSdk::Install(analytics);
     HostStore store([this](const std::string& line) { Print(line); });
+    HostMediaPlayers mediaPlayers([this](const std::string& line) { Print(line); });
+    HostSounds sounds([this](const std::string& line) { Print(line); });
     ScriptPlayer player(
         std::move(reader), m_Options.script ? "the script " + *m_Options.script : "standard input", side,
         [this] {
@@ -115,9 +119,9 @@ int Host::Run() {
     StartScene::Build();
     Engine::FrameLoop::SendApplicationFocus(true);
     if (m_Options.frames)
-        RunFrames(*m_Options.frames, player);
+        RunFrames(*m_Options.frames, player, mediaPlayers, sounds);
     else
-        RunRealTime(player);
+        RunRealTime(player, mediaPlayers, sounds);
 
     store.Clear();
     Engine::FrameLoop::SendApplicationQuit();
@@ -182,18 +186,20 @@ std::unique_ptr<ScriptReader> Host::OpenScript() {
     return std::make_unique<ScriptReader>(std::move(file));
 }
 
-void Host::RunFrames(long frames, ScriptPlayer& player) {
+void Host::RunFrames(long frames, ScriptPlayer& player, HostMediaPlayers& mediaPlayers, HostSounds& sounds) {
     const float step = 1.0f / kDefaultFrameRate;
     for (long frame = 0; frame < frames && !ShouldStop(); ++frame) {
         SuspendIfAsked();
         player.DeliverDue(m_WaitForInput, &ShouldStop);
         if (player.Failed()) return;
         Engine::FrameLoop::RunFrame(step);
+        mediaPlayers.AfterFrame();
+        sounds.AfterFrame();
         player.FrameRan();
     }
 }
 
-void Host::RunRealTime(ScriptPlayer& player) {
+void Host::RunRealTime(ScriptPlayer& player, HostMediaPlayers& mediaPlayers, HostSounds& sounds) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!ShouldStop()) {
@@ -206,6 +212,8 @@ void Host::RunRealTime(ScriptPlayer& player) {
         player.DeliverDue(false);
         if (player.Failed()) return;
         Engine::FrameLoop::RunFrame(step < kMaximumStep ? step : kMaximumStep);
+        mediaPlayers.AfterFrame();
+        sounds.AfterFrame();
         player.FrameRan();
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(period));
     }

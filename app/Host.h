@@ -11,6 +11,8 @@
 
 namespace NimboHost {
 
+class HostMediaPlayers;
+class HostSounds;
 class ScriptPlayer;
 class ScriptReader;
 
@@ -43,8 +45,9 @@ private:
     // Makes the data folder (owner-only) and takes its lock into `lock`.
     bool PrepareFolders(std::optional<DataFolderLock>& lock);
     std::unique_ptr<ScriptReader> OpenScript();
-    void RunFrames(long frames, ScriptPlayer& player);
-    void RunRealTime(ScriptPlayer& player);
+    // After each frame, the media players and the sounds report what changed.
+    void RunFrames(long frames, ScriptPlayer& player, HostMediaPlayers& mediaPlayers, HostSounds& sounds);
+    void RunRealTime(ScriptPlayer& player, HostMediaPlayers& mediaPlayers, HostSounds& sounds);
     void SuspendIfAsked();
     void Print(const std::string& line);
 

@@ -36,6 +36,8 @@ struct HostStore::App {
     Nimbo::StoreAppFlow flow;
 };
 
+HostStore::HostStore(std::function<void(const std::string& line)> print) : m_Print(std::move(print)) {}
+
 HostStore::~HostStore() { Clear(); }
 
 void HostStore::Clear() {

@@ -21,7 +21,8 @@ namespace NimboHost {
 // engine shuts down.
 class HostStore {
 public:
-    explicit HostStore(std::function<void(const std::string& line)> print) : m_Print(std::move(print)) {}
+    // Out of line, where App is complete: a throwing member destroys m_Apps.
+    explicit HostStore(std::function<void(const std::string& line)> print);
     ~HostStore();
     HostStore(const HostStore&) = delete;
     HostStore& operator=(const HostStore&) = delete;

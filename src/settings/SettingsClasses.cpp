@@ -3,15 +3,23 @@
 #include "framework/core/Container.h"
 #include "settings/GuideModuleFront.h"
 #include "settings/SettingLogicFront.h"
+#include "settings/definition/DefinitionCommand.h"
+#include "settings/definition/DefinitionPresenter.h"
+#include "settings/demo/DemoModeMessage.h"
+#include "settings/demo/DemoModePresenter.h"
+#include "settings/demo/MediaPlayPauseResume.h"
 #include "settings/guide/IGuideSubTitleModel.h"
 #include "settings/info/ClausePagePresenter.h"
 #include "settings/info/ClausePageView.h"
 #include "settings/info/ContactUsPresenter.h"
 #include "settings/info/UserCenterPresenter.h"
+#include "settings/interpupillary/InterpupillaryCommand.h"
+#include "settings/interpupillary/InterpupillaryPresenter.h"
 #include "settings/pages/SettingCommand.h"
 #include "settings/pages/SettingPresenter.h"
 #include "settings/pages/SettingPresenterMode.h"
 #include "settings/pages/SettingView.h"
+#include "shell/message/NativeMessageFactory.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
@@ -34,6 +42,18 @@ void SettingsClasses::Provide() {
     RegistryTable::Provide<IContactUsPresenter, ContactUsPresenter>("ContactUsPresenter");
     RegistryTable::Provide<IView, UserCenterView>("UserCenterView");
     RegistryTable::Provide<IUserCenterPresenter, UserCenterPresenter>("UserCenterPresenter");
+    RegistryTable::Provide<IView, DemoModeView>("DemoModeView");
+    RegistryTable::Provide<IDemoModePresenter, DemoModePresenter>("DemoModePresenter");
+    RegistryTable::Provide<IView, DefinitionView>("DefinitionView");
+    RegistryTable::Provide<IDefinitionPresenter, DefinitionPresenter>("DefinitionPresenter");
+    RegistryTable::Provide<ICommand, DefinitionCommand>("DefinitionCommand");
+    RegistryTable::Provide<IView, InterpupillaryView>("InterpupillaryView");
+    RegistryTable::Provide<IInterpupillaryPresenter, InterpupillaryPresenter>("InterpupillaryPresenter");
+    RegistryTable::Provide<ICommand, InterpupillaryCommand>("InterpupillaryCommand");
+    MediaPlayPauseResume::RegistComponentType();
+    NativeMessageFactory::Provide("PSENSOR_ENABLE", [](const MessageJson* data) -> std::unique_ptr<INativeMessage> {
+        return std::make_unique<DemoModeMessage>(data ? *data : MessageJson());
+    });
 }
 
 }  // namespace Nimbo

@@ -6,8 +6,12 @@ namespace Nimbo {
 // starts: the guide module goes into the container under IGuideModule, the
 // saved settings' front under ISettingLogic, and the registry gets the
 // guide's subtitle model (IGuideSubTitleModel), the settings screen (view 2)
-// with its presenter and command 8, and the agreement, privacy and contact
-// pages and the user centre (views 30 to 32 and 44).
+// with its presenter and command 8, the agreement, privacy and contact
+// pages and the user centre (views 30 to 32 and 44), the picture-clarity
+// narration (view 29, command 11), the interpupillary-distance screen
+// (view 38, command 12), the demo screen (view 50) with its video's pause
+// guard, and the message factory gets the maker of "PSENSOR_ENABLE"
+// (DemoModeMessage).
 class SettingsClasses {
 public:
     SettingsClasses() = delete;

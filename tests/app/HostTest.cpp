@@ -27,6 +27,8 @@
 #include "platform/save/SaveSystem.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "settings/GuideModule.h"
+#include "settings/demo/DemoModeManager.h"
+#include "settings/demo/DemoModeMessage.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
@@ -118,6 +120,8 @@ protected:
         Platform::MainThreadDispatcher::Clear();
         Engine::PlayerPrefs::DeleteAll();
         VadevFramework::ThreeDofManager::Instance().ReadPreferences();
+        Nimbo::DemoModeManager::Instance().ReadSwitch();
+        Nimbo::DemoModeMessage::Forget();
         Platform::GestureSource::Reset();
     }
 
@@ -656,6 +660,51 @@ TEST_F(HostTest, TheDocksStoreButtonShowsTheStoreHomeAndItsTopicCardTheTopic) {
     ASSERT_EQ(views.size(), 2u);
     EXPECT_NE(views[0].find(R"("active":[{"id":33,"class":"StoreView"}])"), std::string::npos) << views[0];
     EXPECT_NE(views[1].find(R"("active":[{"id":48,"class":"SpecialTopicView"}])"), std::string::npos) << views[1];
+}
+
+// With demo mode on and the flat demo video in the movies folder, 5 s off
+// and on again shows the demo screen with its player playing the video in a
+// loop; 5 s off again goes back.
+TEST_F(HostTest, ThePhonesProximityReportsRunTheDemoInDemoMode) {
+    const std::string script = "{\"type\":\"HOME\"}\n"
+                               "+60 {\"type\":\"PSENSOR_ENABLE\",\"data\":{\"enable\":false}}\n"
+                               "+310 {\"type\":\"PSENSOR_ENABLE\",\"data\":{\"enable\":true}}\n"
+                               "+10 ?views\n"
+                               "{\"type\":\"PSENSOR_ENABLE\",\"data\":{\"enable\":false}}\n"
+                               "+310 ?views\n";
+    HostOptions options = Script(script, 720);
+    FinishTour(options);
+    std::filesystem::create_directories(options.dataFolder + "/Movies");
+    std::ofstream(options.dataFolder + "/Movies/QuorvelDemoVideo_2D.mp4") << "a video";
+    Nimbo::DemoModeManager::Instance().SetIsDemoModeEnable(true);
+    std::ostringstream output;
+    EXPECT_EQ(Host(options, output).Run(), 0);
+    std::vector<std::string> views, players;
+    for (const std::string& line : Lines(output.str())) {
+        if (line.starts_with(R"({"views")")) views.push_back(line);
+        if (line.starts_with(R"({"player")")) players.push_back(line);
+    }
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0], R"({"views":{"stack":[[24,0],[50]],"active":[{"id":50,"class":"DemoModeView"}]}})");
+    EXPECT_NE(views[1].find(R"("stack":[[24,0]])"), std::string::npos) << views[1];
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0], R"({"player":{"media":")" + options.dataFolder +
+                              R"(/Movies/QuorvelDemoVideo_2D.mp4","playing":true,"muted":false,"loop":true}})");
+    EXPECT_EQ(players[1], R"({"player":{"media":"","playing":false,"muted":false,"loop":true}})") << "closed";
+}
+
+TEST_F(HostTest, ThePictureClarityWordPlaysTheNarrationsClipsInOrder) {
+    HostOptions options = Script("{\"type\":\"HOME\"}\n+120 say picture clarity\n", 7200);
+    FinishTour(options);
+    std::ostringstream output;
+    EXPECT_EQ(Host(options, output).Run(), 0);
+    std::vector<std::string> clips, expected;
+    for (const std::string& line : Lines(output.str()))
+        if (line.starts_with(R"({"sound":{"clip":"Clarity)")) clips.push_back(line);
+    for (int n = 1; n <= 17; ++n)
+        expected.push_back(std::string(R"({"sound":{"clip":"ClarityEn)") + (n < 10 ? "0" : "") + std::to_string(n) +
+                           R"("}})");
+    EXPECT_EQ(clips, expected);
 }
 
 }  // namespace

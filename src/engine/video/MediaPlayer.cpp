@@ -46,6 +46,10 @@ void MediaPlayer::Seek(double milliseconds) {
 
 void MediaPlayer::FinishPlayback() {
     if (!m_Playing) return;
+    if (m_Loop) {
+        m_PositionMs = 0;
+        return;
+    }
     m_Playing = false;
     Raise(MediaPlayerEventType::FinishedPlaying);
 }

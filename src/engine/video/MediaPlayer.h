@@ -19,7 +19,8 @@ NIMBO_ENUM(MediaPlayerErrorCode, int, None = 0, LoadFailed, DecodeFailed)
 // starts playback when asked), Play and Pause change the playing state,
 // Stop closes the media, seeking moves the current time within the
 // duration (0 for the stand-in, which reads no metadata), and the end of playback is reached when FinishPlayback is called
-// (by a test, or by the host's script line `player end`).
+// (by a test, or by the host's script line `player end`); a looping player
+// starts again from the beginning there instead.
 //
 // Listeners receive the player, the event type and an error code, in the
 // order they were added; an event goes to the listeners as they stood when
@@ -36,10 +37,13 @@ public:
     void Play();
     void Pause();
     void Stop();
-    // The end of the media: playback stops and FinishedPlaying is raised.
-    // Nothing happens unless the player is playing (a paused or stopped
-    // player does not reach its end).
+    // The end of the media: playback stops and FinishedPlaying is raised,
+    // or a looping player goes back to the start and plays on, raising
+    // nothing. Nothing happens unless the player is playing (a paused or
+    // stopped player does not reach its end).
     void FinishPlayback();
+    void SetLoop(bool loop) { m_Loop = loop; }
+    bool IsLooping() const { return m_Loop; }
 
     void SetMuted(bool muted) { m_Muted = muted; }
     // Milliseconds from the start, kept within the duration.
@@ -62,6 +66,7 @@ private:
     std::string m_MediaPath;
     bool m_Playing = false;
     bool m_Muted = false;
+    bool m_Loop = false;
     double m_PositionMs = 0;
     double m_DurationMs = 0;
     std::vector<Listener> m_Listeners;

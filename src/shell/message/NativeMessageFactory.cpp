@@ -1,5 +1,9 @@
 #include "shell/message/NativeMessageFactory.h"
 
+#include <unordered_map>
+
+#include "engine/core/Debug.h"
+
 #include "shell/message/AppListMessages.h"
 #include "shell/message/AssistantMessages.h"
 #include "shell/message/EventMessages.h"
@@ -12,7 +16,7 @@
 namespace Nimbo {
 namespace {
 
-using Maker = std::unique_ptr<INativeMessage> (*)(const MessageJson* data);
+using Maker = NativeMessageFactory::Maker;
 
 template <class M>
 std::unique_ptr<INativeMessage> Plain(const MessageJson*) {
@@ -75,14 +79,38 @@ constexpr Row kTypes[] = {
     {"THREEFINGER_RIGHT", &WithNumber<ThreeFingerMessage, 1>},
     {"THREEFINGER_Down", &WithNumber<ThreeFingerMessage, 2>},
     {"3DOF_CHANGE_EVENT", &WithData<Change3DofMessage>},
+    {"PSENSOR_ENABLE", nullptr},
 };
+
+const Row* FindMessageRow(std::string_view type) {
+    for (const Row& row : kTypes)
+        if (row.type == type) return &row;
+    return nullptr;
+}
+
+std::unordered_map<std::string_view, Maker>& ProvidedMessageMakers() {
+    static std::unordered_map<std::string_view, Maker> makers;
+    return makers;
+}
 
 }  // namespace
 
 std::unique_ptr<INativeMessage> NativeMessageFactory::Create(std::string_view type, const MessageJson* data) {
-    for (const Row& row : kTypes)
-        if (row.type == type) return row.make(data);
-    return nullptr;
+    const Row* row = FindMessageRow(type);
+    if (!row) return nullptr;
+    if (row->make) return row->make(data);
+    auto provided = ProvidedMessageMakers().find(row->type);
+    return provided == ProvidedMessageMakers().end() ? nullptr : provided->second(data);
+}
+
+void NativeMessageFactory::Provide(std::string_view type, Maker make) {
+    const Row* row = FindMessageRow(type);
+    if (!row || row->make) {
+        Engine::Debug::LogError("NativeMessageFactory: " + std::string(type) +
+                                " is no feature's message type; its maker is not taken");
+        return;
+    }
+    ProvidedMessageMakers()[row->type] = make;
 }
 
 }  // namespace Nimbo

@@ -47,6 +47,16 @@ TEST_F(MediaPlayerTest, OpensPlaysAndReachesItsEndOnlyWhilePlaying) {
     EXPECT_EQ(m_Player->MediaPath(), "");
 }
 
+TEST_F(MediaPlayerTest, ALoopingPlayerStartsAgainAtItsEnd) {
+    m_Player->SetLoop(true);
+    m_Player->OpenMedia("/movies/demo.mp4", true);
+    heard.clear();
+    m_Player->FinishPlayback();
+    EXPECT_TRUE(m_Player->IsPlaying());
+    EXPECT_EQ(m_Player->CurrentTimeMs(), 0);
+    EXPECT_EQ(heard, std::vector<std::string>{}) << "no end is reported";
+}
+
 TEST_F(MediaPlayerTest, AnEmptyPathIsRefusedAndAListenerMayRemoveThemAll) {
     NimboTest::LogCapture log;
     EXPECT_FALSE(m_Player->OpenMedia("", true));
