@@ -26,7 +26,7 @@
 #include "framework/tables/TableModule.h"
 #include "platform/save/SaveSystem.h"
 #include "platform/threading/MainThreadDispatcher.h"
-#include "settings/GuideModule.h"
+#include "settings/guide/GuideModule.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
