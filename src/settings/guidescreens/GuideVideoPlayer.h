@@ -63,6 +63,7 @@ public:
     const std::string& SubtitleText() const;
 
     const std::string& MediaPath() const { return m_MediaPath; }
+    const Platform::JavaObject& NativeObject() const { return m_Plugin; }
     bool IsPlaying() const { return m_Playing; }
     std::int64_t PositionMs() const { return m_PositionMs; }
 
