@@ -17,6 +17,7 @@ constexpr int kClicksToClose = 3;
 }  // namespace
 
 void GuideClickPresenter::OnShowStart() {
+    PresenterBase::OnShowStart();
     m_ClickCount = 0;
     VadevFramework::EventSystemManager& bus = VadevFramework::EventSystemManager::Instance();
     bus.Send(VadevFramework::PointerRayEventID::OnShowRay, Engine::ObjectArray{true});
@@ -40,6 +41,7 @@ void GuideClickPresenter::OnClick() {
 }
 
 void GuideClickPresenter::OnDestroy() {
+    PresenterBase::OnDestroy();
     if (m_View) m_View->DestroyPool();
 }
 

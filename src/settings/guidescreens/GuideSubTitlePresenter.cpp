@@ -9,6 +9,7 @@
 namespace Nimbo {
 
 void GuideSubTitlePresenter::OnShowStart() {
+    PresenterBase::OnShowStart();
     std::shared_ptr<IGuideSubTitleModel> model = VadevFramework::Container::Resolve<IGuideSubTitleModel>();
     if (m_View) m_View->SetContent(model ? model->Content() : std::string());
     VadevFramework::EventSystemManager::Instance().Send(VadevFramework::EngineEventID::OnFinishOpenPanelCommand);

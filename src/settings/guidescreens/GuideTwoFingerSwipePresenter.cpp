@@ -8,6 +8,7 @@ namespace Nimbo {
 using VadevFramework::TouchEventController;
 
 void GuideTwoFingerSwipePresenter::OnShowStart() {
+    PresenterBase::OnShowStart();
     if (m_View) {
         m_View->SetTipActive(false);
         m_View->UpdataPosY(kStartPosY);
@@ -15,7 +16,10 @@ void GuideTwoFingerSwipePresenter::OnShowStart() {
     TouchEventController::Instance().On2FingerSwipe.AddListener(m_Listener);
 }
 
-void GuideTwoFingerSwipePresenter::OnHideStart() { StopFollowing(); }
+void GuideTwoFingerSwipePresenter::OnHideStart() {
+    PresenterBase::OnHideStart();
+    StopFollowing();
+}
 
 void GuideTwoFingerSwipePresenter::OnTwoFingerSwipe() {
     Engine::Transform* image = m_View ? m_View->Image() : nullptr;

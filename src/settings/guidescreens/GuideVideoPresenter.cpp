@@ -28,20 +28,28 @@ std::string StreamingAsset(const std::string& name) { return Engine::Application
 }  // namespace
 
 void GuideVideoPresenter::Init() {
-    if (m_View) m_Player = m_View->Player();
+    if (m_View) m_Player = Engine::Ref<GuideVideoPlayer>(m_View->Player());
 }
 
 void GuideVideoPresenter::OnShowStart() {
+    PresenterBase::OnShowStart();
     Init();
     m_Listeners.Register(GuideEventID::PlayVideo, OnEvent::Bind<&GuideVideoPresenter::OnPlayVideoEvent>(this));
     m_Listeners.Register(GuideEventID::StopVideo, OnEvent::Bind<&GuideVideoPresenter::OnStopVideoEvent>(this));
 }
 
 void GuideVideoPresenter::OnHideCompleted() {
+    PresenterBase::OnHideCompleted();
     m_Listeners.UnRegister(GuideEventID::PlayVideo, OnEvent::Bind<&GuideVideoPresenter::OnPlayVideoEvent>(this));
     m_Listeners.UnRegister(GuideEventID::StopVideo, OnEvent::Bind<&GuideVideoPresenter::OnStopVideoEvent>(this));
     Clear();
     if (m_Player) m_Player->RemoveAllListeners();
+}
+
+void GuideVideoPresenter::OnDestroy() {
+    PresenterBase::OnDestroy();
+    // The player may go a frame after the presenter: it calls nothing of it.
+    Clear();
 }
 
 void GuideVideoPresenter::OnPlayVideoEvent(int, const Engine::ObjectArray& param) {
@@ -105,7 +113,7 @@ void GuideVideoPresenter::SetSubtitle() {
     if (Engine::Text* text = m_View ? m_View->SubTitleText() : nullptr) text->SetText("");
     if (m_SubtitlePath.empty()) return;
     if (GuideSubtitleDisplay* display = m_View ? m_View->SubtitlesUGUI() : nullptr)
-        display->ChangeMediaPlayer(m_Player);
+        display->ChangeMediaPlayer(m_Player.Get());
     m_Player->EnableSubtitles(StreamingAsset(m_SubtitlePath));
 }
 

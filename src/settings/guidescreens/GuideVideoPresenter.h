@@ -25,9 +25,13 @@ class GuideVideoPresenter : public VadevFramework::PresenterBase<GuideVideoView>
 public:
     static constexpr const char* kAudioTrackKey = "GuideAudioTrackIndex";
 
-    void OnCreateCompleted() override { Init(); }
+    void OnCreateCompleted() override {
+        PresenterBase::OnCreateCompleted();
+        Init();
+    }
     void OnShowStart() override;
     void OnHideCompleted() override;
+    void OnDestroy() override;
 
     void OnPlayVideoEvent(int key, const Engine::ObjectArray& param) override;
     void OnStopVideoEvent(int key, const Engine::ObjectArray& param) override;
@@ -48,7 +52,7 @@ private:
     // A request that cannot be played: logged, and the waiting step goes on.
     void Refuse(const std::string& reason);
 
-    GuideVideoPlayer* m_Player = nullptr;
+    Engine::Ref<GuideVideoPlayer> m_Player;
     std::string m_VideoName;
     PlayType m_PlayType = PlayType::Once;
     std::string m_SubtitlePath;

@@ -21,7 +21,7 @@ TEST(SrtCues, ReadsTheCuesAndSkipsABlockWhoseTimeDoesNotRead) {
         std::int64_t positionMs;
         std::string shown;
     };
-    for (const Case c :
+    for (const Case& c :
          {Case{0, "First\nline two"}, Case{1499, "First\nline two"}, Case{1500, ""}, Case{62250, "Last"}, Case{-5, ""}})
         EXPECT_EQ(SrtCueAt(cues, c.positionMs), c.shown) << c.positionMs;
     EXPECT_TRUE(ReadSrtCues("").empty());
