@@ -265,6 +265,26 @@ TEST_F(HostTest, WalksTheShippedTourToTheDesktop) {
         EXPECT_NE(output.str().find(call), std::string::npos) << call;
 }
 
+// Command 3 from the assistant runs the tour again over a finished one; the
+// back key leaves it for the home it was run from, and the home key too.
+TEST_F(HostTest, TheAssistantRunsTheTourAgainAndBackOrHomeLeavesIt) {
+    const std::string restart =
+        R"({"type":"SKILL_CONTROL_APP","data":{"controlType":"open_scene","controlKey":"RestartGuide"}})";
+    const std::string script = "+30 " + restart + "\n+30 ?views\n{\"type\":\"BACK\"}\n+30 ?views\n" + restart +
+                               "\n+30 ?views\n{\"type\":\"HOME\"}\n+30 ?views\n";
+    HostOptions options = Script(script, 200);
+    FinishTour(options);
+    std::ostringstream output;
+    EXPECT_EQ(Host(options, output).Run(), 0);
+    std::vector<std::string> views;
+    for (const std::string& line : Lines(output.str()))
+        if (line.starts_with(R"({"views")")) views.push_back(line);
+    const std::string tour = R"({"views":{"stack":[[24,0],[11]],"active":[{"id":11,"class":"GuideVideoView"}]}})";
+    const std::string home =
+        R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})";
+    EXPECT_EQ(views, (std::vector<std::string>{tour, home, tour, home}));
+}
+
 // The host as on the phone (the Java side is the phone's; the package stays
 // a folder), started with the simulated phone's sample apps.
 TEST_F(HostTest, KeepsTheInstalledAppsCurrentThroughTheAndroidSidesMessages) {
