@@ -1,6 +1,6 @@
 #include "settings/GuideModuleFront.h"
 
-#include "settings/GuideModule.h"
+#include "settings/guide/GuideModule.h"
 
 namespace Nimbo {
 

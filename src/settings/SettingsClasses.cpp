@@ -9,6 +9,21 @@
 #include "settings/demo/DemoModePresenter.h"
 #include "settings/demo/MediaPlayPauseResume.h"
 #include "settings/guide/IGuideSubTitleModel.h"
+#include "settings/guide/RestartGuideCommand.h"
+#include "settings/guidescreens/GuideClickBtnPresenter.h"
+#include "settings/guidescreens/GuideClickBtnView.h"
+#include "settings/guidescreens/GuideClickItem.h"
+#include "settings/guidescreens/GuideClickPresenter.h"
+#include "settings/guidescreens/GuideClickView.h"
+#include "settings/guidescreens/GuideSubTitlePresenter.h"
+#include "settings/guidescreens/GuideSubTitleView.h"
+#include "settings/guidescreens/GuideSubtitleDisplay.h"
+#include "settings/guidescreens/GuideThreeFingerSwipeView.h"
+#include "settings/guidescreens/GuideTwoFingerSwipePresenter.h"
+#include "settings/guidescreens/GuideTwoFingerSwipeView.h"
+#include "settings/guidescreens/GuideVideoPlayer.h"
+#include "settings/guidescreens/GuideVideoPresenter.h"
+#include "settings/guidescreens/GuideVideoView.h"
 #include "settings/info/ClausePagePresenter.h"
 #include "settings/info/ClausePageView.h"
 #include "settings/info/ContactUsPresenter.h"
@@ -30,6 +45,23 @@ void SettingsClasses::Provide() {
     Container::RegistSingleton<IGuideModule, GuideModuleFront>();
     Container::RegistSingleton<ISettingLogic, SettingLogicFront>();
     RegistryTable::Provide<IGuideSubTitleModel, GuideSubTitleModel>("GuideSubTitleModel");
+    RegistryTable::Provide<ICommand, RestartGuideCommand>("RestartGuideCommand");
+    GuideClickItem::RegistComponentType();
+    GuideVideoPlayer::RegistComponentType();
+    GuideSubtitleDisplay::RegistComponentType();
+    RegistryTable::Provide<IView, GuideVideoView>("GuideVideoView");
+    RegistryTable::Provide<IGuideVideoPresenter, GuideVideoPresenter>("GuideVideoPresenter");
+    RegistryTable::Provide<IView, GuideClickView>("GuideClickView");
+    RegistryTable::Provide<IGuideClickPresenter, GuideClickPresenter>("GuideClickPresenter");
+    RegistryTable::Provide<IView, GuideSubTitleView>("GuideSubTitleView");
+    RegistryTable::Provide<IGuideSubTitlePresenter, GuideSubTitlePresenter>("GuideSubTitlePresenter");
+    RegistryTable::Provide<IView, GuideTwoFingerSwipeView>("GuideTwoFingerSwipeView");
+    RegistryTable::Provide<IGuideTwoFingerSwipePresenter, GuideTwoFingerSwipePresenter>("GuideTwoFingerSwipePresenter");
+    RegistryTable::Provide<IView, GuideThreeFingerSwipeView>("GuideThreeFingerSwipeView");
+    RegistryTable::Provide<IGuideThreeFingerSwipePresenter, GuideThreeFingerSwipePresenter>(
+        "GuideThreeFingerSwipePresenter");
+    RegistryTable::Provide<IView, GuideClickBtnView>("GuideClickBtnView");
+    RegistryTable::Provide<IGuideClickBtnPresenter, GuideClickBtnPresenter>("GuideClickBtnPresenter");
     RegistryTable::Provide<IView, SettingView>("SettingView");
     RegistryTable::Provide<ISettingPresenter, SettingPresenter>("SettingPresenter");
     RegistryTable::Provide<ICommand, SettingCommand>("SettingCommand");

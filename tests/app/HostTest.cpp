@@ -26,9 +26,10 @@
 #include "framework/tables/TableModule.h"
 #include "platform/save/SaveSystem.h"
 #include "platform/threading/MainThreadDispatcher.h"
-#include "settings/GuideModule.h"
 #include "settings/demo/DemoModeManager.h"
 #include "settings/demo/DemoModeMessage.h"
+#include "settings/guide/GuideManager.h"
+#include "settings/guide/GuideModule.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/apps/InstallAppController.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
@@ -113,6 +114,7 @@ protected:
         Nimbo::AndroidUtils::Reset();
         Nimbo::InstallAppController::Instance().Reset();
         Nimbo::GuideModule::Instance().Reset();
+        VadevFramework::GuideManager::Instance().FinishAll();
         Nimbo::ShowHomeViewLogic::UnRegisterHomeBtn();
         VadevFramework::UIManager::Instance().ResetDic();
         VadevFramework::UIManager::Instance().ResetStack();
@@ -153,6 +155,9 @@ protected:
         return lines;
     }
 };
+
+// The shipped tour's first screen, its video, as a fresh data folder starts.
+constexpr const char* kTourVideo = R"({"views":{"stack":[[11]],"active":[{"id":11,"class":"GuideVideoView"}]}})";
 
 TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
     std::ostringstream output;
@@ -198,7 +203,7 @@ TEST_F(HostTest, RunsTheWholeStartUpOnTheToursRoadAndThenTheHomes) {
     EXPECT_FALSE(asksForTheScene(output.str()));
     const std::string home =
         R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})";
-    EXPECT_EQ(views(output.str()), (std::vector<std::string>{R"({"views":{"stack":[],"active":[]}})", home}));
+    EXPECT_EQ(views(output.str()), (std::vector<std::string>{kTourVideo, home}));
 
     Engine::Application::SetPersistentDataPath(previous);
     HostOptions second = first;
@@ -208,6 +213,80 @@ TEST_F(HostTest, RunsTheWholeStartUpOnTheToursRoadAndThenTheHomes) {
     EXPECT_TRUE(asksForTheScene(again.str()));
     EXPECT_EQ(views(again.str()), std::vector<std::string>{home});
     Engine::Application::SetPersistentDataPath(previous);
+}
+
+// The shipped tour walked to its end on a fresh data folder: the video
+// through the video plugin, the stars picked, the two-finger swipe, the
+// three-finger instruction, the button tapped; then the desktop, with
+// "FinishGuide" saved. A run stopped earlier starts the tour again.
+TEST_F(HostTest, WalksTheShippedTourToTheDesktop) {
+    VadevFramework::FileManager::Instance();
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    const std::string tap = "+2 touch Began\n+1 touch Ended\ngesture 1 SimpleTap\n+1 touch none\n";
+    const std::string walk = "+600 ?views\n"
+                             "aim PnlMain/Star1\n" +
+                             tap + "+2 aim PnlMain/Star3\n" + tap + "+2 aim PnlMain/Star2\n" + tap +
+                             "+200 ?views\n"
+                             "+60 gesture 2 Swipe Up 0 0 0 100\ngesture 2 Swipe Up 0 0 0 100\n"
+                             "gesture 2 Swipe Up 0 0 0 100\n"
+                             "+520 ?views\n"
+                             "aim PnlMain/Btn\n" +
+                             tap + "+400 ?views\n";
+    auto views = [](const std::string& text) {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines(text))
+            if (line.starts_with(R"({"views")")) found.push_back(line);
+        return found;
+    };
+    const std::string previous = Engine::Application::persistentDataPath();
+    NimboTest::TempFolder fresh;
+    HostOptions stopped = Script("+700 ?views\n", 710);
+    stopped.dataFolder = fresh.File("data");
+    std::ostringstream early;
+    EXPECT_EQ(Host(stopped, early).Run(), 0);
+    Engine::Application::SetPersistentDataPath(previous);
+
+    Reset();
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    HostOptions run = Script(walk, 2600);
+    run.dataFolder = stopped.dataFolder;
+    std::ostringstream output;
+    EXPECT_EQ(Host(run, output).Run(), 0);
+    EXPECT_EQ(Platform::SaveSystem::Instance().Load<int>(Nimbo::GuideModule::kFinishGuideKey, -1), 1);
+    Engine::Application::SetPersistentDataPath(previous);
+    const std::string subtitle = R"({"id":13,"class":"GuideSubTitleView"})";
+    EXPECT_EQ(
+        views(output.str()),
+        (std::vector<std::string>{
+            R"({"views":{"stack":[[13],[12]],"active":[)" + subtitle + R"(,{"id":12,"class":"GuideClickView"}]}})",
+            R"({"views":{"stack":[[13],[15]],"active":[)" + subtitle +
+                R"(,{"id":15,"class":"GuideTwoFingerSwipeView"}]}})",
+            R"({"views":{"stack":[[13],[40]],"active":[)" + subtitle + R"(,{"id":40,"class":"GuideClickBtnView"}]}})",
+            R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})"}))
+        << "the stopped run's progress was cleared: the tour ran from its video again";
+    for (const char* call : {R"("method":"loadVideo","args":[")", R"(/Guide/GuideTour.mp4")",
+                             R"("method":"setAudioTrack","args":[0])", R"("method":"stop")"})
+        EXPECT_NE(output.str().find(call), std::string::npos) << call;
+}
+
+// Command 3 from the assistant runs the tour again over a finished one; the
+// back key leaves it for the home it was run from, and the home key too.
+TEST_F(HostTest, TheAssistantRunsTheTourAgainAndBackOrHomeLeavesIt) {
+    const std::string restart =
+        R"({"type":"SKILL_CONTROL_APP","data":{"controlType":"open_scene","controlKey":"RestartGuide"}})";
+    const std::string script = "+30 " + restart + "\n+30 ?views\n{\"type\":\"BACK\"}\n+30 ?views\n" + restart +
+                               "\n+30 ?views\n{\"type\":\"HOME\"}\n+30 ?views\n";
+    HostOptions options = Script(script, 200);
+    FinishTour(options);
+    std::ostringstream output;
+    EXPECT_EQ(Host(options, output).Run(), 0);
+    std::vector<std::string> views;
+    for (const std::string& line : Lines(output.str()))
+        if (line.starts_with(R"({"views")")) views.push_back(line);
+    const std::string tour = R"({"views":{"stack":[[24,0],[11]],"active":[{"id":11,"class":"GuideVideoView"}]}})";
+    const std::string home =
+        R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})";
+    EXPECT_EQ(views, (std::vector<std::string>{tour, home, tour, home}));
 }
 
 // The host as on the phone (the Java side is the phone's; the package stays
@@ -299,7 +378,7 @@ TEST_F(HostTest, ViewsLinesShowTheStackAndSaidWordsReachTheRecogniser) {
     EXPECT_EQ(
         views,
         (std::vector<std::string>{
-            R"({"views":{"stack":[],"active":[]}})",
+            kTourVideo,
             R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})"}))
         << "the desktop and the status bar";
     const std::string partnerCheck =

@@ -10,8 +10,8 @@
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/tables/TDLanguage.h"
 #include "platform/save/SaveSystem.h"
-#include "settings/GuideModule.h"
 #include "settings/guide/GuideEventName.h"
+#include "settings/guide/GuideModule.h"
 #include "settings/guide/IGuideSubTitleModel.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
 #include "shell/registry/ViewId.h"
@@ -52,12 +52,16 @@ void GuideSubTitleCommand::SetParam(const Engine::ObjectArray& pv) {
     }
 }
 
-void GuideFinishCommand::OnStart() {
-    Platform::SaveSystem::Instance().Save(GuideModule::kFinishGuideKey, 1);
+void QuitGuideScreens() {
     VadevFramework::UIManager& views = VadevFramework::UIManager::Instance();
     for (ViewId view : {ViewId::GuideVideoView, ViewId::GuideClickView, ViewId::GuideSubTitleView,
                         ViewId::GuideTwoFingerSwipeView, ViewId::GuideThreeFingerSwipeView})
         views.Quit(static_cast<int>(view), VadevFramework::QuitOptions::Destroy);
+}
+
+void GuideFinishCommand::OnStart() {
+    Platform::SaveSystem::Instance().Save(GuideModule::kFinishGuideKey, 1);
+    QuitGuideScreens();
     ShowHomeViewLogic::RegisterSetting();
     ShowHomeViewLogic::ShowHome();
     FinishStep();

@@ -5,6 +5,9 @@
 
 namespace Nimbo {
 
+// Destroys the guide screens (views 11, 12, 13, 15 and 16), as the tour's end does.
+void QuitGuideScreens();
+
 // Asks the guide video screen to play: listens for 3000003
 // (FinishVideoStep), then sends 3000002 (PlayVideo) with its parameters as
 // given ([0] file, [1] play type, [2] loop start, [3] subtitle key). The

@@ -26,10 +26,25 @@ constexpr int kTopBanner = static_cast<int>(ViewId::TopBannerView);
 
 OnEvent HomeListener() { return OnEvent::Bind<&ShowHomeViewLogic::OnHomeBtnDown>(); }
 
+// The home's fixed state: its group the one stack entry, no other view entered.
+bool HomeIsShown(const VadevFramework::IntGroup& home) {
+    const VadevFramework::PopUIModule& state = UIManager::Instance().State();
+    VadevFramework::IntGroup top;
+    if (state.ViewStack().Count() != 1 || !state.ViewStack().Peek(top) || !(top == home)) return false;
+    for (const auto& [id, view] : state.ViewDic())
+        if (view.active != (id == kDeskTop || id == kTopBanner)) return false;
+    return true;
+}
+
 }  // namespace
 
 void ShowHomeViewLogic::ShowHome() {
     UIManager& manager = UIManager::Instance();
+    // A second call (the home key sent on while it is being dispatched) leaves the home as it is.
+    if (HomeIsShown(VadevFramework::IntGroup::Get(kDeskTop, kTopBanner))) {
+        EventSystemManager::Instance().Send(VadevFramework::PointerRayEventID::OnShowRay, Engine::ObjectArray{true});
+        return;
+    }
     manager.QuitAll(VadevFramework::IntGroup::Get(kDeskTop, kTopBanner), VadevFramework::QuitOptions::LeaveStack,
                     VadevFramework::StayOptions::None);
     // The desktop and the banner are one stack entry, placed before either

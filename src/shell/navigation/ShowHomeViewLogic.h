@@ -12,6 +12,10 @@ namespace Nimbo {
 // the container (IOfflineVoiceCommandLogic); without one, the container's
 // "Unregistered" line is all that happens.
 //
+// ShowHome is idempotent: in the home's state already it only shows the
+// ray again (the home key sent on inside its own dispatch reaches the home
+// listener twice).
+//
 // Stateless but for whether the home key's navigation is running. Main
 // thread only; an exception of the view manager goes on to
 // the caller (the message dispatcher logs it).

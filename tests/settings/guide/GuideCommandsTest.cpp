@@ -15,9 +15,9 @@
 #include "framework/feedback/AudioManager.h"
 #include "framework/resources/ResManager.h"
 #include "framework/tables/TDLanguage.h"
-#include "settings/GuideModule.h"
 #include "settings/guide/GuideFactory.h"
 #include "settings/guide/GuideFixture.h"
+#include "settings/guide/GuideModule.h"
 #include "settings/guide/GuideTriggers.h"
 #include "settings/guide/IGuideSubTitleModel.h"
 #include "shell/navigation/ShowHomeViewLogic.h"
@@ -151,14 +151,16 @@ TEST_F(GuideCommandsTest, EventCommandSendsItsEventAndCompletes) {
 
 TEST_F(GuideCommandsTest, ASubtitleWithItsScreenEndsInTheFrameTheScreenStartsToShow) {
     // The subtitle screen's part: it reports 1000008 as soon as it shows.
-    VadevFramework::UIManager::Instance().AddOnViewEnterStartEvent([](int view) {
+    const VadevFramework::OnViewSwitchDelegate report = [](int view) {
         if (view == 13) EventSystemManager::Instance().Send(EngineEventID::OnFinishOpenPanelCommand);
-    });
+    };
+    VadevFramework::UIManager::Instance().AddOnViewEnterStartEvent(report);
     Run("GuideSubTitleCommand:#0;OpenPanelCommand:13", "GuideWelcome");
     RunFrames(1);
     EXPECT_EQ(VadevFramework::Container::Resolve<Nimbo::IGuideSubTitleModel>()->Content(), "Welcome aboard");
     EXPECT_TRUE(RecordingViewBase::Take().starts_with("13.Create"));
     EXPECT_TRUE(NextStarted());
+    VadevFramework::UIManager::Instance().RemoveOnViewEnterStartEvent(report);
 }
 
 TEST_F(GuideCommandsTest, OpenPanelWaitsForTheScreensReportAndAFalseReportDropsTheStep) {

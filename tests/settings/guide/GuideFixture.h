@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "framework/core/Container.h"
 #include "framework/files/DataRecord.h"
 #include "framework/tables/TDGuide.h"
 #include "framework/tables/TDGuideStep.h"
+#include "framework/tables/TableModule.h"
 #include "platform/save/SaveSystem.h"
-#include "settings/GuideModule.h"
 #include "settings/guide/AbstractGuideCommand.h"
 #include "settings/guide/GuideManager.h"
+#include "settings/guide/GuideModule.h"
 #include "settings/guide/IRuntimeParam.h"
 #include "settings/guide/ITrigger.h"
+#include "settings/guide/RestartGuideCommand.h"
+#include "shell/commands/CommandID.h"
 #include "support/LogCapture.h"
 #include "support/PackageFixture.h"
 
@@ -162,6 +166,15 @@ protected:
             return true;
         }();
         (void)s_Registered;
+        // The tour tracks its guides once start-up has read the tables; the
+        // tests then lay their own tables over the shipped ones.
+        if (!VadevFramework::TableModule::ReadFinished()) {
+            VadevFramework::TableModule::Initialized();
+            RunFramesUntil([] { return VadevFramework::TableModule::ReadFinished(); });
+        }
+        // The home key leaves the tour through command 3.
+        VadevFramework::Container::Regist<Nimbo::ICommand, Nimbo::RestartGuideCommand>(
+            static_cast<int>(Nimbo::CommandID::RestartGuide));
         GuideJournal().clear();
         TestTrigger::s_Ready.clear();
         VadevFramework::IDataRecord& record = VadevFramework::DataRecord::Instance();

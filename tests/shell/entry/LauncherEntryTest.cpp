@@ -16,7 +16,9 @@
 #include "shell/entry/StartEntryFixture.h"
 #include "shell/entry/StartUpRecorders.h"
 #include "shell/message/IOpenSceneModel.h"
+#include "shell/registry/ViewId.h"
 #include "support/LogCapture.h"
+#include "ui/manager/UIManager.h"
 #include "ui/views/RecordingView.h"
 
 namespace Nimbo {
@@ -75,6 +77,9 @@ TEST_F(LauncherEntryTest, AFinishedOrSwitchedOffTourTakesTheHomeRoad) {
         EXPECT_EQ(SceneRequests(), 1);
         EXPECT_EQ(RecordingViewBase::Take(), kHome) << "an empty start scene shows the home";
         EXPECT_TRUE(StartUpJournal::Calls().empty());
+        // Away from the home (the home key at the home changes nothing).
+        VadevFramework::UIManager::Instance().Quit(static_cast<int>(ViewId::DeskTopView));
+        RecordingViewBase::Take();
         HomeKey();
         EXPECT_NE(RecordingViewBase::Take(), "") << "the home key is listened to";
         ForgetTheHome();

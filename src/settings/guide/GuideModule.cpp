@@ -1,10 +1,13 @@
-#include "settings/GuideModule.h"
+#include "settings/guide/GuideModule.h"
 
 #include "engine/core/Debug.h"
+#include "framework/core/Container.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/files/DataRecord.h"
+#include "framework/tables/TDGuide.h"
+#include "framework/tables/TableModule.h"
 #include "platform/save/SaveSystem.h"
 #include "settings/guide/DelayCommand.h"
 #include "settings/guide/EventCommand.h"
@@ -15,7 +18,8 @@
 #include "settings/guide/PanelCommands.h"
 #include "settings/guide/PlayAudioCommand.h"
 #include "settings/guide/TouchCommands.h"
-#include "shell/navigation/ShowHomeViewLogic.h"
+#include "shell/commands/CommandID.h"
+#include "shell/commands/ICommand.h"
 
 namespace Nimbo {
 namespace {
@@ -67,9 +71,24 @@ void GuideModule::ClearGuide() {
 }
 
 void GuideModule::StartGuide() {
-    VadevFramework::GuideManager::Instance().StartGuideTrack();
+    // The guides are the tables' rows, which start-up reads on a worker thread.
+    VadevFramework::TableModule::AddReadFinished([] { VadevFramework::GuideManager::Instance().StartGuideTrack(); });
     m_Listeners.Register(AndroidEventID::HomeBtnDown, HomeListener());
     SetRay(false);
+}
+
+bool GuideModule::IsLastGuideFinish() {
+    return VadevFramework::GuideManager::Instance().IsGuideFinish(VadevFramework::TDGuideTable::count());
+}
+
+void GuideModule::ReStartGuide() { VadevFramework::GuideManager::Instance().ReStartGuideTrack(); }
+
+void GuideModule::FinishGuide() {
+    m_Listeners.UnRegister(AndroidEventID::HomeBtnDown, HomeListener());
+    VadevFramework::GuideManager& guides = VadevFramework::GuideManager::Instance();
+    guides.FinishAll();
+    guides.SaveFinishGuideID(VadevFramework::TDGuideTable::count());
+    SetRay(true);
 }
 
 void GuideModule::Reset() { m_Listeners.UnRegisterAll(); }
@@ -77,12 +96,9 @@ void GuideModule::Reset() { m_Listeners.UnRegisterAll(); }
 void GuideModule::OnHomeBtnDown(int, const Engine::ObjectArray&) {
     try {
         Platform::SaveSystem::Instance().Save(kFinishGuideKey, 1);
-        VadevFramework::GuideManager::Instance().FinishAll();
+        if (auto command = VadevFramework::Container::Resolve<ICommand>(static_cast<int>(CommandID::RestartGuide)))
+            command->Undo();
         m_Listeners.UnRegister(AndroidEventID::HomeBtnDown, HomeListener());
-        SetRay(true);
-        // Added during this home key's send, the shell's home listener runs
-        // in the same send, after this one, and shows the home.
-        ShowHomeViewLogic::RegisterSettingOnceRead();
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("GuideModule.OnHomeBtnDown: ") + error.what());
     }

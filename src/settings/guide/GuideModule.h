@@ -11,13 +11,16 @@ namespace Nimbo {
 // commands with the guide engine (Initialized), keeps whether the tour is
 // finished ("FinishGuide", an int in the default save file: absent or −1
 // until the tour was finished or left, 1 afterwards), clears its progress
-// (the data record) and starts it: the guide engine tracks the guides of
-// the tables, the ray is set for the tour (hidden, the pointer fixed at the
-// centre) and the module listens for the home key, which leaves the tour:
-// "FinishGuide" becomes 1, every guide is force-cleared (nothing of the
-// tour runs on), the ray is given back and the shell's home handling is
-// registered, which the same home key then reaches, so that the home
-// shows. Start-up reaches the module through the container (IGuideModule,
+// (the data record), starts it and ends it.
+//
+// StartGuide tracks the guides of the tables once the start-up read of the
+// tables has finished (at once when it has), sets the ray for the tour
+// (hidden, the pointer fixed at the centre) and listens for the home key,
+// which leaves the tour: "FinishGuide" becomes 1 and command 3
+// (RestartGuideCommand) undoes the tour, which ends it through FinishGuide
+// (every guide force-cleared, the last guide marked finished, the ray given
+// back) and sends the home key on to the shell's home handling. Start-up
+// reaches the module through the container (IGuideModule,
 // GuideModuleFront). Main thread only.
 class GuideModule : public VadevFramework::Singleton<GuideModule> {
 public:
@@ -25,8 +28,12 @@ public:
 
     void Initialized();
     bool IsFinishGuide();
+    // Whether the tour's last guide (the id that equals the number of guide rows) is marked finished.
+    bool IsLastGuideFinish();
     void ClearGuide();
     void StartGuide();
+    void ReStartGuide();
+    void FinishGuide();
     void OnHomeBtnDown(int key, const Engine::ObjectArray& param);
     // Stops listening for the home key (tests: a new process).
     void Reset();
