@@ -126,7 +126,7 @@ TEST_F(SubWebGroupScaleTest, SpaceRayScalesWhileTheRayRestsBeyondThreeInsideTheR
         float scale;
     };
     const Step steps[] = {{2, 2, 1},     {3, 3, 1.01f},   {3, 3, 1.02f},  {3.5f, 3.5f, 1.03f},
-                          {1, 1, 1.03f}, {-3, -3, 1.02f}, {12, 3, 1.02f}, {3, 6, 1.02f}};
+                          {1, 1, 1.03f}, {-3, -3, 1.02f}, {15, 3, 1.02f}, {3, 10, 1.02f}};
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << step.dx << "," << step.dy);
         PointAt(OnPlane(*frame, step.dx, step.dy));
