@@ -9,6 +9,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "browser/frames/FrameTest.h"
+#include "engine/canvas/EventData.h"
 #include "framework/events/ids/PointerRayEventID.h"
 #include "framework/events/ids/ViewEventID.h"
 #include "ui/input/RayManager.h"
@@ -237,6 +238,20 @@ TEST_F(SubWebGroupPresenterTest, SubViewEventsActForTheirOwnWindowOnly) {
     ASSERT_NE(PresenterOf(*frame).WebView(), nullptr);
     EXPECT_EQ(PresenterOf(*frame).WebView()->ParentNode(), frame->CenterCanvas());
     EXPECT_EQ(frame->SubViews().size(), 4u);
+}
+
+// The ray entering a frame makes its window the current one, announced as such.
+TEST_F(SubWebGroupPresenterTest, TheRayOnAFrameMakesItsWindowCurrent) {
+    auto first = AddFrame();
+    auto second = AddFrame();
+    ASSERT_EQ(List()->PickFirst(), PresenterOf(*second).Model());
+    Record({static_cast<int>(ViewEventID::ChangeCurWebModel)});
+    Engine::PointerEventData pointer;
+    first->OnHoverEvent()->OnPointerEnter(pointer);
+    EXPECT_EQ(List()->PickFirst(), PresenterOf(*first).Model());
+    EXPECT_EQ(Take(events), (Strings{"ChangeCurWebModel(model)"}));
+    first->OnHoverEvent()->OnPointerExit(pointer);
+    EXPECT_EQ(List()->PickFirst(), PresenterOf(*first).Model());
 }
 
 // Closing hides every sub-view (the open page's native window closes with
