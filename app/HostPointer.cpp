@@ -78,14 +78,15 @@ void TurnLaser(Transform* laser, glm::vec3 direction) {
     laser->SetEulerAngles({glm::degrees(std::asin(-d.y)), glm::degrees(std::atan2(d.x, d.z)), 0});
 }
 
-// The path of child names from `root` (excluded) down to `object`; empty
-// when `object` is not under it.
+// The path of child names from `root` (excluded) down to `object`, the
+// scene path for a null root; none when `object` is not under `root`.
 std::optional<std::string> PathUnder(Transform* object, Transform* root) {
     std::string path;
     for (Transform* at = object; at; at = at->parent()) {
         if (at == root) return path;
         path = path.empty() ? at->name() : at->name() + "/" + path;
     }
+    if (!root) return path;
     return std::nullopt;
 }
 

@@ -1,6 +1,12 @@
 #include "browser/BrowserClasses.h"
 
 #include "browser/commands/WebBrowserCommand.h"
+#include "browser/frames/SubWebGroupPresenter.h"
+#include "browser/frames/SubWebGroupView.h"
+#include "browser/group/BrowserCommand.h"
+#include "browser/group/BrowserNavCommand.h"
+#include "browser/group/WebBrowserGroupPresenter.h"
+#include "browser/group/WebBrowserGroupView.h"
 #include "browser/web/WebBrowserListModel.h"
 #include "browser/web/WebBrowserModel.h"
 #include "browser/web/WebBrowserNode.h"
@@ -18,8 +24,16 @@ void BrowserClasses::Provide() {
     RegistryTable::Provide<IWebBrowserModel, WebBrowserModel>("WebBrowserModel");
     RegistryTable::Provide<IWebBrowserListModel, WebBrowserListModel>("WebBrowserListModel");
     RegistryTable::Provide<ICommand, WebBrowserCommand>("WebBrowserCommand");
+    RegistryTable::Provide<IView, WebBrowserGroupView>("WebBrowserGroupView");
+    RegistryTable::Provide<IWebBrowserGroupPresenter, WebBrowserGroupPresenter>("WebBrowserGroupPresenter");
+    RegistryTable::Provide<VadevFramework::ViewGroup, SubWebGroupView>("SubWebGroupView");
+    RegistryTable::Provide<ISubWebGroupPresenter, SubWebGroupPresenter>("SubWebGroupPresenter");
+    RegistryTable::Provide<ICommand, BrowserNavCommand>("BrowserNavCommand");
     CommandFactory::Provide("WebBrowser", CommandFactory::TextBuilder([](const std::string& url, UseType useType) {
                                 return std::make_shared<WebBrowserCommand>(url, useType);
+                            }));
+    CommandFactory::Provide("Browser", CommandFactory::TextBuilder([](const std::string& url, UseType) {
+                                return std::make_shared<BrowserCommand>(url);
                             }));
     WebBrowserNode::RegistComponentType();
 }

@@ -276,5 +276,31 @@ TEST_F(HostPhoneTest, TheCinemaPageTakesTheRayAndTheTouchesAndLeavesOnThePhonesC
     EXPECT_EQ(reports[1].first.find(R"("id":19)"), std::string::npos) << "closed: " << reports[1].first;
 }
 
+// The dock's browser button opens the browser screen with one window frame;
+// in 3DoF mode the phone's ray rests on it, and the report names the frame,
+// which no view of the manager holds, by its scene path.
+TEST_F(HostPhoneTest, TheRayOnABrowserFrameIsReportedByItsScenePath) {
+    const auto lines = Run("+30 aim PnlMain/DOCK/BtnList/BtnWebBrowser\n"
+                           "+2 touch Began\n"
+                           "+1 touch Ended\n"
+                           "gesture 1 SimpleTap\n"
+                           "+1 touch none\n"
+                           "+30 {\"type\":\"3DOF_CHANGE_EVENT\",\"data\":{\"open\":true}}\n"
+                           "+60 aim PnlMain/BG/UseButton\n"
+                           "+2 touch Began\n"
+                           "+1 touch Ended\n"
+                           "gesture 1 SimpleTap\n"
+                           "+1 touch none\n"
+                           "+60 ?views\n",
+                           260);
+    const auto reports = Reports(lines);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].first.find(R"({"id":46,"class":"WebBrowserGroupView"})"), std::string::npos)
+        << reports[0].first;
+    EXPECT_EQ(reports[0].second["pointer"]["over"],
+              nlohmann::json::parse(R"({"path":"CanvasRoot/WindowUI/SubWebGroupView(Clone)/CenterCanvas"})"))
+        << reports[0].second;
+}
+
 }  // namespace
 }  // namespace NimboHost

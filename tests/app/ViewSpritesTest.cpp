@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/frames/SubWebGroupView.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Prefab.h"
 #include "engine/canvas/Image.h"
@@ -66,6 +67,11 @@ std::vector<Lookup> Lookups() {
         {"icontoastview", "IconToastView", "PnlMain", ToastIconNames(), {}},
         {"dialogview", "DialogView", "PnlMain/BG/Dialog/Button/UseButton", dialogLooks, {}},
         {"dialogview", "DialogView", "PnlMain/BG/Dialog/Button/CancelButton", dialogLooks, {}},
+        {"subwebgroupview",
+         "SubWebGroupView",
+         "CenterCanvas/ScaleCanvas",
+         {Nimbo::SubWebGroupView::kSpriteHor, Nimbo::SubWebGroupView::kSpriteDef},
+         {}},
     };
 }
 

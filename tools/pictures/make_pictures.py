@@ -5,8 +5,10 @@ Each picture is a small RGBA PNG drawn from simple shapes (discs, rounded
 rectangles, strokes), so the files stay a few hundred bytes; the icon
 toast's kinds (assets/bundles/icontoastview/) and the dialog's buttons
 (assets/bundles/dialogview/, drawn to be sliced: their corners lie within a
-6-pixel border) and the interpupillary slider's two handles
-(assets/bundles/interpupillaryview/: the middle step's and the others'). The output is the same on every run; run this again after
+6-pixel border), the interpupillary slider's two handles
+(assets/bundles/interpupillaryview/: the middle step's and the others') and
+the web window frame's corner handle, at rest and while scaling
+(assets/bundles/subwebgroupview/). The output is the same on every run; run this again after
 changing the table and commit the PNG files.
 
     tools/pictures/make_pictures.py [bundles folder]
@@ -74,6 +76,10 @@ PICTURES = {
     ("dialogview", "BtnHover"): rounded_rect((128, 176, 255, 255)),
     ("interpupillaryview", "HandleKey"): disc((48, 120, 232, 255)),
     ("interpupillaryview", "HandleDef"): disc((210, 210, 218, 255)),
+    ("subwebgroupview", "Scale_Def"): marked(lambda x, y: (0, 0, 0, 0), [((2, 13), (2, 2)), ((2, 2), (13, 2))], 3.0),
+    ("subwebgroupview", "Scale_Hor"): marked(
+        lambda x, y: (0, 0, 0, 0), [((2, 13), (2, 2)), ((2, 2), (13, 2))], 3.0, (64, 160, 255, 255)
+    ),
 }
 
 

@@ -33,8 +33,9 @@ void WebBrowserListModel::SendCurrent() const {
 }
 
 void WebBrowserListModel::SelectAsFirst(const std::shared_ptr<IWebBrowserModel>& model) {
-    std::erase(m_WebBrowserListModelList, model);
-    m_WebBrowserListModelList.push_back(model);
+    std::shared_ptr<IWebBrowserModel> selected = model;  // `model` may be an entry of the list itself
+    std::erase(m_WebBrowserListModelList, selected);
+    m_WebBrowserListModelList.push_back(std::move(selected));
     SendCurrent();
 }
 

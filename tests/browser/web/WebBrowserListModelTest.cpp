@@ -81,6 +81,20 @@ TEST_F(WebBrowserListModelTest, SelectAndRemoveAnnounceTheCurrentWindow) {
     EXPECT_EQ(list->PickFirst(), b) << "selecting a window not in the list adds it";
 }
 
+// Selecting a window by a reference into the list itself, as the browser
+// screen selects the last window it made, keeps every window.
+TEST_F(WebBrowserListModelTest, SelectingAnEntryOfTheListItselfKeepsTheList) {
+    auto list = List();
+    list->CreateNewWebModel("https://a.com");
+    list->CreateNewWebModel("https://b.com");
+    list->CreateNewWebModel("https://c.com");
+    list->SelectAsFirst(list->WebModelList().front());
+    EXPECT_EQ(Urls(), (std::vector<std::string>{"https://b.com", "https://c.com", "https://a.com"}));
+    list->SelectAsFirst(list->WebModelList().back());
+    list->SelectAsFirst(list->WebModelList()[1]);
+    EXPECT_EQ(Urls(), (std::vector<std::string>{"https://b.com", "https://a.com", "https://c.com"}));
+}
+
 // The factory's "WebBrowser" command adds a window with its use and makes it
 // current (two announcements while there is room); with three open it
 // takes the current window and gives it the use.

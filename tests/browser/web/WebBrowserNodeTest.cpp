@@ -9,6 +9,7 @@
 #include "browser/BrowserTest.h"
 #include "browser/web/WebBrowserModel.h"
 #include "browser/web/WebBrowserView.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"

@@ -11,6 +11,7 @@
 #include "framework/events/ids/ViewEventID.h"
 #include "platform/touch/GestureSource.h"
 #include "shell/apps/IBuiltInAppModel.h"
+#include "shell/commands/CommandFactory.h"
 #include "shell/download/AppDownloadLogic.h"
 #include "store/library/AppNodeList.h"
 #include "store/library/BuiltInAppView.h"
@@ -294,6 +295,39 @@ TEST_F(BuiltInAppPresenterTest, APagePinnedTwiceAddsOneTileAndDeletingItUnpinsIt
     EXPECT_TRUE(m_Favs->HomeWebFavStrList().empty());
     ASSERT_NE(m_Favs->WebFavList(), nullptr);
     EXPECT_TRUE(m_Favs->WebFavList()->empty());
+}
+
+// A home favourite's tile opens its page through the factory's "Browser"
+// command, and a page unpinned by its tile can be pinned again.
+TEST_F(BuiltInAppPresenterTest, AFavouriteTileOpensItsPageAndCanBePinnedAgain) {
+    static std::vector<std::string> opened;  // the stand-in builder stays with the program
+    opened.clear();
+    struct OpenPage : Nimbo::ICommand {
+        OpenPage(std::vector<std::string>& log, std::string address) : m_Log(log), m_Url(std::move(address)) {}
+        void Execute() override { m_Log.push_back(m_Url); }
+        void Undo() override {}
+        std::vector<std::string>& m_Log;
+        std::string m_Url;
+    };
+    Nimbo::CommandFactory::Provide(
+        "Browser", Nimbo::CommandFactory::TextBuilder(
+                       [](const std::string& url, Nimbo::UseType) { return std::make_shared<OpenPage>(opened, url); }));
+    BuiltIns(1);
+    Open();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto fav = Fav("http://pinned/");
+        Send(ViewEventID::AddHomeFav, {Engine::Value::FromObject(fav)});
+        m_Favs->AddHomeFav(fav->url, fav);
+        ASSERT_EQ(Tiles(), "B0|Fav http://pinned/");
+        auto* tile = View().GetAppNodeList()->IconList()[1]->GetComponent<Nimbo::WebFavNode>();
+        ASSERT_NE(tile, nullptr);
+        tile->OnBtnClick();
+        EXPECT_EQ(opened, std::vector<std::string>(round + 1, "http://pinned/"));
+        tile->Delete();
+        EXPECT_EQ(Tiles(), "B0");
+        EXPECT_TRUE(m_Favs->HomeWebFavStrList().empty());
+    }
 }
 
 TEST_F(BuiltInAppPresenterTest, ThePageWordsAndTheShownFlagLastWhileTheGridShows) {
