@@ -65,7 +65,7 @@ void WebFavNode::OnBtnClick() {
 void WebFavNode::Delete() {
     VadevFramework::EventSystemManager::Instance().Send(
         VadevFramework::ViewEventID::DeleteHomeFav,
-        {Engine::Value::FromObject(appModel), TileLongPress::TileRef(gameObject())});
+        {Engine::Value::FromObject(appModel), VadevFramework::TileLongPress::TileRef(gameObject())});
 }
 
 void WebFavNode::OnPointerEnter(Engine::PointerEventData&) { m_LongPress.PointerEnter(); }
