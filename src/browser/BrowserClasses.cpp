@@ -1,6 +1,8 @@
 #include "browser/BrowserClasses.h"
 
 #include "browser/commands/WebBrowserCommand.h"
+#include "browser/navbar/BrowserNavPresenter.h"
+#include "browser/navbar/BrowserNavView.h"
 #include "browser/web/WebBrowserListModel.h"
 #include "browser/web/WebBrowserModel.h"
 #include "browser/web/WebBrowserNode.h"
@@ -15,6 +17,8 @@ void BrowserClasses::Provide() {
     using VadevFramework::IView;
     RegistryTable::Provide<IView, WebBrowserView>("WebBrowserView");
     RegistryTable::Provide<IWebBrowserPresenter, WebBrowserPresenter>("WebBrowserPresenter");
+    RegistryTable::Provide<IView, BrowserNavView>("BrowserNavView");
+    RegistryTable::Provide<IBrowserNavPresenter, BrowserNavPresenter>("BrowserNavPresenter");
     RegistryTable::Provide<IWebBrowserModel, WebBrowserModel>("WebBrowserModel");
     RegistryTable::Provide<IWebBrowserListModel, WebBrowserListModel>("WebBrowserListModel");
     RegistryTable::Provide<ICommand, WebBrowserCommand>("WebBrowserCommand");
