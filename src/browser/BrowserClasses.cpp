@@ -1,6 +1,8 @@
 #include "browser/BrowserClasses.h"
 
 #include "browser/commands/WebBrowserCommand.h"
+#include "browser/favourites/BrowserFavoritesPresenter.h"
+#include "browser/favourites/BrowserFavoritesView.h"
 #include "browser/navbar/BrowserNavPresenter.h"
 #include "browser/navbar/BrowserNavView.h"
 #include "browser/web/WebBrowserListModel.h"
@@ -17,6 +19,8 @@ void BrowserClasses::Provide() {
     using VadevFramework::IView;
     RegistryTable::Provide<IView, WebBrowserView>("WebBrowserView");
     RegistryTable::Provide<IWebBrowserPresenter, WebBrowserPresenter>("WebBrowserPresenter");
+    RegistryTable::Provide<IView, BrowserFavoritesView>("BrowserFavoritesView");
+    RegistryTable::Provide<IBrowserFavoritesPresenter, BrowserFavoritesPresenter>("BrowserFavoritesPresenter");
     RegistryTable::Provide<IView, BrowserNavView>("BrowserNavView");
     RegistryTable::Provide<IBrowserNavPresenter, BrowserNavPresenter>("BrowserNavPresenter");
     RegistryTable::Provide<IWebBrowserModel, WebBrowserModel>("WebBrowserModel");

@@ -1,14 +1,12 @@
 #include "browser/navbar/BrowserNavView.h"
 
+#include "browser/navbar/NavViewAnim.h"
 #include "engine/tween/Tweens.h"
 #include "framework/tables/TDLanguage.h"
 #include "ui/widgets/CanvasGroupExtends.h"
 
 namespace Nimbo {
 namespace {
-
-constexpr float kNavAnimSeconds = 0.3f;
-constexpr float kNavStartScale = 1.5f;
 
 constexpr const char* kNavPnlMain = "PnlMain";
 constexpr const char* kNavBG = "PnlMain/BG";
@@ -218,22 +216,17 @@ void BrowserNavView::OnHide(VadevFramework::Action callback) {
 
 void BrowserNavView::ShowEnterAnim() {
     AnimViewBase::ShowEnterAnim();
-    auto fade = Engine::Tweens::Fade(RootCanvas(), 1, kNavAnimSeconds);
-    fade->SetEase(Engine::Ease::InQuint);
-    m_ViewSequence->Append(fade).Join(Engine::Tweens::Scale(Root(), 1.0f, kNavAnimSeconds));
+    AppendNavShow(*m_ViewSequence, RootCanvas(), Root());
 }
 
 void BrowserNavView::ShowHideAnim() {
     AnimViewBase::ShowHideAnim();
-    auto fade = Engine::Tweens::Fade(RootCanvas(), 0, kNavAnimSeconds);
-    fade->SetEase(Engine::Ease::OutQuint);
-    m_ViewSequence->Append(fade).Join(Engine::Tweens::Scale(Root(), kNavStartScale, kNavAnimSeconds));
+    AppendNavHide(*m_ViewSequence, RootCanvas(), Root());
 }
 
 void BrowserNavView::ResetAnimState() {
     AnimViewBase::ResetAnimState();
-    if (RootCanvas()) RootCanvas()->SetAlpha(0);
-    if (Root()) Root()->SetLocalScale(glm::vec3(kNavStartScale));
+    ResetNavAnim(RootCanvas(), Root());
 }
 
 }  // namespace Nimbo

@@ -1,0 +1,138 @@
+#include "browser/favourites/BrowserFavItemRender.h"
+
+#include "browser/web/IWebBrowserListModel.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/core/GameObject.h"
+#include "framework/core/Container.h"
+#include "framework/events/EventSystemManager.h"
+#include "framework/events/ids/ViewEventID.h"
+#include "shell/sdk/DataAnalysisMgr.h"
+
+namespace Nimbo {
+namespace {
+
+using VadevFramework::ViewEventID;
+
+constexpr int kHideFavDeleteBtn = static_cast<int>(ViewEventID::HideFavDeleteBtn);
+
+template <class T>
+Engine::Ref<T> FavItemPart(Engine::Transform* root, const char* path) {
+    Engine::Transform* child = path[0] ? root->Find(path) : root;
+    return Engine::Ref<T>(child ? child->gameObject()->GetComponent<T>() : nullptr);
+}
+
+}  // namespace
+
+BrowserFavItemRender::BrowserFavItemRender() : m_LongPress(nullptr, kHideFavDeleteBtn) {}
+
+void BrowserFavItemRender::Init() {
+    if (m_Init) return;
+    m_Init = true;
+    m_FavModel = VadevFramework::Container::Resolve<IBrowserFavModel>();
+    Engine::Transform* root = transform();
+    m_IconBox.SetParts(FavItemPart<Engine::RawImage>(root, "BG/Icon").Get(),
+                       FavItemPart<Engine::RectTransform>(root, "BG/Icon").Get());
+    m_Name = FavItemPart<Engine::Text>(root, "BG/TitleText");
+    // Live copies of a row carry no sprites of their own: the list holds the table.
+    m_Table = Engine::Ref<VadevFramework::SpriteTable>(GetComponentInParent<VadevFramework::SpriteTable>());
+    m_Btn = FavItemPart<VadevFramework::UIOnHoverTap>(root, "");
+    m_DeleteBtn = FavItemPart<VadevFramework::UIOnHoverTap>(root, "DeleteBtnBG");
+    m_hoverEvent = FavItemPart<VadevFramework::UIOnHoverEvent>(root, "");
+    if (VadevFramework::UIOnHoverTap* button = m_DeleteBtn.Get())
+        button->SetTapEvent([self = Engine::Ref<BrowserFavItemRender>(this)] {
+            if (BrowserFavItemRender* item = self.Get()) item->Delete();
+        });
+    if (VadevFramework::UIOnHoverEvent* hover = m_hoverEvent.Get())
+        hover->AddAction(
+            [self = Engine::Ref<BrowserFavItemRender>(this)] {
+                if (BrowserFavItemRender* item = self.Get()) item->OnPointerEnter();
+            },
+            [self = Engine::Ref<BrowserFavItemRender>(this)] {
+                if (BrowserFavItemRender* item = self.Get()) item->OnPointerExit();
+            });
+    m_LongPress.SetTile(gameObject());
+    m_LongPress.Bind(
+        m_DeleteBtn ? m_DeleteBtn->gameObject() : nullptr, m_Btn.Get(),
+        [self = Engine::Ref<BrowserFavItemRender>(this)] {
+            if (BrowserFavItemRender* item = self.Get()) item->OnSimpleTap();
+        },
+        [] { return true; });
+    BindTap();
+}
+
+void BrowserFavItemRender::BindTap() {
+    if (VadevFramework::UIOnHoverTap* button = m_Btn.Get())
+        button->SetTapEvent([self = Engine::Ref<BrowserFavItemRender>(this)] {
+            if (BrowserFavItemRender* item = self.Get()) item->OnSimpleTap();
+        });
+}
+
+void BrowserFavItemRender::OnRenderer(std::shared_ptr<BrowserFavData> data) {
+    Init();
+    m_Data = std::move(data);
+    SetDefaultIcon();
+    if (Engine::Text* name = m_Name.Get()) name->SetText(std::string());
+    RefreshUI();
+}
+
+void BrowserFavItemRender::SetDefaultIcon() {
+    const auto sprite = m_Table ? m_Table->Get("DefaultIcon") : nullptr;
+    const auto texture = sprite ? std::dynamic_pointer_cast<Engine::Texture2D>(sprite->texture()) : nullptr;
+    m_IconBox.Show(texture, FavIconBox::BoxOf(texture.get(), kIconHeight));
+}
+
+void BrowserFavItemRender::RefreshUI() {
+    SetIcon();
+    SetName();
+}
+
+void BrowserFavItemRender::SetIcon() {
+    if (!m_Data) return;
+    m_IconBox.Load(m_Data->iconpath, [self = Engine::Ref<BrowserFavItemRender>(this), record = m_Data] {
+        const BrowserFavItemRender* item = self.Get();
+        return item && item->m_Data == record;
+    });
+}
+
+void BrowserFavItemRender::SetName() {
+    if (m_Data && !m_Data->name.empty())
+        if (Engine::Text* name = m_Name.Get()) name->SetText(m_Data->name);
+}
+
+void BrowserFavItemRender::OnSimpleTap() {
+    if (!m_Data) return;
+    VadevFramework::SDKAdapter::DataAnalysisMgr::Instance().CustomEvent("Nimbo_Browser", m_Data->name, {});
+    const auto list = VadevFramework::Container::Resolve<IWebBrowserListModel>();
+    const auto current = list ? list->PickFirst() : nullptr;
+    if (!current) return;
+    current->SetOriURL(m_Data->url);
+    OpenWeb();
+    VadevFramework::EventSystemManager::Instance().Send(ViewEventID::OpenNavFav, {current->ID(), false});
+}
+
+void BrowserFavItemRender::OpenWeb() {
+    const auto list = VadevFramework::Container::Resolve<IWebBrowserListModel>();
+    if (const auto current = list ? list->PickFirst() : nullptr)
+        VadevFramework::EventSystemManager::Instance().Send(ViewEventID::OpenWebBrowser, {current->ID()});
+}
+
+void BrowserFavItemRender::Delete() {
+    if (!m_Data) return;
+    const auto record = m_Data;
+    VadevFramework::SDKAdapter::DataAnalysisMgr::Instance().CustomEvent("Nimbo_Browser", "Browser_Delect", {});
+    if (m_FavModel) m_FavModel->Remove(record->url, record);
+    auto& bus = VadevFramework::EventSystemManager::Instance();
+    bus.Send(ViewEventID::OnRefreshFav);
+    bus.Send(ViewEventID::OnDelectFav, {record->name});
+}
+
+void BrowserFavItemRender::OnPointerEnter() { m_LongPress.PointerEnter(); }
+
+void BrowserFavItemRender::OnPointerExit() { m_LongPress.PointerExit(); }
+
+void BrowserFavItemRender::OnDisable() { m_LongPress.Disable(); }
+
+void BrowserFavItemRender::OnDestroy() { m_LongPress.Disable(); }
+
+}  // namespace Nimbo
