@@ -3,6 +3,8 @@
 #include "browser/commands/WebBrowserCommand.h"
 #include "browser/favourites/BrowserFavoritesPresenter.h"
 #include "browser/favourites/BrowserFavoritesView.h"
+#include "browser/favpanel/BrowserNavFavPresenter.h"
+#include "browser/favpanel/BrowserNavFavView.h"
 #include "browser/navbar/BrowserNavPresenter.h"
 #include "browser/navbar/BrowserNavView.h"
 #include "browser/web/WebBrowserListModel.h"
@@ -23,6 +25,8 @@ void BrowserClasses::Provide() {
     RegistryTable::Provide<IBrowserFavoritesPresenter, BrowserFavoritesPresenter>("BrowserFavoritesPresenter");
     RegistryTable::Provide<IView, BrowserNavView>("BrowserNavView");
     RegistryTable::Provide<IBrowserNavPresenter, BrowserNavPresenter>("BrowserNavPresenter");
+    RegistryTable::Provide<IView, BrowserNavFavView>("BrowserNavFavView");
+    RegistryTable::Provide<IBrowserNavFavPresenter, BrowserNavFavPresenter>("BrowserNavFavPresenter");
     RegistryTable::Provide<IWebBrowserModel, WebBrowserModel>("WebBrowserModel");
     RegistryTable::Provide<IWebBrowserListModel, WebBrowserListModel>("WebBrowserListModel");
     RegistryTable::Provide<ICommand, WebBrowserCommand>("WebBrowserCommand");

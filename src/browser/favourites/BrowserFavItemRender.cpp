@@ -1,13 +1,11 @@
 #include "browser/favourites/BrowserFavItemRender.h"
 
-#include "browser/web/IWebBrowserListModel.h"
+#include "browser/favourites/FavouriteActions.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/Container.h"
-#include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/ViewEventID.h"
-#include "shell/sdk/DataAnalysisMgr.h"
 
 namespace Nimbo {
 namespace {
@@ -102,30 +100,13 @@ void BrowserFavItemRender::SetName() {
 
 void BrowserFavItemRender::OnSimpleTap() {
     if (!m_Data) return;
-    VadevFramework::SDKAdapter::DataAnalysisMgr::Instance().CustomEvent("Nimbo_Browser", m_Data->name, {});
-    const auto list = VadevFramework::Container::Resolve<IWebBrowserListModel>();
-    const auto current = list ? list->PickFirst() : nullptr;
-    if (!current) return;
-    current->SetOriURL(m_Data->url);
-    OpenWeb();
-    VadevFramework::EventSystemManager::Instance().Send(ViewEventID::OpenNavFav, {current->ID(), false});
+    const auto window = FavouriteActions::PointCurrentWindowAt(*m_Data);
+    if (!window) return;
+    FavouriteActions::OpenWeb(*window);
+    FavouriteActions::CloseNavFav(*window);
 }
 
-void BrowserFavItemRender::OpenWeb() {
-    const auto list = VadevFramework::Container::Resolve<IWebBrowserListModel>();
-    if (const auto current = list ? list->PickFirst() : nullptr)
-        VadevFramework::EventSystemManager::Instance().Send(ViewEventID::OpenWebBrowser, {current->ID()});
-}
-
-void BrowserFavItemRender::Delete() {
-    if (!m_Data) return;
-    const auto record = m_Data;
-    VadevFramework::SDKAdapter::DataAnalysisMgr::Instance().CustomEvent("Nimbo_Browser", "Browser_Delect", {});
-    if (m_FavModel) m_FavModel->Remove(record->url, record);
-    auto& bus = VadevFramework::EventSystemManager::Instance();
-    bus.Send(ViewEventID::OnRefreshFav);
-    bus.Send(ViewEventID::OnDelectFav, {record->name});
-}
+void BrowserFavItemRender::Delete() { FavouriteActions::Delete(m_FavModel.get(), m_Data); }
 
 void BrowserFavItemRender::OnPointerEnter() { m_LongPress.PointerEnter(); }
 

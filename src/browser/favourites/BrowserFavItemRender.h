@@ -33,7 +33,6 @@ public:
     void Init();
     void OnRenderer(std::shared_ptr<BrowserFavData> data);
     void OnSimpleTap();
-    void OpenWeb();
     void Delete();
     void OnPointerEnter();
     void OnPointerExit();
