@@ -9,6 +9,7 @@
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/AndroidEventID.h"
 #include "framework/events/ids/ViewEventID.h"
+#include "framework/textures/TextureLoader.h"
 #include "platform/touch/GestureSource.h"
 #include "shell/apps/IBuiltInAppModel.h"
 #include "shell/download/AppDownloadLogic.h"
@@ -17,6 +18,9 @@
 #include "store/library/LibraryTest.h"
 #include "store/library/StoreAppTMXNode.h"
 #include "store/library/WebFavNode.h"
+#include "support/FrameWait.h"
+#include "support/PictureServer.h"
+#include "support/TextureAnswer.h"
 #include "ui/manager/UIManager.h"
 
 namespace NimboTest {
@@ -294,6 +298,27 @@ TEST_F(BuiltInAppPresenterTest, APagePinnedTwiceAddsOneTileAndDeletingItUnpinsIt
     EXPECT_TRUE(m_Favs->HomeWebFavStrList().empty());
     ASSERT_NE(m_Favs->WebFavList(), nullptr);
     EXPECT_TRUE(m_Favs->WebFavList()->empty());
+}
+
+// A home favourite tile rebound before its icon arrived shows the new
+// record's (here none), never the late picture of the one before.
+TEST_F(BuiltInAppPresenterTest, AHomeFavouriteTileReboundBeforeItsIconArrivedDropsThatIcon) {
+    PictureServer server;
+    BuiltIns(1);
+    auto fav = Fav("http://pinned/");
+    fav->iconpath = server.Url("/icon.png");
+    m_Favs->AddHomeFav(fav->url, fav);
+    Open();
+    auto* tile = View().GetAppNodeList()->IconList()[1]->GetComponent<Nimbo::WebFavNode>();
+    ASSERT_NE(tile, nullptr);
+    tile->SetData(Fav("http://other/"));
+    TextureAnswer witness;
+    VadevFramework::TextureLoader::Load(server.Url("/icon.png"), witness.Callback(),
+                                        VadevFramework::CacheLevel::Cache_0);
+    ASSERT_TRUE(RunFramesUntil([&] { return witness.calls > 0; }));
+    RunFrames(2);
+    ASSERT_TRUE(witness.texture);
+    EXPECT_EQ(tile->transform()->Find("Icon")->GetComponent<Engine::Image>()->sprite(), nullptr);
 }
 
 TEST_F(BuiltInAppPresenterTest, ThePageWordsAndTheShownFlagLastWhileTheGridShows) {
