@@ -11,7 +11,8 @@ namespace Nimbo {
 
 // The favourites page of a web window without a page (view 14), from the
 // template "BrowserFavoritesView" of
-// "AssetBundle/browserfavoritesview.assetbundle": the recycling list
+// "AssetBundle/browserfavoritesview.assetbundle", under the object tagged
+// "WindowUI" when no parent is given: the recycling list
 // "PnlMain/ListContainer/List" of tiles (the row template "FavItem"), moved
 // by the SwipeList on "PnlMain/ListContainer", under the title
 // "BrowserFavorites". Showing fades the root in while it scales to 1,
@@ -19,6 +20,10 @@ namespace Nimbo {
 class BrowserFavoritesView : public VadevFramework::AnimViewBase<IBrowserFavoritesPresenter>,
                              public IBrowserFavoritesView {
 public:
+    static constexpr VadevFramework::ParentInfoAttribute kParentInfo{VadevFramework::FindType::FindWithTag, "WindowUI"};
+    std::optional<VadevFramework::ParentInfoAttribute> ParentInfo() const override {
+        return VadevFramework::ParentInfoOf<BrowserFavoritesView>();
+    }
     static constexpr const char* kItemTemplate = "FavItem";
 
     static const std::vector<std::string>& TemplatePaths();

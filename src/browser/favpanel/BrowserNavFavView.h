@@ -10,13 +10,18 @@
 namespace Nimbo {
 
 // The favourites panel over a window's page (view 22), from the template
-// "BrowserNavFavView" of "AssetBundle/browsernavfavview.assetbundle": the
+// "BrowserNavFavView" of "AssetBundle/browsernavfavview.assetbundle", under
+// the object tagged "WindowUI" when no parent is given: the
 // save and add-to-home buttons and the recycling list
 // "PnlMain/BG/ListContainer/List" of rows (the row template "FavRow"),
 // moved by the SwipeList on "PnlMain/BG", which also carries the panel's
 // hover events. Shown and hidden at once. Main thread only.
 class BrowserNavFavView : public VadevFramework::ViewBase<IBrowserNavFavPresenter>, public IBrowserNavFavView {
 public:
+    static constexpr VadevFramework::ParentInfoAttribute kParentInfo{VadevFramework::FindType::FindWithTag, "WindowUI"};
+    std::optional<VadevFramework::ParentInfoAttribute> ParentInfo() const override {
+        return VadevFramework::ParentInfoOf<BrowserNavFavView>();
+    }
     static constexpr const char* kRowTemplate = "FavRow";
 
     static const std::vector<std::string>& TemplatePaths();

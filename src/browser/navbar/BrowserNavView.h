@@ -20,7 +20,8 @@
 namespace Nimbo {
 
 // The navigation bar of a web window (view 18), from the template
-// "BrowserNavView" of "AssetBundle/browsernavview.assetbundle": the panel
+// "BrowserNavView" of "AssetBundle/browsernavview.assetbundle", under the
+// object tagged "WindowUI" when no parent is given: the panel
 // "PnlMain" with the address (the field "InputField", typed into through
 // "TouchInputField", whose finished text goes to EndEditorUrl), back,
 // forward, refresh, favourites, close and 3D buttons, and the viewing-mode
@@ -31,6 +32,10 @@ namespace Nimbo {
 // only.
 class BrowserNavView : public VadevFramework::AnimViewBase<IBrowserNavPresenter>, public IBrowserNavView {
 public:
+    static constexpr VadevFramework::ParentInfoAttribute kParentInfo{VadevFramework::FindType::FindWithTag, "WindowUI"};
+    std::optional<VadevFramework::ParentInfoAttribute> ParentInfo() const override {
+        return VadevFramework::ParentInfoOf<BrowserNavView>();
+    }
     static constexpr float def_PnlPosy = 490;
     static constexpr float up_PnlPosy = 590;
     static constexpr float kSlideSeconds = 0.5f;
