@@ -217,7 +217,8 @@ void BrowserNavPresenter::StopCountdown() {
 
 void BrowserNavPresenter::StartCountdown() {
     StopCountdown();
-    m_MoveTask = VadevFramework::Task::CreateTask(NavHideAfter(kHideSeconds, [this] {
+    m_MoveTask = VadevFramework::Task::CreateTask(NavHideAfter(kHideSeconds, [this, life = m_Life.Watch()] {
+        if (life.expired()) return;
         m_IsShow = false;
         if (m_View) m_View->ShowNavAnim(false);
         StopCountdown();
@@ -381,7 +382,9 @@ void BrowserNavPresenter::RegisterFavVoices() {
     std::vector<std::string> names;
     for (const auto& record : m_FavModel->DataList()) {
         keys.emplace_back(kOpenVoice);
-        actions.emplace_back([this, record] { VoiceOpenWeb(record); });
+        actions.emplace_back([this, record, life = m_Life.Watch()] {
+            if (!life.expired()) VoiceOpenWeb(record);
+        });
         names.push_back(record->name);
     }
     voice->RegisterInstructList(keys, actions, names);
@@ -404,7 +407,11 @@ void BrowserNavPresenter::OnAddFav(int, const Engine::ObjectArray& param) {
     auto voice = NavVoice();
     if (!record || !voice) return;
     voice->RegisterVoice(
-        kOpenVoice, [this, record] { VoiceOpenWeb(record); }, record->name, false);
+        kOpenVoice,
+        [this, record, life = m_Life.Watch()] {
+            if (!life.expired()) VoiceOpenWeb(record);
+        },
+        record->name, false);
 }
 
 void BrowserNavPresenter::OnDelectFav(int, const Engine::ObjectArray& param) {

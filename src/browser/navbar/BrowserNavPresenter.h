@@ -5,6 +5,7 @@
 
 #include "browser/navbar/IBrowserNavView.h"
 #include "browser/web/IWebBrowserListModel.h"
+#include "engine/base/LifetimeToken.h"
 #include "engine/base/Value.h"
 #include "framework/tasks/Task.h"
 #include "shell/services/IBrowserFavModel.h"
@@ -97,6 +98,8 @@ private:
     std::shared_ptr<VadevFramework::Task> m_MoveTask;
     bool m_IsShow = true;
     float m_CeilingTime = 0;
+    // The voice words' actions and the countdown fall silent once the presenter is gone.
+    Engine::LifetimeToken m_Life;
 };
 
 }  // namespace Nimbo

@@ -250,6 +250,19 @@ TEST_F(BrowserNavPresenterTest, FavouritesHaveTheirVoiceWordsWhileShownAndTheWor
     EXPECT_TRUE(m_Voice->Phrases().empty());
 }
 
+// A bar destroyed while shown leaves words in the registry that do nothing.
+TEST_F(BrowserNavPresenterTest, TheWordsOfABarDestroyedWhileShownDoNothing) {
+    AddFavourite("Alpha", "https://alpha.example/");
+    AddBar();
+    ASSERT_EQ(m_Voice->Phrases(), (std::vector<std::string>{"OpenVoice Alpha"}));
+    views.back()->Destroy();
+    views.clear();
+    RunFrames(2);
+    Record({kOpenWebBrowser});
+    m_Voice->SayPhrase("OpenVoice Alpha");
+    EXPECT_TRUE(events.empty());
+}
+
 // Adding and deleting favourites reach only the current window's bar.
 TEST_F(BrowserNavPresenterTest, OnlyTheCurrentWindowsBarTakesAddedAndDeletedFavourites) {
     Nimbo::BrowserNavView& first = AddBar("https://a.com/");
