@@ -82,7 +82,7 @@ void BrowserFavItemRender::SetDefaultIcon() {
 
 void BrowserFavItemRender::RefreshUI() {
     SetIcon();
-    SetName();
+    SetNameText();
 }
 
 void BrowserFavItemRender::SetIcon() {
@@ -93,7 +93,7 @@ void BrowserFavItemRender::SetIcon() {
     });
 }
 
-void BrowserFavItemRender::SetName() {
+void BrowserFavItemRender::SetNameText() {
     if (m_Data && !m_Data->name.empty())
         if (Engine::Text* name = m_Name.Get()) name->SetText(m_Data->name);
 }

@@ -48,7 +48,8 @@ private:
     void SetDefaultIcon();
     void RefreshUI();
     void SetIcon();
-    void SetName();
+    // The title text (SetName would hide the component's name setter).
+    void SetNameText();
     void BindTap();
 
     bool m_Init = false;

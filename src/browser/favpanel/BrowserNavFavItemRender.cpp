@@ -61,7 +61,7 @@ void BrowserNavFavItemRender::SetDefaultIcon() {
 
 void BrowserNavFavItemRender::RefreshUI() {
     SetIcon();
-    SetName();
+    SetNameText();
     SetUrl();
 }
 
@@ -73,7 +73,7 @@ void BrowserNavFavItemRender::SetIcon() {
     });
 }
 
-void BrowserNavFavItemRender::SetName() {
+void BrowserNavFavItemRender::SetNameText() {
     if (m_Data && !m_Data->name.empty()) SetRowText(m_Name, m_Data->name);
 }
 
