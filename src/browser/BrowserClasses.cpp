@@ -1,12 +1,18 @@
 #include "browser/BrowserClasses.h"
 
 #include "browser/commands/WebBrowserCommand.h"
+#include "browser/favourites/BrowserFavoritesPresenter.h"
+#include "browser/favourites/BrowserFavoritesView.h"
+#include "browser/favpanel/BrowserNavFavPresenter.h"
+#include "browser/favpanel/BrowserNavFavView.h"
 #include "browser/frames/SubWebGroupPresenter.h"
 #include "browser/frames/SubWebGroupView.h"
 #include "browser/group/BrowserCommand.h"
 #include "browser/group/BrowserNavCommand.h"
 #include "browser/group/WebBrowserGroupPresenter.h"
 #include "browser/group/WebBrowserGroupView.h"
+#include "browser/navbar/BrowserNavPresenter.h"
+#include "browser/navbar/BrowserNavView.h"
 #include "browser/web/WebBrowserListModel.h"
 #include "browser/web/WebBrowserModel.h"
 #include "browser/web/WebBrowserNode.h"
@@ -21,6 +27,12 @@ void BrowserClasses::Provide() {
     using VadevFramework::IView;
     RegistryTable::Provide<IView, WebBrowserView>("WebBrowserView");
     RegistryTable::Provide<IWebBrowserPresenter, WebBrowserPresenter>("WebBrowserPresenter");
+    RegistryTable::Provide<IView, BrowserFavoritesView>("BrowserFavoritesView");
+    RegistryTable::Provide<IBrowserFavoritesPresenter, BrowserFavoritesPresenter>("BrowserFavoritesPresenter");
+    RegistryTable::Provide<IView, BrowserNavView>("BrowserNavView");
+    RegistryTable::Provide<IBrowserNavPresenter, BrowserNavPresenter>("BrowserNavPresenter");
+    RegistryTable::Provide<IView, BrowserNavFavView>("BrowserNavFavView");
+    RegistryTable::Provide<IBrowserNavFavPresenter, BrowserNavFavPresenter>("BrowserNavFavPresenter");
     RegistryTable::Provide<IWebBrowserModel, WebBrowserModel>("WebBrowserModel");
     RegistryTable::Provide<IWebBrowserListModel, WebBrowserListModel>("WebBrowserListModel");
     RegistryTable::Provide<ICommand, WebBrowserCommand>("WebBrowserCommand");

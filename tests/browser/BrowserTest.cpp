@@ -8,11 +8,29 @@
 #include "framework/events/ids/ViewEventID.h"
 #include "platform/android/SimulatedClasses.h"
 #include "platform/java/JavaCallRecord.h"
+#include "platform/save/SaveSystem.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/navigation/BackLogic.h"
+#include "shell/toast/IToastModel.h"
+#include "shell/toast/Toast.h"
 #include "ui/manager/UIManager.h"
 
 namespace NimboTest {
+namespace {
+
+// Empties both favourites files and marks the presets as added.
+void EmptyFavouriteFiles() {
+    using Nimbo::BrowserFavModel;
+    auto& save = Platform::SaveSystem::Instance();
+    for (auto [listKey, file] : {std::pair{BrowserFavModel::m_Key, BrowserFavModel::m_SavePath},
+                                 std::pair{BrowserFavModel::m_HomeFavKey, BrowserFavModel::m_HomeFavSavePath}}) {
+        for (const std::string& url : save.Load<std::vector<std::string>>(listKey, {}, file)) save.DeleteKey(url, file);
+        save.DeleteKey(listKey, file);
+    }
+    save.Save(BrowserFavModel::m_SetDefaultKey, true, BrowserFavModel::m_SavePath);
+}
+
+}  // namespace
 
 void BrowserTest::SetUp() {
     ScreenTest::SetUp();
@@ -20,6 +38,11 @@ void BrowserTest::SetUp() {
     Platform::MainThreadDispatcher::Instance();
     Nimbo::BackLogic::Instance().Initialize();
     m_Side.Start();
+    Nimbo::Toast::Reset();
+    VadevFramework::Container::RegistSingleton<Nimbo::IOfflineVoiceCommandLogic>(m_Voice);
+    EmptyFavouriteFiles();
+    m_Favs = std::make_shared<Nimbo::BrowserFavModel>();
+    VadevFramework::Container::RegistSingleton<Nimbo::IBrowserFavModel>(m_Favs);
 }
 
 void BrowserTest::ProvideClasses() { Nimbo::BrowserClasses::Provide(); }
@@ -59,6 +82,26 @@ void BrowserTest::Deliver(const std::shared_ptr<Nimbo::IWebBrowserModel>& model)
 
 void BrowserTest::Record(const std::vector<int>& ids) {
     for (int id : ids) m_Events.Register(id, VadevFramework::OnEvent::Bind<&BrowserTest::OnEvent>(this));
+}
+
+std::shared_ptr<Nimbo::BrowserFavData> BrowserTest::AddFavourite(const std::string& name, const std::string& url,
+                                                                 const std::string& iconpath) {
+    auto record = std::make_shared<Nimbo::BrowserFavData>(Nimbo::BrowserFavData{name, iconpath, url});
+    m_Favs->Add(url, record);
+    return record;
+}
+
+std::string BrowserTest::TextToast() {
+    auto state = VadevFramework::UIManager::Instance().State().StateOf(Nimbo::Toast::kToastView);
+    if (!state || !state->active) return "";
+    return VadevFramework::Container::Resolve<Nimbo::IToastModel>()->Content();
+}
+
+std::string BrowserTest::IconToast() {
+    auto state = VadevFramework::UIManager::Instance().State().StateOf(Nimbo::Toast::kIconToastView);
+    if (!state || !state->active) return "";
+    auto model = VadevFramework::Container::Resolve<Nimbo::IToastModel>();
+    return Engine::EnumToString(model->Type()) + ":" + model->Content();
 }
 
 void BrowserTest::OnEvent(int key, const Engine::ObjectArray& param) {

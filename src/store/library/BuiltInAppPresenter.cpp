@@ -18,8 +18,8 @@
 #include "shell/services/IOfflineVoiceCommandLogic.h"
 #include "store/library/AppNodeList.h"
 #include "store/library/StoreAppTMXNode.h"
-#include "store/library/TileLongPress.h"
 #include "store/library/WebFavNode.h"
+#include "ui/hover/TileLongPress.h"
 #include "ui/input/TouchEventController.h"
 #include "ui/threedof/ThreeDofManager.h"
 
@@ -226,7 +226,7 @@ void BuiltInAppPresenter::OnDeleteHomeFav(int, const Engine::ObjectArray& param)
     AppNodeList* list = m_View->GetAppNodeList();
     if (!list) return;
     const size_t before = list->IconList().size();
-    list->DeleteWebFavNode(TileLongPress::TileOf(param[1]));
+    list->DeleteWebFavNode(VadevFramework::TileLongPress::TileOf(param[1]));
     if (list->IconList().size() < before) --appCount;
 }
 

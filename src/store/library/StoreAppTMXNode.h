@@ -14,7 +14,7 @@
 #include "store/flow/IStoreAppFlowHolder.h"
 #include "store/flow/StoreAppFlow.h"
 #include "store/library/TileIcon.h"
-#include "store/library/TileLongPress.h"
+#include "ui/hover/TileLongPress.h"
 #include "ui/hover/UIOnHoverTap.h"
 
 namespace Nimbo {
@@ -62,7 +62,7 @@ public:
     const std::shared_ptr<DownloadFile>& downloader() const;
     // The package the tile stands for: the cloud record's, else the app record's; empty when unbound.
     std::string PackageName() const;
-    TileLongPress& LongPress() { return m_LongPress; }
+    VadevFramework::TileLongPress& LongPress() { return m_LongPress; }
     StoreAppFlow& Flow() { return *m_Flow; }
     const std::string& Text() const;
     bool OverlayShown() const;
@@ -107,7 +107,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_Pause;
     Engine::Ref<VadevFramework::UIOnHoverTap> m_Btn;
     Engine::Ref<VadevFramework::UIOnHoverTap> m_DeleteBtn;
-    TileLongPress m_LongPress;
+    VadevFramework::TileLongPress m_LongPress;
     Engine::Coroutine m_ProgressRoutine;
 };
 

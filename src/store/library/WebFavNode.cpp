@@ -54,7 +54,7 @@ void WebFavNode::SetData(std::shared_ptr<BrowserFavData> data) {
 void WebFavNode::RefreshUI() {
     if (!appModel) return;
     if (Engine::Text* text = m_Text.Get()) text->SetText(VadevFramework::TDLanguageTable::Get(appModel->name));
-    if (!appModel->iconpath.empty()) m_Image.Load(appModel->iconpath);
+    m_Image.Load(appModel->iconpath);  // an empty path clears the last record's icon and its pending load
 }
 
 void WebFavNode::OnBtnClick() {
@@ -65,7 +65,7 @@ void WebFavNode::OnBtnClick() {
 void WebFavNode::Delete() {
     VadevFramework::EventSystemManager::Instance().Send(
         VadevFramework::ViewEventID::DeleteHomeFav,
-        {Engine::Value::FromObject(appModel), TileLongPress::TileRef(gameObject())});
+        {Engine::Value::FromObject(appModel), VadevFramework::TileLongPress::TileRef(gameObject())});
 }
 
 void WebFavNode::OnPointerEnter(Engine::PointerEventData&) { m_LongPress.PointerEnter(); }

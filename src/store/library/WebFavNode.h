@@ -7,7 +7,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "shell/services/IBrowserFavModel.h"
 #include "store/library/TileIcon.h"
-#include "store/library/TileLongPress.h"
+#include "ui/hover/TileLongPress.h"
 #include "ui/hover/UIOnHoverTap.h"
 
 namespace Nimbo {
@@ -18,7 +18,7 @@ namespace Nimbo {
 // the page in a new browser window (the command factory's "Browser"; without
 // one the tap does nothing); a long press offers the delete button (hide
 // event ViewEventID::HideDeleteBtn), whose tap sends ViewEventID::
-// DeleteHomeFav with the record and the tile (TileLongPress::TileRef): the
+// DeleteHomeFav with the record and the tile (VadevFramework::TileLongPress::TileRef): the
 // grid unpins the page and removes the tile. Pooled by the grid and rebound
 // with SetData; a recycled tile shows no delete button. Main thread only.
 class WebFavNode : public Engine::MonoBehaviour,
@@ -30,7 +30,7 @@ public:
     const std::shared_ptr<BrowserFavData>& Data() const { return appModel; }
     void OnBtnClick();
     void Delete();
-    TileLongPress& LongPress() { return m_LongPress; }
+    VadevFramework::TileLongPress& LongPress() { return m_LongPress; }
 
     void OnPointerEnter(Engine::PointerEventData& eventData) override;
     void OnPointerExit(Engine::PointerEventData& eventData) override;
@@ -51,7 +51,7 @@ private:
     Engine::Ref<VadevFramework::UIOnHoverTap> m_Btn;
     Engine::Ref<VadevFramework::UIOnHoverTap> m_DeleteBtn;
     std::shared_ptr<BrowserFavData> appModel;
-    TileLongPress m_LongPress;
+    VadevFramework::TileLongPress m_LongPress;
 };
 
 }  // namespace Nimbo

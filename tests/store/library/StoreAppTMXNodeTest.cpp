@@ -11,8 +11,8 @@
 #include "store/library/AppNodeList.h"
 #include "store/library/BuiltInAppView.h"
 #include "store/library/LibraryTest.h"
-#include "store/library/TileLongPress.h"
 #include "store/library/WebFavNode.h"
+#include "ui/hover/TileLongPress.h"
 #include "ui/hover/UIOnHoverTap.h"
 
 namespace NimboTest {

@@ -10,9 +10,10 @@
 #include "framework/tasks/Task.h"
 #include "ui/hover/UIOnHoverTap.h"
 
-namespace Nimbo {
+namespace VadevFramework {
 
-// The long press that offers a library tile's delete button. While the ray
+// The long press that offers a tile's delete button (the app library's
+// tiles, the browser's favourites). While the ray
 // is over the tile (PointerEnter … PointerExit) the touch pad's long-tap
 // start reaches OnLongTap; when the tile allows it (CanDelete) that plays
 // "LongPress" (sound effects on), shows the delete button, hooks HideBtn to
@@ -43,8 +44,7 @@ public:
 
     // The delete button (may be missing), the tile's tap element and the tap
     // action to give back, and when a long press shows the button.
-    void Bind(Engine::GameObject* deleteButton, VadevFramework::UIOnHoverTap* tap, Action tapAction,
-              std::function<bool()> canDelete);
+    void Bind(Engine::GameObject* deleteButton, UIOnHoverTap* tap, Action tapAction, std::function<bool()> canDelete);
 
     void PointerEnter();
     void PointerExit();
@@ -62,11 +62,11 @@ private:
     Engine::GameObject* m_Tile;
     int m_HideEvent;
     Engine::Ref<Engine::GameObject> m_DeleteBtn;
-    Engine::Ref<VadevFramework::UIOnHoverTap> m_Tap;
+    Engine::Ref<UIOnHoverTap> m_Tap;
     Action m_TapAction;
     std::function<bool()> m_CanDelete;
-    std::shared_ptr<VadevFramework::Task> m_GiveBackTask;
-    VadevFramework::EventRegisterHelper m_Listeners{VadevFramework::EventSystemManager::Instance()};
+    std::shared_ptr<Task> m_GiveBackTask;
+    EventRegisterHelper m_Listeners{EventSystemManager::Instance()};
 };
 
-}  // namespace Nimbo
+}  // namespace VadevFramework
