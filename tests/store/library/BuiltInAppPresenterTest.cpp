@@ -332,38 +332,40 @@ TEST_F(BuiltInAppPresenterTest, AFavouriteTileOpensItsPageAndCanBePinnedAgain) {
         EXPECT_EQ(Tiles(), "B0");
         EXPECT_TRUE(m_Favs->HomeWebFavStrList().empty());
     }
-    // A home favourite tile rebound before its icon arrived shows the new
-    // record's (here none), never the late picture of the one before.
-    TEST_F(BuiltInAppPresenterTest, AHomeFavouriteTileReboundBeforeItsIconArrivedDropsThatIcon) {
-        PictureServer server;
-        BuiltIns(1);
-        auto fav = Fav("http://pinned/");
-        fav->iconpath = server.Url("/icon.png");
-        m_Favs->AddHomeFav(fav->url, fav);
-        Open();
-        auto* tile = View().GetAppNodeList()->IconList()[1]->GetComponent<Nimbo::WebFavNode>();
-        ASSERT_NE(tile, nullptr);
-        tile->SetData(Fav("http://other/"));
-        TextureAnswer witness;
-        VadevFramework::TextureLoader::Load(server.Url("/icon.png"), witness.Callback(),
-                                            VadevFramework::CacheLevel::Cache_0);
-        ASSERT_TRUE(RunFramesUntil([&] { return witness.calls > 0; }));
-        RunFrames(2);
-        ASSERT_TRUE(witness.texture);
-        EXPECT_EQ(tile->transform()->Find("Icon")->GetComponent<Engine::Image>()->sprite(), nullptr);
-    }
+}
 
-    TEST_F(BuiltInAppPresenterTest, ThePageWordsAndTheShownFlagLastWhileTheGridShows) {
-        BuiltIns(1);
-        auto model = VadevFramework::Container::Resolve<Nimbo::IBuiltInAppModel>();
-        Open();
-        EXPECT_TRUE(model->AppListShow());
-        EXPECT_EQ(m_Voice->words.size(), 2u);
-        Hide();
-        EXPECT_FALSE(model->AppListShow());
-        EXPECT_TRUE(m_Voice->words.empty());
-        EXPECT_FALSE(Presenter().IsPop());
-    }
+// A home favourite tile rebound before its icon arrived shows the new
+// record's (here none), never the late picture of the one before.
+TEST_F(BuiltInAppPresenterTest, AHomeFavouriteTileReboundBeforeItsIconArrivedDropsThatIcon) {
+    PictureServer server;
+    BuiltIns(1);
+    auto fav = Fav("http://pinned/");
+    fav->iconpath = server.Url("/icon.png");
+    m_Favs->AddHomeFav(fav->url, fav);
+    Open();
+    auto* tile = View().GetAppNodeList()->IconList()[1]->GetComponent<Nimbo::WebFavNode>();
+    ASSERT_NE(tile, nullptr);
+    tile->SetData(Fav("http://other/"));
+    TextureAnswer witness;
+    VadevFramework::TextureLoader::Load(server.Url("/icon.png"), witness.Callback(),
+                                        VadevFramework::CacheLevel::Cache_0);
+    ASSERT_TRUE(RunFramesUntil([&] { return witness.calls > 0; }));
+    RunFrames(2);
+    ASSERT_TRUE(witness.texture);
+    EXPECT_EQ(tile->transform()->Find("Icon")->GetComponent<Engine::Image>()->sprite(), nullptr);
+}
+
+TEST_F(BuiltInAppPresenterTest, ThePageWordsAndTheShownFlagLastWhileTheGridShows) {
+    BuiltIns(1);
+    auto model = VadevFramework::Container::Resolve<Nimbo::IBuiltInAppModel>();
+    Open();
+    EXPECT_TRUE(model->AppListShow());
+    EXPECT_EQ(m_Voice->words.size(), 2u);
+    Hide();
+    EXPECT_FALSE(model->AppListShow());
+    EXPECT_TRUE(m_Voice->words.empty());
+    EXPECT_FALSE(Presenter().IsPop());
+}
 
 }  // namespace
 }  // namespace NimboTest
