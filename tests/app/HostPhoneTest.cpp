@@ -277,8 +277,9 @@ TEST_F(HostPhoneTest, TheCinemaPageTakesTheRayAndTheTouchesAndLeavesOnThePhonesC
 }
 
 // The dock's browser button opens the browser screen with one window frame;
-// in 3DoF mode the phone's ray rests on it, and the report names the frame,
-// which no view of the manager holds, by its scene path.
+// in 3DoF mode the phone's ray rests on it (on the favourites page it hosts),
+// and the report names what it rests on, which no view of the manager holds,
+// by its scene path.
 TEST_F(HostPhoneTest, TheRayOnABrowserFrameIsReportedByItsScenePath) {
     const auto lines = Run("+30 aim PnlMain/DOCK/BtnList/BtnWebBrowser\n"
                            "+2 touch Began\n"
@@ -297,8 +298,10 @@ TEST_F(HostPhoneTest, TheRayOnABrowserFrameIsReportedByItsScenePath) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].first.find(R"({"id":46,"class":"WebBrowserGroupView"})"), std::string::npos)
         << reports[0].first;
-    EXPECT_EQ(reports[0].second["pointer"]["over"],
-              nlohmann::json::parse(R"({"path":"CanvasRoot/WindowUI/SubWebGroupView(Clone)/CenterCanvas"})"))
+    EXPECT_EQ(
+        reports[0].second["pointer"]["over"],
+        nlohmann::json::parse(
+            R"({"path":"CanvasRoot/WindowUI/SubWebGroupView(Clone)/CenterCanvas/BrowserFavoritesView(Clone)/PnlMain/ListContainer"})"))
         << reports[0].second;
 }
 
