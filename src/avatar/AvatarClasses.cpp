@@ -1,6 +1,6 @@
 #include "avatar/AvatarClasses.h"
 
-#include "avatar/AvatarModel.h"
+#include "avatar/model/AvatarModel.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
