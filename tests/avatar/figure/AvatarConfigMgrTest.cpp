@@ -187,4 +187,20 @@ TEST_F(AvatarConfigMgrTest, TheUploadLogsTheSizeOfTheFigureNeverItsSnapshots) {
     EXPECT_EQ(requests.back().body, json);
 }
 
+TEST_F(AvatarConfigMgrTest, SavedJsonReadsBackAsItsRecord) {
+    AvatarDataMgr::SaveJson("figure.txt", Figure({{7, 701, 7001}}));
+    EXPECT_TRUE(m_Log.Contains("fileUrl =  " + m_Data.File("figure.txt")));
+    const auto read = AvatarDataMgr::LoadJsonFromFile<Nimbo::AvatarInfo>(m_Data.File("figure.txt"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Refs, (std::vector<RefsItem>{{7, 701, 7001}}));
+
+    m_Data.Write("empty.txt", "");
+    m_Data.Write("broken.txt", "{\"refs\":7}");
+    EXPECT_FALSE(AvatarDataMgr::LoadJsonFromFile<Nimbo::AvatarInfo>(m_Data.File("empty.txt")));
+    EXPECT_FALSE(AvatarDataMgr::LoadJsonFromFile<Nimbo::AvatarInfo>(m_Data.File("broken.txt")));
+    EXPECT_TRUE(m_Log.Contains("refs: not a list"));
+    EXPECT_FALSE(AvatarDataMgr::LoadJsonFromFile<Nimbo::AvatarInfo>(m_Data.File("missing.txt")));
+    EXPECT_TRUE(m_Log.Contains("Don't Find"));
+}
+
 }  // namespace
