@@ -106,7 +106,8 @@ TEST_F(AvatarConfigMgrTest, TheRigDressesTheFigureFromTheFetchedCatalogueAndItsB
     m_Log.Clear();
     m_Rig->UpdateAvatar(nullptr);
     EXPECT_TRUE(m_Log.Contains("Avatar Info is null"));
-    Engine::Object::DestroyImmediate(m_Figure);
+    ASSERT_TRUE(Nimbo::AvatarBonesMgr::Instance().HasBones(m_Figure));
+    Engine::Object::Destroy(m_Figure);  // freed at the end of the frame
     EXPECT_FALSE(Nimbo::AvatarBonesMgr::Instance().HasBones(m_Figure)) << "its bone map goes with the rig";
 }
 
