@@ -1,10 +1,14 @@
 #include "avatar/AvatarClasses.h"
 
 #include "avatar/AvatarModel.h"
+#include "avatar/editor/marker/AvatarUIOnHoverEvent.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
 
-void AvatarClasses::Provide() { RegistryTable::Provide<IAvatarModel, AvatarModel>("AvatarModel"); }
+void AvatarClasses::Provide() {
+    RegistryTable::Provide<IAvatarModel, AvatarModel>("AvatarModel");
+    AvatarUIOnHoverEvent::RegistComponentType();
+}
 
 }  // namespace Nimbo
