@@ -62,6 +62,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
     return Open(path, std::move(bytes));
 }
 
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes) {
+    return Open("memory", std::move(bytes));
+}
+
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& path) {
     return AssetBundleCreateRequest::Start(path);
 }
@@ -143,6 +147,14 @@ std::shared_ptr<Texture2D> AssetBundle::FindTexture(const std::string& textureNa
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& assetName) {
     return AssetBundleRequest::Start(shared_from_this(), assetName);
+}
+
+int AssetBundle::ReleaseUnusedAssets() {
+    int released = 0;
+    for (const std::shared_ptr<AssetBundle>& bundle : s_Loaded)
+        released += static_cast<int>(
+            std::erase_if(bundle->m_Decoded, [](const auto& entry) { return entry.second.use_count() == 1; }));
+    return released;
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {

@@ -34,6 +34,9 @@ class Texture2D;
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
+    // Opens the bytes of a bundle file already in memory (a download); its
+    // path and name are "memory".
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<std::uint8_t> bytes);
     // Reads the file over the following frames, AsyncReadBytesPerFrame() at a
     // time; the request is done, with the bundle or nothing, at a later frame.
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
@@ -61,6 +64,9 @@ public:
     // Decodes the asset at a later frame.
     std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& assetName);
     void Unload(bool unloadAllLoadedObjects);
+    // Every loaded bundle forgets the decoded assets that nobody else
+    // holds (a later load decodes them again); how many were let go.
+    static int ReleaseUnusedAssets();
 
 private:
     friend class AssetBundleCreateRequest;

@@ -12,8 +12,10 @@
 
 namespace Engine {
 
-// A material: the name of the shader that draws with it and its named
-// properties: numbers, colours (or any 4-vector) and textures. Loaded from a
+// A material: the name of the shader that draws with it (its identity:
+// two materials draw alike when they name the same shader) and its named
+// properties: numbers, colours (or any 4-vector, "_Color", "_EmissionColor")
+// and textures ("_MainTex"). Loaded from a
 // bundle as JSON,
 //
 //   {"shader": "Nimbo/DepthZ", "properties": {"_Alpha": 0.5, "_Color": [1, 0.5, 0, 1]}}
@@ -44,6 +46,11 @@ public:
     void SetVector(const std::string& name, glm::vec4 value) { SetColor(name, value); }
     std::shared_ptr<Asset> GetTexture(const std::string& name) const;
     void SetTexture(const std::string& name, std::shared_ptr<Asset> texture) { m_Textures[name] = std::move(texture); }
+    // The picture it draws with: the texture "_MainTex".
+    std::shared_ptr<Asset> mainTexture() const { return GetTexture(kMainTex); }
+    void SetMainTexture(std::shared_ptr<Asset> texture) { SetTexture(kMainTex, std::move(texture)); }
+
+    static constexpr const char* kMainTex = "_MainTex";
 
 private:
     std::string m_Shader;
