@@ -1,7 +1,7 @@
 #include "avatar/AvatarClasses.h"
 
-#include "avatar/AvatarModel.h"
 #include "avatar/editor/marker/AvatarUIOnHoverEvent.h"
+#include "avatar/model/AvatarModel.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
