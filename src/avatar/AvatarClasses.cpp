@@ -1,13 +1,24 @@
 #include "avatar/AvatarClasses.h"
 
 #include "avatar/editor/marker/AvatarUIOnHoverEvent.h"
+#include "avatar/editor/sexchoose/AvatarSexChoosePresenter.h"
+#include "avatar/editor/sexchoose/AvatarSexChooseView.h"
+#include "avatar/entry/AvatarCommand.h"
+#include "avatar/entry/AvatarLoadingPresenter.h"
+#include "avatar/entry/AvatarLoadingView.h"
 #include "avatar/model/AvatarModel.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
 
 void AvatarClasses::Provide() {
+    using VadevFramework::IView;
     RegistryTable::Provide<IAvatarModel, AvatarModel>("AvatarModel");
+    RegistryTable::Provide<IView, AvatarSexChooseView>("AvatarSexChooseView");
+    RegistryTable::Provide<IAvatarSexChoosePresenter, AvatarSexChoosePresenter>("AvatarSexChoosePresenter");
+    RegistryTable::Provide<IView, AvatarLoadingView>("AvatarLoadingView");
+    RegistryTable::Provide<IAvatarLoadingPresenter, AvatarLoadingPresenter>("AvatarLoadingPresenter");
+    RegistryTable::Provide<ICommand, AvatarCommand>("AvatarCommand");
     AvatarUIOnHoverEvent::RegistComponentType();
 }
 

@@ -43,6 +43,6 @@ void AvatarSexChooseView::Mark(bool male) {
     isFemaleSelect = !male;
 }
 
-void AvatarSexChooseView::SetMaleSelect(const IAvatarModel& model) { Mark(!model.IsFemale()); }
+void AvatarSexChooseView::SetMaleSelect(const IAvatarModel& model) { Mark(!(model.AvatarInfo() && model.IsFemale())); }
 
 }  // namespace Nimbo
