@@ -6,6 +6,7 @@
 #include "avatar/entry/AvatarCommand.h"
 #include "avatar/entry/AvatarLoadingPresenter.h"
 #include "avatar/entry/AvatarLoadingView.h"
+#include "avatar/figure/AvatarConfigMgr.h"
 #include "avatar/model/AvatarModel.h"
 #include "shell/registry/RegistryTable.h"
 
@@ -19,6 +20,7 @@ void AvatarClasses::Provide() {
     RegistryTable::Provide<IView, AvatarLoadingView>("AvatarLoadingView");
     RegistryTable::Provide<IAvatarLoadingPresenter, AvatarLoadingPresenter>("AvatarLoadingPresenter");
     RegistryTable::Provide<ICommand, AvatarCommand>("AvatarCommand");
+    AvatarConfigMgr::RegistComponentType();
     AvatarUIOnHoverEvent::RegistComponentType();
 }
 

@@ -83,6 +83,8 @@ private:
     static bool ReadHeader(const std::string& path, RegularFile& file, std::vector<std::uint8_t>& bytes);
     // A texture of this bundle, else the first loaded bundle holding one of that name.
     std::shared_ptr<Texture2D> FindTexture(const std::string& textureName);
+    // An asset of this bundle a template may name (no template or scene).
+    std::shared_ptr<Asset> FindDrawingAsset(const std::string& assetName);
     // Lists the bundle's scenes as loadable; a name already listed stays with its owner.
     void ListScenes();
 
