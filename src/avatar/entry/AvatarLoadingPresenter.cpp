@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "avatar/editor/flow/AvatarEditorFlow.h"
+#include "avatar/figure/AvatarUpdateData.h"
 #include "avatar/records/AvatarCatalogue.h"
 #include "avatar/records/AvatarJson.h"
 #include "engine/assets/Shader.h"
@@ -161,12 +162,13 @@ void AvatarLoadingPresenter::ParseAvatarInfoFromResource(const AvatarBean& bean)
 }
 
 void AvatarLoadingPresenter::InitAssetBundleRes(const AvatarBean& bean) {
-    m_AbResUrlDic.clear();
+    auto& urls = AvatarUpdateData::Instance().AbResUrlDic();
+    urls.clear();
     auto info = std::make_shared<LoadInfo>();
     for (const auto& [id, style] : AvatarModel->StylesItemMap()) {
         if (!IsBundleFile(style->FileUrl)) continue;
         const std::string url = bean.Data->RootPath + style->FileUrl;
-        m_AbResUrlDic[id] = url;
+        urls[id] = url;
         info->urls.push_back(url);
     }
     if (info->urls.empty()) return Fail("AvatarNatReqFail");

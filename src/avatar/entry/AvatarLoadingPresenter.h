@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,8 +64,6 @@ private:
     bool isCanBack = false;
     bool m_Loading = false;  // from the showing until the editor opens or loading ends
     int m_Showing = 0;
-    // The style bundles' addresses by style id, for the style application.
-    std::map<int, std::string> m_AbResUrlDic;
     Engine::LifetimeToken m_Life;
 };
 

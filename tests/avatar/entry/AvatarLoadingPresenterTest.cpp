@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "avatar/entry/AvatarLoadingView.h"
+#include "avatar/figure/AvatarUpdateData.h"
 #include "avatar/records/AvatarRecords.h"
 #include "avatar/support/AvatarScreenTest.h"
 #include "engine/core/Application.h"
@@ -117,6 +118,10 @@ TEST_F(AvatarLoadingPresenterTest, PicturesAreIndexedButOnlyBundlesAreDownloaded
     ASSERT_EQ(files.size(), 9u);  // five model elements' two bundles, less the picture
     for (const std::string& file : files) EXPECT_TRUE(file.ends_with(".bundle")) << file;
     EXPECT_EQ(m_Model->StylesItemMap().at(1202)->FileUrl, "avatar/shoes_02.jpg");
+    const auto& urls = Nimbo::AvatarUpdateData::Instance().AbResUrlDic();  // what the styles load from
+    EXPECT_EQ(urls.size(), 9u);
+    EXPECT_EQ(urls.at(701), m_Cloud->BaseUrl() + "/files/avatar/style7_01.bundle");
+    EXPECT_FALSE(urls.contains(1202));
 }
 
 TEST_F(AvatarLoadingPresenterTest, BackDuringTheDownloadGoesHomeAndTheEditorNeverOpens) {
