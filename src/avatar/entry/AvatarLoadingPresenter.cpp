@@ -36,14 +36,13 @@ bool IsBundleFile(const std::string& fileUrl) {
     return !fileUrl.empty() && fileUrl.find(".png") == std::string::npos && fileUrl.find(".jpg") == std::string::npos;
 }
 
-// "<AvatarLoadingText>50.00%".
-std::string ProgressText(float progress) {
+}  // namespace
+
+std::string AvatarLoadingPresenter::ProgressText(float progress) {
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.2f%%", static_cast<double>(progress) * 100.0);
     return VadevFramework::TDLanguageTable::Get("AvatarLoadingText") + digits;
 }
-
-}  // namespace
 
 void AvatarLoadingPresenter::DeclareAutoBuild(VadevFramework::AutoBuildFields& fields) {
     fields.Field(AvatarModel);

@@ -32,6 +32,10 @@ public:
     static constexpr const char* kResourceFile = "resource.txt";
     static constexpr float kToastSeconds = 3;
 
+    // The bar's text: "AvatarLoadingText" and the share in percent with two
+    // decimals ("Loading 50.00%").
+    static std::string ProgressText(float progress);
+
     void DeclareAutoBuild(VadevFramework::AutoBuildFields& fields) override;
     void OnCreateCompleted() override;
     void OnShowStart() override;

@@ -134,6 +134,8 @@ TEST_F(AvatarLoadingPresenterTest, BackDuringTheDownloadGoesHomeAndTheEditorNeve
     m_Cloud->SetFaults(held);
     RunAvatarCommand();
     ASSERT_TRUE(RunFramesUntil([&] { return !FileRequests().empty(); }));
+    RunFrames(2);
+    EXPECT_EQ(LoadingView()->LoadingText()->text(), "Loading 0.00%");  // the first file held at its start
     PressBack();
     EXPECT_EQ(Shown(), "0 24");
     EXPECT_EQ(resets, 1);
@@ -231,6 +233,16 @@ TEST_F(AvatarLoadingPresenterTest, FailuresGoHomeWithTheirToast) {
         CloudEndpoints::Install(CloudEndpoints::Local(m_Cloud->BaseUrl()));
         Nimbo::Toast::Reset();
     }
+}
+
+TEST_F(AvatarLoadingPresenterTest, TheBarsTextShowsThePercentWithTwoDecimals) {
+    struct TextCase {
+        float progress;
+        const char* text;
+    };
+    for (const TextCase& c : {TextCase{0.0f, "Loading 0.00%"}, TextCase{0.5f, "Loading 50.00%"},
+                              TextCase{0.25f, "Loading 25.00%"}, TextCase{1.0f / 3, "Loading 33.33%"}})
+        EXPECT_EQ(Nimbo::AvatarLoadingPresenter::ProgressText(c.progress), c.text);
 }
 
 }  // namespace
