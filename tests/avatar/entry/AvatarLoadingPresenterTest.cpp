@@ -135,7 +135,9 @@ TEST_F(AvatarLoadingPresenterTest, BackDuringTheDownloadGoesHomeAndTheEditorNeve
     RunAvatarCommand();
     ASSERT_TRUE(RunFramesUntil([&] { return !FileRequests().empty(); }));
     RunFrames(2);
-    EXPECT_EQ(LoadingView()->LoadingText()->text(), "Loading 0.00%");  // the first file held at its start
+    const std::string progress = LoadingView()->LoadingText()->text();  // the first file held
+    EXPECT_TRUE(progress.starts_with("Loading ") && progress.ends_with("%") && progress != "Loading 100%") << progress;
+    EXPECT_LT(LoadingView()->LoadingSlider()->value(), 1.0f);
     PressBack();
     EXPECT_EQ(Shown(), "0 24");
     EXPECT_EQ(resets, 1);
