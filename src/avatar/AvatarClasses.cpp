@@ -7,6 +7,7 @@
 #include "avatar/entry/AvatarLoadingPresenter.h"
 #include "avatar/entry/AvatarLoadingView.h"
 #include "avatar/figure/AvatarConfigMgr.h"
+#include "avatar/lipsync/AvatarController.h"
 #include "avatar/model/AvatarModel.h"
 #include "shell/registry/RegistryTable.h"
 
@@ -22,6 +23,7 @@ void AvatarClasses::Provide() {
     RegistryTable::Provide<ICommand, AvatarCommand>("AvatarCommand");
     AvatarConfigMgr::RegistComponentType();
     AvatarUIOnHoverEvent::RegistComponentType();
+    AvatarController::RegistComponentType();
 }
 
 }  // namespace Nimbo

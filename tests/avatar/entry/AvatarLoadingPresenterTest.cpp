@@ -149,6 +149,9 @@ TEST_F(AvatarLoadingPresenterTest, BackDuringTheDownloadGoesHomeAndTheEditorNeve
 }
 
 TEST_F(AvatarLoadingPresenterTest, HomeDuringTheDownloadStopsItAndTheEditorNeverOpens) {
+    VadevFramework::EventRegisterHelper events(VadevFramework::EventSystemManager::Instance());
+    events.Register(VadevFramework::AvatarEventID::ResetRecord,
+                    VadevFramework::OnEvent::Bind<&AvatarLoadingPresenterTest::OnResetRecord>(this));
     Serve(Catalogue());
     Platform::LocalCloud::Faults held;
     held.holdAfter = 2;
@@ -157,6 +160,7 @@ TEST_F(AvatarLoadingPresenterTest, HomeDuringTheDownloadStopsItAndTheEditorNever
     ASSERT_TRUE(RunFramesUntil([&] { return !FileRequests().empty(); }));
     PressHome();  // the shell's home handling takes the screen away first
     EXPECT_EQ(Shown(), "0 24");
+    EXPECT_EQ(resets, 1);
     const std::size_t asked = FileRequests().size();
     m_Cloud->Release();
     RunFrames(120);
