@@ -64,6 +64,10 @@ TEST_F(AvatarLoadingPresenterTest, AWearerWithASavedFigureLandsOnItOneWithoutOnT
         EXPECT_TRUE(m_Model->IsFullBody());
         EXPECT_EQ(m_Model->AvatarInfo()->Id.has_value(), c.saved);
         EXPECT_EQ(LoadingView()->LoadingText()->text(), "Loading 100%");
+        // What the screen's bundle gives the figure.
+        EXPECT_TRUE(m_Model->BoyMat() && m_Model->GirlMat() && m_Model->DefTexture2D());
+        ASSERT_TRUE(m_Model->Transparent());
+        EXPECT_EQ(m_Model->Transparent()->shader(), "Unlit/Transparent");
         EXPECT_FLOAT_EQ(LoadingView()->LoadingSlider()->value(), 1.0f);
         const std::filesystem::path kept =
             std::filesystem::path(Engine::Application::persistentDataPath()) / "resource.txt";
