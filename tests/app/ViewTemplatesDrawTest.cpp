@@ -33,9 +33,11 @@ protected:
     }
 };
 
-// Whether the image is drawn at all: not under a group faded out, not clear itself.
+// Whether the image is drawn at all: not under a group faded out, not clear
+// itself, not a fill of nothing yet (a progress bar at its start).
 bool Shown(const Image& image) {
     if (image.color().a <= 0) return false;
+    if (image.type() == ImageType::Filled && image.fillAmount() <= 0) return false;
     for (Transform* at = image.transform(); at; at = at->parent()) {
         auto* group = at->gameObject()->GetComponent<CanvasGroup>();
         if (group && group->alpha() <= 0) return false;
