@@ -1,10 +1,27 @@
 #include "avatar/AvatarClasses.h"
 
-#include "avatar/AvatarModel.h"
+#include "avatar/editor/marker/AvatarUIOnHoverEvent.h"
+#include "avatar/editor/sexchoose/AvatarSexChoosePresenter.h"
+#include "avatar/editor/sexchoose/AvatarSexChooseView.h"
+#include "avatar/entry/AvatarCommand.h"
+#include "avatar/entry/AvatarLoadingPresenter.h"
+#include "avatar/entry/AvatarLoadingView.h"
+#include "avatar/figure/AvatarConfigMgr.h"
+#include "avatar/model/AvatarModel.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
 
-void AvatarClasses::Provide() { RegistryTable::Provide<IAvatarModel, AvatarModel>("AvatarModel"); }
+void AvatarClasses::Provide() {
+    using VadevFramework::IView;
+    RegistryTable::Provide<IAvatarModel, AvatarModel>("AvatarModel");
+    RegistryTable::Provide<IView, AvatarSexChooseView>("AvatarSexChooseView");
+    RegistryTable::Provide<IAvatarSexChoosePresenter, AvatarSexChoosePresenter>("AvatarSexChoosePresenter");
+    RegistryTable::Provide<IView, AvatarLoadingView>("AvatarLoadingView");
+    RegistryTable::Provide<IAvatarLoadingPresenter, AvatarLoadingPresenter>("AvatarLoadingPresenter");
+    RegistryTable::Provide<ICommand, AvatarCommand>("AvatarCommand");
+    AvatarConfigMgr::RegistComponentType();
+    AvatarUIOnHoverEvent::RegistComponentType();
+}
 
 }  // namespace Nimbo

@@ -1,5 +1,7 @@
 #include "home/HomeTest.h"
 
+#include <stdexcept>
+
 #include "framework/core/Container.h"
 #include "framework/events/ids/AppEventID.h"
 #include "framework/tables/TDLanguage.h"
@@ -56,12 +58,75 @@ private:
     std::vector<std::string> m_Installed;
 };
 
+// The home reads and sets the whole-body flag only; the rest of the avatar
+// model is the avatar feature's.
 class TestAvatarModel : public Nimbo::IAvatarModel {
 public:
     bool IsFullBody() const override { return m_Full; }
     void SetIsFullBody(bool value) override { m_Full = value; }
+    std::shared_ptr<Nimbo::AvatarInfo> AvatarInfo() const override { throw Unused(); }
+    void SetAvatarInfo(std::shared_ptr<Nimbo::AvatarInfo>) override { throw Unused(); }
+    std::shared_ptr<Nimbo::AvatarBean> AvatarBean() const override { throw Unused(); }
+    void SetAvatarBean(std::shared_ptr<Nimbo::AvatarBean>) override { throw Unused(); }
+    std::shared_ptr<Engine::Material> Transparent() const override { throw Unused(); }
+    void SetTransparent(std::shared_ptr<Engine::Material>) override { throw Unused(); }
+    const std::string& Male() const override { throw Unused(); }
+    const std::string& Female() const override { throw Unused(); }
+    std::shared_ptr<Engine::Material> BoyMat() const override { throw Unused(); }
+    void SetBoyMat(std::shared_ptr<Engine::Material>) override { throw Unused(); }
+    std::shared_ptr<Engine::Material> GirlMat() const override { throw Unused(); }
+    void SetGirlMat(std::shared_ptr<Engine::Material>) override { throw Unused(); }
+    std::shared_ptr<Engine::Texture2D> DefTexture2D() const override { throw Unused(); }
+    void SetDefTexture2D(std::shared_ptr<Engine::Texture2D>) override { throw Unused(); }
+    Nimbo::IAvatarModel::Refs& BoyRefs() override { throw Unused(); }
+    Nimbo::IAvatarModel::Refs& GirlRefs() override { throw Unused(); }
+    bool IsSaveSucc() const override { throw Unused(); }
+    void SetIsSaveSucc(bool) override { throw Unused(); }
+    bool IsEditHome() const override { throw Unused(); }
+    void SetIsEditHome(bool) override { throw Unused(); }
+    bool IsThisViewHome() const override { throw Unused(); }
+    void SetIsThisViewHome(bool) override { throw Unused(); }
+    const Nimbo::IAvatarModel::ElementIndex& ElementMap() const override { throw Unused(); }
+    void SetElementMap(int, std::shared_ptr<Nimbo::DetailElement>) override { throw Unused(); }
+    void SetAvatarModels(const std::string&, Engine::GameObject*) override { throw Unused(); }
+    Engine::GameObject* GetAvatarModel(const std::string&) const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementEye() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementNose() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElemenMouth() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementFaceshape() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementEar() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementEyebrow() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementHair() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementBeard() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementGlass() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementUpperclothes() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementPants() const override { throw Unused(); }
+    std::shared_ptr<Nimbo::DetailElement> ElementShoes() const override { throw Unused(); }
+    Nimbo::IAvatarModel::StyleIndex& StylesItemMap() override { throw Unused(); }
+    Nimbo::IAvatarModel::ColorIndex& ColorsItemMap() override { throw Unused(); }
+    Engine::SkinnedMeshRenderer* AvatarRender() const override { throw Unused(); }
+    void SetAvatarRender(Engine::SkinnedMeshRenderer*) override { throw Unused(); }
+    Engine::SkinnedMeshRenderer* Lower_jaw_teeth() const override { throw Unused(); }
+    void SetLower_jaw_teeth(Engine::SkinnedMeshRenderer*) override { throw Unused(); }
+    Engine::SkinnedMeshRenderer* Tongue() const override { throw Unused(); }
+    void SetTongue(Engine::SkinnedMeshRenderer*) override { throw Unused(); }
+    Nimbo::IAvatarModel::BlendShapeIndex& BsDic() override { throw Unused(); }
+    const Nimbo::IAvatarModel::LipSyncFrame& Bs() const override { throw Unused(); }
+    Engine::GameObject* CurAvatar() const override { throw Unused(); }
+    void SetCurAvatar(Engine::GameObject*) override { throw Unused(); }
+    Engine::GameObject* CurAvatarModel() const override { throw Unused(); }
+    void SetCurAvatarModel(Engine::GameObject*) override { throw Unused(); }
+    bool IsEdit() const override { throw Unused(); }
+    void SetIsEdit(bool) override { throw Unused(); }
+    bool IsFemale() const override { throw Unused(); }
+    bool IsAvatarStart() const override { throw Unused(); }
+    void SetIsAvatarStart(bool) override { throw Unused(); }
+    int DataVersion() const override { throw Unused(); }
+    void SetDataVersion(int) override { throw Unused(); }
 
 private:
+    static std::logic_error Unused() { return std::logic_error("the home does not use this"); }
+
     bool m_Full = false;
 };
 

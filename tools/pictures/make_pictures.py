@@ -5,7 +5,8 @@ Each picture is a small RGBA PNG drawn from simple shapes (discs, rounded
 rectangles, strokes), so the files stay a few hundred bytes; the icon
 toast's kinds (assets/bundles/icontoastview/) and the dialog's buttons
 (assets/bundles/dialogview/, drawn to be sliced: their corners lie within a
-6-pixel border). The output is the same on every run; run this again after
+6-pixel border), the avatar sex choice's buttons and the avatar loading
+screen's bar (sliced the same way). The output is the same on every run; run this again after
 changing the table and commit the PNG files.
 
     tools/pictures/make_pictures.py [bundles folder]
@@ -71,6 +72,17 @@ PICTURES = {
     ("dialogview", "BtnUse"): rounded_rect((48, 120, 232, 255)),
     ("dialogview", "BtnCancel"): rounded_rect((88, 88, 96, 255)),
     ("dialogview", "BtnHover"): rounded_rect((128, 176, 255, 255)),
+    ("avatarsexchooseview", "SexNormal"): rounded_rect((72, 76, 88, 255)),
+    ("avatarsexchooseview", "SexHover"): rounded_rect((104, 132, 188, 255)),
+    ("avatarsexchooseview", "SexSelect"): rounded_rect((48, 120, 232, 255)),
+    ("avatarsexchooseview", "BtnDefine"): rounded_rect((48, 168, 120, 255)),
+    ("avatarloadingview", "LoadingBack"): rounded_rect((60, 60, 68, 255)),
+    ("avatarloadingview", "LoadingFill"): rounded_rect((48, 120, 232, 255)),
+    ("avatarloadingview", "LoadingDot"): disc((128, 176, 255, 255)),
+    # The figure's eyebrow picture while a style's own has not arrived.
+    ("avatarloadingview", "Eyebrow_01_Def"): marked(
+        lambda x, y: (0, 0, 0, 0), [((2, 10), (8, 6)), ((8, 6), (14, 8))], width=2.5, colour=(64, 44, 32, 255)
+    ),
 }
 
 
@@ -89,6 +101,7 @@ def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parents[2] / "assets" / "bundles")
     for (bundle, name), paint in PICTURES.items():
         path = root / bundle / (name + ".png")
+        path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(png(paint))
         print(path)
 

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetBundleCreateRequest.h"
 #include "engine/assets/AssetBundleRequest.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/assets/Prefab.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneAsset.h"
@@ -60,6 +61,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
         return nullptr;
     }
     return Open(path, std::move(bytes));
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes) {
+    return Open("memory", std::move(bytes));
 }
 
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& path) {
@@ -121,7 +126,8 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& assetName) {
     }
     std::span<const std::uint8_t> bytes(m_Bytes.data() + asset.offset, asset.size);
     ErrorOr<std::shared_ptr<Asset>> made =
-        (*decoder)({asset.name, asset.type, bytes, [this](const std::string& name) { return FindTexture(name); }});
+        (*decoder)({asset.name, asset.type, bytes, [this](const std::string& name) { return FindTexture(name); },
+                    [this](const std::string& name) { return FindDrawingAsset(name); }});
     if (!made || !made.value()) {
         Debug::LogError("AssetBundle: \"" + assetName + "\" (" + asset.type + ") of \"" + m_Path +
                         "\" cannot be decoded: " + (made ? std::string("the decoder gave nothing") : made.error()));
@@ -141,8 +147,25 @@ std::shared_ptr<Texture2D> AssetBundle::FindTexture(const std::string& textureNa
     return nullptr;
 }
 
+std::shared_ptr<Asset> AssetBundle::FindDrawingAsset(const std::string& assetName) {
+    auto located = m_Index.find(assetName);
+    // A template naming a template could name itself.
+    if (located == m_Index.end() || located->second.type == Prefab::kAssetType ||
+        located->second.type == SceneAsset::kAssetType)
+        return nullptr;
+    return LoadAsset(assetName);
+}
+
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& assetName) {
     return AssetBundleRequest::Start(shared_from_this(), assetName);
+}
+
+int AssetBundle::ReleaseUnusedAssets() {
+    int released = 0;
+    for (const std::shared_ptr<AssetBundle>& bundle : s_Loaded)
+        released += static_cast<int>(
+            std::erase_if(bundle->m_Decoded, [](const auto& entry) { return entry.second.use_count() == 1; }));
+    return released;
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {

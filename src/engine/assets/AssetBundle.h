@@ -34,6 +34,9 @@ class Texture2D;
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
+    // Opens the bytes of a bundle file already in memory (a download); its
+    // path and name are "memory".
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<std::uint8_t> bytes);
     // Reads the file over the following frames, AsyncReadBytesPerFrame() at a
     // time; the request is done, with the bundle or nothing, at a later frame.
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
@@ -61,6 +64,9 @@ public:
     // Decodes the asset at a later frame.
     std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& assetName);
     void Unload(bool unloadAllLoadedObjects);
+    // Every loaded bundle forgets the decoded assets that nobody else
+    // holds (a later load decodes them again); how many were let go.
+    static int ReleaseUnusedAssets();
 
 private:
     friend class AssetBundleCreateRequest;
@@ -77,6 +83,8 @@ private:
     static bool ReadHeader(const std::string& path, RegularFile& file, std::vector<std::uint8_t>& bytes);
     // A texture of this bundle, else the first loaded bundle holding one of that name.
     std::shared_ptr<Texture2D> FindTexture(const std::string& textureName);
+    // An asset of this bundle a template may name (no template or scene).
+    std::shared_ptr<Asset> FindDrawingAsset(const std::string& assetName);
     // Lists the bundle's scenes as loadable; a name already listed stays with its owner.
     void ListScenes();
 

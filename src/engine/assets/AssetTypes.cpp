@@ -6,10 +6,12 @@
 
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Material.h"
+#include "engine/assets/MeshFormat.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Shader.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/scene/SceneAsset.h"
 
 namespace Engine {
@@ -42,6 +44,21 @@ ErrorOr<std::shared_ptr<Asset>> DecodeTexture(const AssetSource& source) {
     return std::shared_ptr<Asset>(texture.TakeValue());
 }
 
+ErrorOr<std::shared_ptr<Asset>> DecodePrefab(const AssetSource& source) {
+    ErrorOr<nlohmann::json> json = AssetTypes::ParseJson(source.bytes);
+    if (!json) return Error{json.error()};
+    ErrorOr<std::shared_ptr<Prefab>> prefab =
+        Prefab::FromJson(json.value(), std::string(source.name), source.textures, source.assets);
+    if (!prefab) return Error{prefab.error()};
+    return std::shared_ptr<Asset>(prefab.TakeValue());
+}
+
+ErrorOr<std::shared_ptr<Asset>> DecodeMesh(const AssetSource& source) {
+    ErrorOr<std::shared_ptr<Mesh>> mesh = MeshFormat::Read(source.bytes);
+    if (!mesh) return Error{mesh.error()};
+    return std::shared_ptr<Asset>(mesh.TakeValue());
+}
+
 ErrorOr<std::shared_ptr<Asset>> DecodeAudioClip(const AssetSource& source) {
     ErrorOr<std::shared_ptr<AudioClip>> clip = AudioClip::FromBytes(std::string(source.name), source.bytes);
     if (!clip) return Error{clip.error()};
@@ -51,7 +68,8 @@ ErrorOr<std::shared_ptr<Asset>> DecodeAudioClip(const AssetSource& source) {
 void RegisterEngineTypes(Decoders& decoders) {
     decoders.emplace(AssetBundleManifest::kAssetType, JsonDecoder<AssetBundleManifest>());
     decoders.emplace(Material::kAssetType, JsonDecoder<Material>());
-    decoders.emplace(Prefab::kAssetType, JsonDecoder<Prefab>());
+    decoders.emplace(Prefab::kAssetType, DecodePrefab);
+    decoders.emplace(Mesh::kAssetType, DecodeMesh);
     decoders.emplace(SceneAsset::kAssetType, JsonDecoder<SceneAsset>());
     decoders.emplace(Shader::kAssetType, JsonDecoder<Shader>());
     decoders.emplace("Texture2D", DecodeTexture);

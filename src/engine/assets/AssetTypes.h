@@ -10,18 +10,22 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/TemplateAssets.h"
 #include "engine/assets/TemplateSprites.h"
 #include "engine/base/ErrorOr.h"
 
 namespace Engine {
 
-// The bytes of one asset of a bundle, as a decoder receives them, and the
-// textures its bundle reaches (for templates' sprites), valid during the call.
+// The bytes of one asset of a bundle, as a decoder receives them, the
+// textures its bundle reaches (for templates' sprites) and the other assets
+// of its bundle other than templates and scenes (for the meshes and
+// materials templates name), valid during the call.
 struct AssetSource {
     std::string_view name;
     std::string_view type;
     std::span<const std::uint8_t> bytes;
     TemplateSprites::TextureLookup textures = {};
+    TemplateAssets::AssetLookup assets = {};
 };
 
 // The registry of asset types a bundle can hold, by the type name written in

@@ -13,8 +13,10 @@
 
 namespace Engine {
 
-// A material: the name of the shader that draws with it and its named
-// properties: numbers, colours (or any 4-vector) and textures. Loaded from a
+// A material: the name of the shader that draws with it (its identity:
+// two materials draw alike when they name the same shader) and its named
+// properties: numbers, colours (or any 4-vector, "_Color", "_EmissionColor")
+// and textures ("_MainTex"). Loaded from a
 // bundle as JSON,
 //
 //   {"shader": "Nimbo/DepthZ", "properties": {"_Alpha": 0.5, "_Color": [1, 0.5, 0, 1]}}
@@ -48,6 +50,11 @@ public:
     void EnableKeyword(const std::string& keyword) { m_Keywords.insert(keyword); }
     void DisableKeyword(const std::string& keyword) { m_Keywords.erase(keyword); }
     bool IsKeywordEnabled(const std::string& keyword) const { return m_Keywords.contains(keyword); }
+    // The picture it draws with: the texture "_MainTex".
+    std::shared_ptr<Asset> mainTexture() const { return GetTexture(kMainTex); }
+    void SetMainTexture(std::shared_ptr<Asset> texture) { SetTexture(kMainTex, std::move(texture)); }
+
+    static constexpr const char* kMainTex = "_MainTex";
 
 private:
     std::string m_Shader;

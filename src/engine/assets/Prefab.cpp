@@ -167,35 +167,50 @@ GameObject* BuildNode(const Prefab::Node& node, std::string name, Transform* par
     return object;
 }
 
+void CollectAssets(const Prefab::Node& node, TemplateAssets& assets) {
+    for (const Prefab::ComponentData& component : node.components) assets.Collect(component.properties);
+    for (const Prefab::Node& child : node.children) CollectAssets(child, assets);
+}
+
 }  // namespace
 
 ErrorOr<std::shared_ptr<Prefab>> Prefab::FromJson(const nlohmann::json& json, std::string name,
-                                                  const TemplateSprites::TextureLookup& textures) {
+                                                  const TemplateSprites::TextureLookup& textures,
+                                                  const TemplateAssets::AssetLookup& assets) {
     TemplateSprites sprites;
     ErrorOr<Node> root = ParseNode(json, name, 0, sprites);
     if (!root) return Error{root.error()};
     if (textures) sprites.Resolve(textures);
-    auto prefab = std::make_shared<Prefab>(root.TakeValue(), std::move(sprites));
+    TemplateAssets named;
+    CollectAssets(root.value(), named);
+    if (assets) named.Resolve(assets);
+    auto prefab = std::make_shared<Prefab>(root.TakeValue(), std::move(sprites), std::move(named));
     prefab->SetName(std::move(name));
     return prefab;
 }
 
 std::shared_ptr<Prefab> Prefab::Capture(const GameObject& original, bool worldPlacement) {
-    Node root = CaptureNode(original);
+    TemplateAssets assets;
+    Node root;
+    {
+        TemplateAssets::CaptureScope capture(assets);
+        root = CaptureNode(original);
+    }
     if (worldPlacement) {
         const Transform& transform = *original.transform();
         root.transform.properties["localPosition"] = transform.position();
         root.transform.properties["localRotation"] = transform.rotation();
         root.transform.properties["localScale"] = transform.lossyScale();
     }
-    auto prefab = std::make_shared<Prefab>(std::move(root));
+    auto prefab = std::make_shared<Prefab>(std::move(root), TemplateSprites{}, std::move(assets));
     prefab->SetName(original.name());
     return prefab;
 }
 
-Prefab::Prefab(Node root, TemplateSprites sprites)
+Prefab::Prefab(Node root, TemplateSprites sprites, TemplateAssets assets)
     : m_Root(std::make_shared<const Node>(std::move(root))),
-      m_Sprites(std::make_shared<const TemplateSprites>(std::move(sprites))) {}
+      m_Sprites(std::make_shared<const TemplateSprites>(std::move(sprites))),
+      m_Assets(std::make_shared<const TemplateAssets>(std::move(assets))) {}
 
 Prefab::~Prefab() = default;
 
@@ -204,6 +219,7 @@ GameObject* Prefab::Build(std::string copyName, Transform* parent, bool instanti
     {
         std::vector<PendingLinks> links;
         TemplateSprites::Scope spriteScope(*m_Sprites, name().empty() ? m_Root->name : name());
+        TemplateAssets::Scope assetScope(*m_Assets, name().empty() ? m_Root->name : name());
         copy = BuildNode(*m_Root, std::move(copyName), nullptr, links);
         for (const PendingLinks& pending : links)
             ComponentTypes::Apply(*pending.type, *pending.component, pending.data->properties, *pending.owner,

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/TemplateAssets.h"
 #include "engine/assets/TemplateSprites.h"
 #include "engine/base/ErrorOr.h"
 
@@ -28,7 +29,7 @@ class Transform;
 // Every key is optional except a child's "name"; the root's name defaults
 // to the asset's. The sprites its components name (TemplateSprites) are
 // made when it is read, from the textures its bundle reaches, and shared by
-// every copy. Immutable once made; shared by every copy's maker.
+// every copy; so are the meshes and materials they name (TemplateAssets). Immutable once made; shared by every copy's maker.
 class Prefab : public Asset {
 public:
     static constexpr const char* kAssetType = "Prefab";
@@ -40,16 +41,18 @@ public:
     struct ComponentData;
     struct Node;
 
-    // Without `textures` every sprite the template names stays unresolved.
+    // Without `textures` every sprite the template names stays unresolved,
+    // without `assets` every asset it names (TemplateAssets).
     static ErrorOr<std::shared_ptr<Prefab>> FromJson(const nlohmann::json& json, std::string name,
-                                                     const TemplateSprites::TextureLookup& textures = {});
+                                                     const TemplateSprites::TextureLookup& textures = {},
+                                                     const TemplateAssets::AssetLookup& assets = {});
     // The template of a live object and its children, through their
     // registered component types; with worldPlacement the root keeps the
     // object's world position, rotation and scale instead of its local ones.
     // Components of unregistered types are left out, with a warning line.
     static std::shared_ptr<Prefab> Capture(const GameObject& original, bool worldPlacement);
 
-    explicit Prefab(Node root, TemplateSprites sprites = {});
+    explicit Prefab(Node root, TemplateSprites sprites = {}, TemplateAssets assets = {});
     ~Prefab() override;
     const Node& root() const { return *m_Root; }
     const TemplateSprites& sprites() const { return *m_Sprites; }
@@ -65,6 +68,7 @@ public:
 private:
     std::shared_ptr<const Node> m_Root;
     std::shared_ptr<const TemplateSprites> m_Sprites;
+    std::shared_ptr<const TemplateAssets> m_Assets;
 };
 
 }  // namespace Engine

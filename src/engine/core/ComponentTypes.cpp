@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/ReflectionProbe.h"
+#include "engine/rendering/RenderingComponentTypes.h"
 #include "engine/video/MediaPlayer.h"
 
 namespace Engine {
@@ -28,6 +29,7 @@ void RegisterEngineTypes() {
         .Property("intensity", &ReflectionProbe::intensity, &ReflectionProbe::SetIntensity);
     ComponentTypes::Register<MediaPlayer>("MediaPlayer");
     RegisterUIComponentTypes();
+    RegisterRenderingComponentTypes();
 }
 
 Table& Registry() {

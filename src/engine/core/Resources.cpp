@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/base/LocalFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -24,9 +25,11 @@ std::shared_ptr<Asset> Resources::Find(const std::string& name) {
 }
 
 void Resources::UnloadUnusedAssets() {
-    // Loaded assets are not tracked yet; the request is counted so that the
-    // order of release against the pause notice can be observed.
+    // The added assets are the app's own and stay; the loaded bundles let go
+    // of what they decoded and nobody holds. The request is counted so that
+    // the order of release against the pause notice can be observed.
     ++s_UnloadRequests;
+    AssetBundle::ReleaseUnusedAssets();
 }
 
 std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {

@@ -18,9 +18,10 @@ namespace Engine {
 //    sub-folders ("UI/Menu"); a missing resource gives nothing without a
 //    message, a name with a ".." segment or an unreadable file gives nothing
 //    with an error line.
-// An added asset takes precedence over a file of the same name. Loaded
-// assets that nothing references any more can be released on request; the
-// shell asks for that whenever the application is paused. Main thread only.
+// An added asset takes precedence over a file of the same name. Assets
+// that loaded bundles decoded and nothing references any more are released
+// on request (UnloadUnusedAssets); the shell asks for that whenever the
+// application is paused. Main thread only.
 class Resources {
 public:
     // Replaces an added asset of the same name.

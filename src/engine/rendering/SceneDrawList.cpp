@@ -18,20 +18,23 @@
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/rendering/SortingLayer.h"
 
 namespace Engine {
 namespace {
 
-enum ItemKind { kMesh = 0, kCanvas = 1, kLine = 2 };
+enum ItemKind { kMesh = 0, kSkinnedMesh = 1, kCanvas = 2, kLine = 3 };
 
 // Made once: looking a property up allocates nothing.
 const std::string& Named(int which) {
-    static const std::string names[] = {"_MainTex",       "_Color",         "_Type",
-                                        "_InnerDiameter", "_OuterDiameter", "_DistanceInMeters"};
+    static const std::string names[] = {
+        "_MainTex", "_Color", "_Type", "_InnerDiameter", "_OuterDiameter", "_DistanceInMeters", "_EmissionColor"};
     return names[which];
 }
-enum PropertyName { kMainTex, kColor, kType, kInnerDiameter, kOuterDiameter, kDistance };
+enum PropertyName { kMainTex, kColor, kType, kInnerDiameter, kOuterDiameter, kDistance, kEmissionColor };
+// The shader of pictures with transparent parts: drawn without writing depth.
+constexpr std::string_view kTransparentShader = "Unlit/Transparent";
 
 bool Earlier(const auto& a, const auto& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -98,6 +101,7 @@ void SceneDrawList::Build(const Camera& camera, int width, int height) {
     for (const Item& item : m_World) {
         switch (item.kind) {
             case kMesh: AddMesh(*static_cast<const MeshRenderer*>(item.object)); break;
+            case kSkinnedMesh: AddSkinnedMesh(*static_cast<const SkinnedMeshRenderer*>(item.object)); break;
             case kCanvas: AddCanvas(*static_cast<const Canvas*>(item.object), 0); break;
             case kLine: AddLine(*static_cast<const LineRenderer*>(item.object), camera); break;
         }
@@ -145,6 +149,9 @@ void SceneDrawList::Collect(const Camera& camera) {
         } else if (auto* mesh = dynamic_cast<MeshRenderer*>(object)) {
             if (mesh->isActiveAndEnabled() && camera.Draws(mesh->gameObject()->layer()))
                 m_World.push_back({0, mesh->sortingOrder(), kMesh, sequence, mesh});
+        } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(object)) {
+            if (skinned->isActiveAndEnabled() && camera.Draws(skinned->gameObject()->layer()))
+                m_World.push_back({0, skinned->sortingOrder(), kSkinnedMesh, sequence, skinned});
         } else if (auto* line = dynamic_cast<LineRenderer*>(object)) {
             if (line->isActiveAndEnabled() && camera.Draws(line->gameObject()->layer()))
                 m_World.push_back({0, line->sortingOrder(), kLine, sequence, line});
@@ -264,6 +271,39 @@ void SceneDrawList::AddMesh(const MeshRenderer& renderer) {
     }
     command.count = static_cast<int>(m_Vertices.size()) - command.first;
     m_Commands.push_back(command);
+}
+
+void SceneDrawList::AddSkinnedMesh(const SkinnedMeshRenderer& renderer) {
+    const Mesh* mesh = renderer.sharedMesh().get();
+    if (!mesh || mesh->triangles().empty()) return;
+    renderer.BakeWorldVertices(m_Skinned);
+    const std::vector<glm::vec2>& uv = mesh->uv();
+    const bool hasUv = uv.size() == m_Skinned.size();
+    for (int subMesh = 0; subMesh < mesh->subMeshCount(); ++subMesh) {
+        const Material* material = renderer.SlotMaterial(subMesh);
+        const std::vector<int>& triangles = mesh->GetTriangles(subMesh);
+        if (!material || triangles.empty()) continue;  // a slot without a material draws nothing
+        const Asset* asset = material->GetTexture(Named(kMainTex)).get();
+        const Texture* texture = TextureOf(asset);
+        if (asset && !texture) continue;
+        DrawCommand command;
+        command.texture = texture;
+        command.uvTransform = UvTransformOf(material);
+        command.first = static_cast<int>(m_Vertices.size());
+        command.depthTest = true;
+        command.depthWrite = material->shader() != kTransparentShader;
+        const glm::vec4 emission = material->GetColor(Named(kEmissionColor));
+        command.emission = glm::vec3(emission) * emission.a;
+        const Color color = MaterialColor(material);
+        for (int index : triangles) {
+            DrawVertex& out = m_Vertices.emplace_back();
+            out.position = m_Skinned[static_cast<size_t>(index)];
+            out.uv = hasUv ? uv[static_cast<size_t>(index)] : glm::vec2(0.0f);
+            SetColor(out, color);
+        }
+        command.count = static_cast<int>(m_Vertices.size()) - command.first;
+        m_Commands.push_back(command);
+    }
 }
 
 void SceneDrawList::AddLine(const LineRenderer& renderer, const Camera& camera) {

@@ -106,6 +106,15 @@ struct AndroidDevice {
     std::vector<VoiceChange> voicePending;  // adds and removals since the last commit, in order
     int voiceCommits = 0;
     bool voiceIgnoreSoundEffect = false;
+
+    // QV_Recorder and RecorderWrapper, the microphone recorder of the lip sync (AvatarRecorder)
+    bool recorderModelCopied = false;  // "copyModel" has put the model files in place
+    bool recording = false;            // between "startRecord" (or "testPcmFile") and "stopRecord"
+    int recorderSession = 0;           // counts the recordings started; an ended one delivers nothing more
+    std::string recorderCallbackObject;
+    std::string recorderCallbackMethod;
+    JavaBytes recorderBuffer;  // the latest buffer, as getByteData hands it out; null before the first
+    int recorderBuffers = 0;   // buffers recorded so far
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/CompactJson.h"
+#include "platform/android/AvatarRecorder.h"
 #include "platform/android/OfflineRecogniser.h"
 #include "platform/android/SimulatedClasses.h"
 #include "platform/android/SimulatedMembers.h"
@@ -68,8 +69,8 @@ JavaClassDef::StaticMethod Converter(std::string method) {
 // The XR SDK's one entry point: a JSON request naming a service method, its
 // parameter texts and a callback, answered with a Java object (a box, or
 // null). The services that answer are in AndroidDevice::callBridgeServices,
-// then the offline recogniser ("QVVoice." names); any other name answers
-// null. Results are read with the converters.
+// then the offline recogniser ("QVVoice." names) and the lip sync's recorder
+// ("QV_Recorder." names, AvatarRecorder); any other name answers null. Results are read with the converters.
 JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core) {
     JavaClassDef bridge;
     bridge.name = kOrrinCallBridgeClass;
@@ -86,6 +87,7 @@ JavaClassDef DefineOrrinCallBridge(const std::shared_ptr<AndroidSideCore>& core)
         const std::string& name = request["name"].get_ref<const std::string&>();
         JavaValue result = service                                        ? service(request)
                            : name.starts_with(OfflineRecogniser::kPrefix) ? OfflineRecogniser::Answer(*core, request)
+                           : name.starts_with(AvatarRecorder::kPrefix)    ? AvatarRecorder::Answer(core, request)
                                                                           : JavaValue();
         return result.IsNull() ? JavaValue() : JavaValue(std::make_shared<JavaBox>(std::move(result)));
     };

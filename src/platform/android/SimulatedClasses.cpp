@@ -9,7 +9,7 @@ const std::vector<SimulatedClassDefiner>& SimulatedClasses() {
         &DefineFileManager,       &DefineVibratorController, &DefineOrrinCallBridge,
         &DefineGyoHelper,         &DefineInstallAppManager,  &DefineMediaScannerConnection,
         &DefineVideoPlugin,       &DefineScreenRecordWindow, &DefineWindow,
-        &DefineStereoRender,      &DefineWebBrowser,
+        &DefineStereoRender,      &DefineWebBrowser,         &DefineRecorderWrapper,
     };
     return classes;
 }

@@ -36,6 +36,7 @@ JavaClassDef DefineScreenRecordWindow(const std::shared_ptr<AndroidSideCore>& co
 JavaClassDef DefineWindow(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineStereoRender(const std::shared_ptr<AndroidSideCore>& core);
 JavaClassDef DefineWebBrowser(const std::shared_ptr<AndroidSideCore>& core);
+JavaClassDef DefineRecorderWrapper(const std::shared_ptr<AndroidSideCore>& core);
 
 // Returns once the web view's reports of its last load have all been made
 // (tests, which wait on the phone rather than on time).

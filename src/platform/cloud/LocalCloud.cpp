@@ -1,6 +1,7 @@
 #include "platform/cloud/LocalCloud.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -46,6 +47,41 @@ bool IsSampleName(const std::string& name) {
     });
 }
 
+// A file of the files folder: sample names joined by "/" (a folder or two deep).
+bool IsSamplePath(const std::string& path) {
+    std::size_t start = 0;
+    for (int depth = 0; depth < 3; ++depth) {
+        const std::size_t slash = path.find('/', start);
+        if (!IsSampleName(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start)))
+            return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+    return false;
+}
+
+// The MD5 of a file's bytes in lower-case hexadecimal; empty when it cannot be read.
+std::string FileMd5(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(context, EVP_md5(), nullptr);
+    std::vector<char> block(kFileChunk);
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
+        EVP_DigestUpdate(context, block.data(), static_cast<std::size_t>(in.gcount()));
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(context, digest, &length);
+    EVP_MD_CTX_free(context);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        text += kHex[digest[i] >> 4];
+        text += kHex[digest[i] & 15];
+    }
+    return text;
+}
+
 bool HasBearerToken(const httplib::Request& request) {
     const std::string value = request.get_header_value("Authorization");
     return value.starts_with("Bearer ") && value.size() > 7;
@@ -78,6 +114,32 @@ struct LocalCloud::State {
         std::string text = ReadText(data / relative);
         ReplaceAll(text, "{{base}}", Base());
         return text;
+    }
+
+    // Every object of the catalogue whose "fileUrl" names a file of the
+    // files folder gets that file's MD5 as "fileMd5", as the cloud gives it.
+    std::string WithFileMd5s(const std::string& text) const {
+        auto catalogue = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (catalogue.is_discarded()) return text;
+        bool filled = false;
+        std::vector<nlohmann::ordered_json*> pending{&catalogue};
+        while (!pending.empty()) {
+            nlohmann::ordered_json& value = *pending.back();
+            pending.pop_back();
+            if (value.is_object()) {
+                const auto url = value.find("fileUrl");
+                if (url != value.end() && url->is_string() && IsSamplePath(url->get<std::string>())) {
+                    const std::string md5 = FileMd5(data / "files" / url->get<std::string>());
+                    if (!md5.empty()) {
+                        value["fileMd5"] = md5;
+                        filled = true;
+                    }
+                }
+            }
+            if (value.is_structured())
+                for (auto& item : value) pending.push_back(&item);
+        }
+        return filled ? catalogue.dump(2) : text;
     }
 
     void Record(const httplib::Request& request) {
@@ -135,7 +197,7 @@ struct LocalCloud::State {
         const std::string name = request.matches[1];
         const fs::path path = data / "files" / name;
         std::error_code error;
-        if (!IsSampleName(name) || !fs::is_regular_file(path, error)) {
+        if (!IsSamplePath(name) || !fs::is_regular_file(path, error)) {
             response.status = 404;
             return;
         }
@@ -219,7 +281,8 @@ struct LocalCloud::State {
                     response.set_content(R"({"code":401,"message":"no token"})", kJson);
                     return;
                 }
-                response.set_content(sample.empty() ? R"({"code":0,"message":"ok"})" : Sample(sample), kJson);
+                response.set_content(sample.empty() ? R"({"code":0,"message":"ok"})" : WithFileMd5s(Sample(sample)),
+                                     kJson);
             };
         };
         server.Get(std::string(kMode) + "/cloud/v1/api/resources/figures", avatar("avatar/figures.json"));

@@ -16,7 +16,7 @@ class JavaObject;
 namespace JavaResult {
 
 // A call's result as R: void, bool, std::int32_t, std::int64_t, float,
-// double, JavaString or JavaObject. A result of another Java type means the
+// double, JavaString, JavaBytes (a byte[] or null) or JavaObject. A result of another Java type means the
 // method has another signature: NoSuchMethodError, naming `where`.
 template <class R>
 R As(const JavaValue& value, const std::string& where);
@@ -94,6 +94,10 @@ R As(const JavaValue& value, const std::string& where) {
         if (value.IsNull()) return JavaString{};
         if (const std::string* text = value.As<std::string>()) return JavaString{*text};
         Mismatch(value, where, "String");
+    } else if constexpr (std::is_same_v<R, JavaBytes>) {
+        if (value.IsNull()) return JavaBytes{};
+        if (const auto* bytes = value.As<JavaByteArray>()) return JavaBytes{*bytes};
+        Mismatch(value, where, "byte[]");
     } else if constexpr (std::is_same_v<R, JavaObject>) {
         if (value.IsNull()) return JavaObject();
         if (const auto* instance = value.As<std::shared_ptr<JavaInstance>>()) return JavaObject(*instance);
@@ -101,7 +105,7 @@ R As(const JavaValue& value, const std::string& where) {
     } else {
         static_assert(std::is_same_v<R, bool> || std::is_same_v<R, std::int32_t> || std::is_same_v<R, std::int64_t> ||
                           std::is_same_v<R, float> || std::is_same_v<R, double>,
-                      "a Java result is void, a primitive, JavaString or JavaObject");
+                      "a Java result is void, a primitive, JavaString, JavaBytes or JavaObject");
         if (const R* held = value.As<R>()) return *held;
         Mismatch(value, where, PrimitiveName<R>());
     }

@@ -39,6 +39,7 @@ std::string JavaValue::TypeName() const {
         std::string operator()(const std::string&) const { return "String"; }
         std::string operator()(const JavaLongArray&) const { return "long[]"; }
         std::string operator()(const JavaStringArray&) const { return "String[]"; }
+        std::string operator()(const JavaByteArray&) const { return "byte[]"; }
         std::string operator()(const std::shared_ptr<JavaInstance>& object) const { return object->ClassName(); }
         std::string operator()(const std::shared_ptr<JavaProxy>& proxy) const { return proxy->JavaInterface(); }
     };
@@ -57,6 +58,7 @@ nlohmann::ordered_json JavaValue::ToJson() const {
         Json operator()(const std::string& text) const { return text; }
         Json operator()(const JavaLongArray& numbers) const { return numbers; }
         Json operator()(const JavaStringArray& texts) const { return texts; }
+        Json operator()(const JavaByteArray& bytes) const { return Json{{"bytes", bytes.size()}}; }
         Json operator()(const std::shared_ptr<JavaInstance>& object) const {
             return Json{{"object", object->ClassName()}};
         }

@@ -20,9 +20,12 @@ class JavaClass;
 using JavaString = std::optional<std::string>;
 using JavaLongArray = std::vector<std::int64_t>;
 using JavaStringArray = std::vector<std::string>;
+using JavaByteArray = std::vector<std::int8_t>;
+// A Java byte[], which may be null.
+using JavaBytes = std::optional<JavaByteArray>;
 
 // One value as it crosses the Java bridge, in either direction: null, a
-// boolean, int, long, float or double, a String, a long[], a String[], an object (an
+// boolean, int, long, float or double, a String, a long[], a String[], a byte[], an object (an
 // instance of a Java class, a java.lang.Class among them) or a C++ proxy of a
 // Java interface. Types are exact, as in a Java method signature: an int is
 // not a long and a String is not an object.
@@ -40,6 +43,7 @@ public:
     JavaValue(const JavaString& value);
     JavaValue(JavaLongArray value) : m_Data(std::move(value)) {}
     JavaValue(JavaStringArray value) : m_Data(std::move(value)) {}
+    JavaValue(JavaByteArray value) : m_Data(std::move(value)) {}
     JavaValue(std::shared_ptr<JavaInstance> object);
     JavaValue(std::shared_ptr<JavaProxy> proxy);
     JavaValue(const JavaObject& object);
@@ -60,17 +64,18 @@ public:
     }
 
     // The Java type as a signature names it: "boolean", "int", "long",
-    // "float", "double", "String", "long[]", "String[]", the class name of an object,
+    // "float", "double", "String", "long[]", "String[]", "byte[]", the class name of an object,
     // the interface of a proxy, or "null".
     std::string TypeName() const;
 
     // The value as the call journal shows it: JSON scalars and arrays; an
-    // object as {"object": class name}, a proxy as {"proxy": interface}.
+    // object as {"object": class name}, a proxy as {"proxy": interface}, a
+    // byte[] as {"bytes": its length} (buffers stay out of the journal).
     nlohmann::ordered_json ToJson() const;
 
 private:
     std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, JavaLongArray,
-                 JavaStringArray, std::shared_ptr<JavaInstance>, std::shared_ptr<JavaProxy>>
+                 JavaStringArray, JavaByteArray, std::shared_ptr<JavaInstance>, std::shared_ptr<JavaProxy>>
         m_Data;
 };
 

@@ -9,6 +9,8 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/PrefabNode.h"
+#include "engine/base/LocalFiles.h"
+#include "engine/core/Resources.h"
 #include "support/BundleFiles.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -222,6 +224,30 @@ TEST_F(AssetBundleTest, AsynchronousAssetLoadEndsTheNextFrameWithTheSameObject) 
     RunFrames(1);
     ASSERT_TRUE(request->isDone());
     EXPECT_EQ(request->asset(), bundle->LoadAsset("Glow"));
+}
+
+TEST_F(AssetBundleTest, OpensTheBytesOfADownloadedFile) {
+    ErrorOr<std::optional<std::string>> text = ReadWholeFile(m_Path);
+    ASSERT_TRUE(text && text.value());
+    auto bundle = AssetBundle::LoadFromMemory({text.value()->begin(), text.value()->end()});
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->name(), "memory");
+    EXPECT_TRUE(IsLoaded(bundle));
+    EXPECT_EQ(bundle->LoadAsset<Note>("Hello")->text, "hi");
+    NimboTest::LogCapture log;
+    EXPECT_FALSE(AssetBundle::LoadFromMemory({'N', 'B', 'N', 'D', 1}));
+    EXPECT_TRUE(log.Contains("cannot open \"memory\""));
+}
+
+TEST_F(AssetBundleTest, ReleasingUnusedAssetsForgetsOnlyWhatNobodyHolds) {
+    auto bundle = AssetBundle::LoadFromFile(m_Path);
+    auto held = bundle->LoadAsset<Material>("Glow");
+    std::weak_ptr<Note> dropped = bundle->LoadAsset<Note>("Hello");
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(bundle->LoadAsset<Material>("Glow"), held);
+    EXPECT_EQ(bundle->LoadAsset<Note>("Hello")->text, "hi");  // decoded again
+    EXPECT_EQ(Resources::unloadUnusedAssetsRequests(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "framework/util/MD5.h"
+#include "platform/http/HttpClient.h"
+
 #include "shell/cloud/CloudFixture.h"
 #include "support/FrameWait.h"
 
@@ -64,6 +69,30 @@ TEST_F(QueryAvatarDataTaskTest, CallsCarryTheBearerTokenAndHandTheReplyOnWithIts
         EXPECT_EQ(line.text.find("secret-token"), std::string::npos) << "no token in the log: " << line.text;
         EXPECT_EQ(line.text.find("Bearer"), std::string::npos) << line.text;
     }
+}
+
+TEST_F(QueryAvatarDataTaskTest, TheLocalCatalogueCarriesTheMd5sOfTheFilesItServes) {
+    m_Data.Write("files/avatar/hair_01.bundle", "hair bytes");
+    m_Data.Write("avatar/figures.json",
+                 R"({"styles":[{"fileUrl":"avatar/hair_01.bundle","fileMd5":""},{"fileUrl":"avatar/gone.bundle"},)"
+                 R"({"fileUrl":"../avatar/figures.json"},{"fileUrl":""}],"rootPath":"{{base}}/files/"})");
+    AvatarAnswer got;
+    m_Task.GetAvatarData("t", got.Callback());
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return got.calls > 0; }));
+    ASSERT_TRUE(got.text);
+    const auto reply = nlohmann::json::parse(*got.text);
+    EXPECT_EQ(reply["styles"][0]["fileMd5"], VadevFramework::MD5::Get("hair bytes"));
+    EXPECT_FALSE(reply["styles"][1].contains("fileMd5")) << "a missing file has no MD5";
+    EXPECT_FALSE(reply["styles"][2].contains("fileMd5")) << "only files of the files folder";
+    EXPECT_FALSE(reply["styles"][3].contains("fileMd5"));
+
+    Platform::HttpRequest request;
+    request.url = reply["rootPath"].get<std::string>() + "avatar/hair_01.bundle";
+    std::optional<Platform::HttpResponse> file;
+    Platform::HttpClient::Instance().Send(request, [&](const Platform::HttpResponse& response) { file = response; });
+    ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return file.has_value(); }));
+    EXPECT_EQ(file->status, 200) << "a file in a folder of the files folder is served";
+    EXPECT_EQ(file->body, "hair bytes");
 }
 
 TEST_F(QueryAvatarDataTaskTest, TransferFailureHandsOnNothing) {

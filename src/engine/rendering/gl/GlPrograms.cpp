@@ -28,13 +28,14 @@ constexpr const char* kDrawFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_Texture;
 uniform float u_AlphaClip;
+uniform vec3 u_Emission;
 in vec2 v_Uv;
 in vec4 v_Color;
 out vec4 o_Color;
 void main() {
     vec4 texel = texture(u_Texture, v_Uv);
     if (texel.a < u_AlphaClip) discard;
-    o_Color = texel * v_Color;
+    o_Color = texel * v_Color + vec4(u_Emission, 0.0);
 }
 )";
 
@@ -116,6 +117,7 @@ const GlDrawProgram* GlPrograms::Draw() {
         p.matrix = glGetUniformLocation(p.program, "u_Matrix");
         p.uvTransform = glGetUniformLocation(p.program, "u_UvTransform");
         p.alphaClip = glGetUniformLocation(p.program, "u_AlphaClip");
+        p.emission = glGetUniformLocation(p.program, "u_Emission");
         return p;
     }();
     return draw.program ? &draw : nullptr;

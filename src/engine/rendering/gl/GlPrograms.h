@@ -7,7 +7,8 @@ namespace Engine {
 // The two shader programs the renderer draws with, compiled at the first
 // use. Draw: positions through a matrix, texture coordinates through a
 // transform, the texture times the vertex colour, fragments whose texture
-// alpha is under a clip value left out (mask shapes). Blit: a picture over
+// alpha is under a clip value left out (mask shapes), an emission colour
+// added after the tint. Blit: a picture over
 // the whole target with brightness, saturation and contrast factors.
 // Vertex inputs: 0 position, 1 texture coordinates, 2 colour.
 struct GlDrawProgram {
@@ -15,6 +16,7 @@ struct GlDrawProgram {
     int matrix = -1;
     int uvTransform = -1;
     int alphaClip = -1;
+    int emission = -1;
 };
 
 struct GlBlitProgram {

@@ -124,6 +124,7 @@ void Execute(const SceneDrawList& list, const GlDrawProgram& program, const Rend
         const glm::vec4 uv = DeviceUv(command.uvTransform, flipRows);
         glUniform4f(program.uvTransform, uv.x, uv.y, uv.z, uv.w);
         glUniform1f(program.alphaClip, command.pass == DrawPass::Draw ? 0.0f : kMaskAlphaClip);
+        glUniform3f(program.emission, command.emission.x, command.emission.y, command.emission.z);
         SetStencil(command);
         if (command.depthTest)
             glEnable(GL_DEPTH_TEST);
