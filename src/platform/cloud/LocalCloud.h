@@ -22,10 +22,12 @@ namespace Platform {
 //        reply wraps it in the AR service's envelope; an unknown app is 404
 //   POST <mode>/mobile/v2.1/media/display
 //        media/<skillId>.json, else media/default.json, as the whole reply
-//   GET  <mode>/cloud/v1/api/resources/figures   avatar/figures.json
+//   GET  <mode>/cloud/v1/api/resources/figures   avatar/figures.json, each
+//        "fileUrl" that names a file of files/ given its MD5 as "fileMd5"
 //   POST <mode>/cloud/v1/api/figures             {"code":0,...}
 //        both need an "Authorization: Bearer <token>" header, else 401
-//   GET  /files/<name>   files/<name>, with byte ranges (206 and Content-Range)
+//   GET  /files/<path>   files/<path> (a name, up to two folders deep), with
+//        byte ranges (206 and Content-Range)
 //
 // "{{base}}" in a served JSON text reads as the server's own address, so
 // that records can point at its files. Faults (for tests) bend the file

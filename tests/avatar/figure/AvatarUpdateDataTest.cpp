@@ -6,6 +6,7 @@
 #include "avatar/support/AvatarCatalogueJson.h"
 #include "avatar/support/AvatarFigureBundles.h"
 #include "avatar/support/AvatarFigureFixture.h"
+#include "engine/assets/Texture2D.h"
 #include "framework/util/MD5.h"
 #include "support/FrameWait.h"
 #include "support/PictureServer.h"
