@@ -92,6 +92,7 @@ TEST_F(BundleBuilderTest, AFaultySourceFailsTheBuildNamingItsFile) {
         {"scenes/common/Hall.scene.json", R"({"roots": [{}]})",
          "Hall.scene.json: root 0 of scene \"Hall\" has no \"name\""},
         {"desk/notes.txt", "hello", "desk/notes.txt: is of no known asset kind"},
+        {"desk/Figure.gltf", "{\"asset\": ", "desk/Figure.gltf: is no readable glTF model"},
         {"desk/bundle.json", R"({"dependencies": ["nowhere.assetbundle"]})",
          "depends on nowhere.assetbundle, which is not built"},
         {"desk/bundle.json", R"({"needs": []})", "desk/bundle.json: has the unknown key \"needs\""},

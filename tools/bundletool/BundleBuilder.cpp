@@ -1,4 +1,5 @@
 #include "bundletool/BundleBuilder.h"
+#include "bundletool/GltfImport.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,10 +11,12 @@
 #include "engine/assets/AssetBundleFormat.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Material.h"
+#include "engine/assets/MeshFormat.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Shader.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/base/CompactJson.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/scene/SceneAsset.h"
 
 namespace NimboTools {
@@ -146,6 +149,30 @@ ErrorOr<Engine::AssetBundleFormat::Entry> ReadAsset(const fs::path& file) {
     return Engine::AssetBundleFormat::Entry{name, kind->type, Bytes(text.begin(), text.end())};
 }
 
+bool IsModel(const fs::path& file) { return file.extension() == ".gltf" || file.extension() == ".glb"; }
+
+// A model source's assets, each checked by the decoder the engine loads it with.
+ErrorOr<std::vector<Engine::AssetBundleFormat::Entry>> ImportModel(const fs::path& file) {
+    ErrorOr<std::vector<Engine::AssetBundleFormat::Entry>> imported = GltfImport::Import(file);
+    if (!imported) return Error{imported.error()};
+    for (const Engine::AssetBundleFormat::Entry& asset : imported.value()) {
+        ErrorOr<bool> checked = true;
+        if (asset.type == Engine::Mesh::kAssetType) {
+            auto mesh = Engine::MeshFormat::Read(asset.data);
+            if (!mesh) checked = Error{mesh.error()};
+        } else if (asset.type == "Texture2D") {
+            auto texture = Engine::TextureFromFileBytes(asset.data);
+            if (!texture) checked = Error{"does not decode: " + texture.error()};
+        } else {
+            nlohmann::json json = nlohmann::json::parse(asset.data.begin(), asset.data.end(), nullptr, false);
+            checked = asset.type == Engine::Prefab::kAssetType ? CheckWith<Engine::Prefab>(json, asset.name)
+                                                               : CheckWith<Engine::Material>(json, asset.name);
+        }
+        if (!checked) return Error{Located(file, "the imported \"" + asset.name + "\" " + checked.error())};
+    }
+    return imported;
+}
+
 ErrorOr<Bundle> ReadBundle(const fs::path& sources, const fs::path& folder) {
     Bundle bundle;
     bundle.folder = folder;
@@ -161,6 +188,15 @@ ErrorOr<Bundle> ReadBundle(const fs::path& sources, const fs::path& folder) {
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
+        if (IsModel(file)) {
+            ErrorOr<std::vector<Engine::AssetBundleFormat::Entry>> imported = ImportModel(file);
+            if (!imported) return Error{imported.error()};
+            for (Engine::AssetBundleFormat::Entry& asset : imported.value()) {
+                bundle.assets.push_back(std::move(asset));
+                bundle.sources.push_back(file);
+            }
+            continue;
+        }
         ErrorOr<Engine::AssetBundleFormat::Entry> asset = ReadAsset(file);
         if (!asset) return Error{asset.error()};
         bundle.assets.push_back(asset.TakeValue());

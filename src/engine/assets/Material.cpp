@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Texture2D.h"
+
 namespace Engine {
 namespace {
 
@@ -20,7 +22,8 @@ bool IsColor(const nlohmann::json& value) {
 
 }  // namespace
 
-ErrorOr<std::shared_ptr<Material>> Material::FromJson(const nlohmann::json& json, std::string name) {
+ErrorOr<std::shared_ptr<Material>> Material::FromJson(const nlohmann::json& json, std::string name,
+                                                      const TemplateSprites::TextureLookup& textures) {
     if (!json.is_object()) return Error{"a material is a JSON object"};
     auto material = std::make_shared<Material>();
     material->SetName(std::move(name));
@@ -38,6 +41,18 @@ ErrorOr<std::shared_ptr<Material>> Material::FromJson(const nlohmann::json& json
                                            value[3].get<float>()};
             else
                 return Error{"property \"" + key + "\" is neither a number nor four numbers"};
+        }
+    }
+    if (auto named = json.find("textures"); named != json.end()) {
+        if (!named->is_object()) return Error{"\"textures\" is not an object"};
+        for (const auto& [key, value] : named->items()) {
+            if (!value.is_string()) return Error{"texture \"" + key + "\" is not a texture name"};
+            if (!textures) continue;
+            std::shared_ptr<Texture2D> texture = textures(value.get<std::string>());
+            if (!texture)
+                return Error{"texture \"" + key + "\" names \"" + value.get<std::string>() +
+                             "\", which its bundle does not reach"};
+            material->m_Textures[key] = std::move(texture);
         }
     }
     return material;

@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/TemplateSprites.h"
 #include "engine/base/ErrorOr.h"
 
 namespace Engine {
@@ -19,16 +20,22 @@ namespace Engine {
 // and textures ("_MainTex"). Loaded from a
 // bundle as JSON,
 //
-//   {"shader": "Nimbo/DepthZ", "properties": {"_Alpha": 0.5, "_Color": [1, 0.5, 0, 1]}}
+//   {"shader": "Nimbo/DepthZ", "properties": {"_Alpha": 0.5, "_Color": [1, 0.5, 0, 1]},
+//    "textures": {"_MainTex": "Face"}}
 //
-// (a number is a float property, a list of four numbers a colour); textures
-// and keywords (the shader's switches, all off at first) are set at run time. A material is a value: copy it to change a copy, as
+// (a number is a float property, a list of four numbers a colour; a
+// texture by its asset name among the textures its bundle reaches); other
+// textures and keywords (the shader's switches, all off at first) are set at
+// run time. A material is a value: copy it to change a copy, as
 // screens do with the material of a shared template. Main thread only.
 class Material : public Asset {
 public:
     static constexpr const char* kAssetType = "Material";
 
-    static ErrorOr<std::shared_ptr<Material>> FromJson(const nlohmann::json& json, std::string name);
+    // Without `textures` the textures it names stay unset; with them, one
+    // that is not there is a reason.
+    static ErrorOr<std::shared_ptr<Material>> FromJson(const nlohmann::json& json, std::string name,
+                                                       const TemplateSprites::TextureLookup& textures = {});
 
     Material() = default;
     explicit Material(std::string shader) : m_Shader(std::move(shader)) {}

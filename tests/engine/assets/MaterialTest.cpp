@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Texture2D.h"
+
 namespace Engine {
 namespace {
 
@@ -40,6 +42,22 @@ TEST(Material, RefusesPropertiesOfOtherShapes) {
     for (const char* text : {R"([])", R"({"shader": 3})", R"({"properties": []})", R"({"properties": {"_C": [1, 2]}})",
                              R"({"properties": {"_C": "red"}})", R"({"properties": {"_C": [1, 2, 3, "x"]}})"})
         EXPECT_FALSE(Material::FromJson(nlohmann::json::parse(text), "m").ok()) << text;
+}
+
+TEST(Material, NamesItsTexturesAmongThoseItsBundleReaches) {
+    auto face = std::make_shared<Texture2D>(2, 2);
+    auto lookup = [&](const std::string& name) { return name == "Face" ? face : nullptr; };
+    const auto json = nlohmann::json::parse(R"({"shader": "Unlit/Transparent", "textures": {"_MainTex": "Face"}})");
+    auto material = Material::FromJson(json, "Features", lookup);
+    ASSERT_TRUE(material.ok()) << material.error();
+    EXPECT_EQ(material.value()->mainTexture(), face);
+    // Read without a bundle the name is kept out; a name its bundle does not reach is refused.
+    EXPECT_EQ(Material::FromJson(json, "Features").value()->mainTexture(), nullptr);
+    auto missing =
+        Material::FromJson(nlohmann::json::parse(R"({"textures": {"_MainTex": "Gone"}})"), "Features", lookup);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), "texture \"_MainTex\" names \"Gone\", which its bundle does not reach");
+    EXPECT_FALSE(Material::FromJson(nlohmann::json::parse(R"({"textures": {"_MainTex": 3}})"), "F", lookup).ok());
 }
 
 }  // namespace
