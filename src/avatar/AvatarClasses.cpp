@@ -7,6 +7,8 @@
 #include "avatar/entry/AvatarLoadingPresenter.h"
 #include "avatar/entry/AvatarLoadingView.h"
 #include "avatar/figure/AvatarConfigMgr.h"
+#include "avatar/figureview/AvatarMyFigurePresenter.h"
+#include "avatar/figureview/AvatarMyFigureView.h"
 #include "avatar/model/AvatarModel.h"
 #include "shell/registry/RegistryTable.h"
 
@@ -20,6 +22,8 @@ void AvatarClasses::Provide() {
     RegistryTable::Provide<IView, AvatarLoadingView>("AvatarLoadingView");
     RegistryTable::Provide<IAvatarLoadingPresenter, AvatarLoadingPresenter>("AvatarLoadingPresenter");
     RegistryTable::Provide<ICommand, AvatarCommand>("AvatarCommand");
+    RegistryTable::Provide<IView, AvatarMyFigureView>("AvatarMyFigureView");
+    RegistryTable::Provide<IAvatarMyFigurePresenter, AvatarMyFigurePresenter>("AvatarMyFigurePresenter");
     AvatarConfigMgr::RegistComponentType();
     AvatarUIOnHoverEvent::RegistComponentType();
 }
