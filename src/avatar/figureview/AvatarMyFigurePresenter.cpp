@@ -124,9 +124,11 @@ void AvatarMyFigurePresenter::ApplyFigure() {
     const std::shared_ptr<AvatarInfo> info = AvatarModel->AvatarInfo();
     if (!info) return;
     if (Engine::SkinnedMeshRenderer* body = AvatarModel->AvatarRender()) {
-        const auto found = AvatarModel->BsDic().find(kGirlShape);
-        if (found != AvatarModel->BsDic().end())
-            body->SetBlendShapeWeight(found->second, AvatarModel->IsFemale() ? 100.0f : 0.0f);
+        for (const char* name : kGirlShapes)
+            if (const auto found = AvatarModel->BsDic().find(name); found != AvatarModel->BsDic().end()) {
+                body->SetBlendShapeWeight(found->second, AvatarModel->IsFemale() ? 100.0f : 0.0f);
+                break;
+            }
     }
     const std::vector<RefsItem> refs = info->Refs;
     for (const RefsItem& ref : refs) AvatarUpdateData::Instance().UpdateStyle(ref);

@@ -31,7 +31,9 @@ class AvatarMyFigurePresenter : public VadevFramework::PresenterBase<IAvatarMyFi
                                 public IAvatarMyFigurePresenter {
 public:
     static constexpr const char* kAudioPermission = "AUDIO_RECORD";
-    static constexpr const char* kGirlShape = "shape.shape_girl_Body";
+    // The female body's blend shape: the first of these the body has (the
+    // sample figure names it as the rig does).
+    static constexpr const char* kGirlShapes[] = {"shape.shape_girl_Body", "BS_Girl.Body"};
     static constexpr float kTurnSeconds = 0.1f;
 
     void DeclareAutoBuild(VadevFramework::AutoBuildFields& fields) override;

@@ -2,6 +2,7 @@
 
 #include "avatar/figure/AvatarFigureParts.h"
 #include "avatar/figure/AvatarUpdateData.h"
+#include "avatar/figureview/AvatarFigureCamera.h"
 #include "engine/assets/Prefab.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Object.h"
@@ -26,6 +27,9 @@ constexpr float kFigureScale = 0.0777f;
 constexpr glm::vec3 kHeadCam{0, 0.1305f, -0.1321f};
 constexpr glm::vec3 kBodyCam{0, 0.0749f, -0.325f};
 constexpr float kFieldOfView = 28;
+// The sample figure faces -z; turned once inside, it faces the camera when
+// the turned object stands at (0, 180, 0).
+constexpr glm::vec3 kFigureFront{0, 180, 0};
 
 constexpr const char* kHolders[] = {"Hair_GRP", "Glasses_GRP", "Pants_GRP", "Cloth_GRP", "Shoes_GRP"};
 
@@ -78,6 +82,7 @@ void AvatarMyFigureView::MakeFigure() {
         return;
     }
     turned->SetLocalScale(glm::vec3(kFigureScale));
+    figure->SetLocalEulerAngles(kFigureFront);
     m_CurAvatarModel = Engine::Ref<Engine::GameObject>(turned->gameObject());
     m_AvatarRender = Engine::Ref<Engine::SkinnedMeshRenderer>(FigureSkin(geometry, "Body"));
     m_Teeth = Engine::Ref<Engine::SkinnedMeshRenderer>(FigureSkin(geometry, "Lower_jaw_teeth"));
@@ -104,6 +109,7 @@ void AvatarMyFigureView::MakeCamera() {
     camera->SetFieldOfView(kFieldOfView);
     camera->SetNearClipPlane(0.01f);
     camera->SetFarClipPlane(10);
+    object->AddComponent<AvatarFigureCamera>();
     m_Camera = Engine::Ref<Engine::Camera>(camera);
 }
 

@@ -24,7 +24,8 @@ namespace Nimbo {
 // It owns the figure: made once from the template "AvatarFigure" of
 // "AssetBundle/avatarfigure.assetbundle", named "Avatar", placed far below
 // the scene on the figure layer, with the camera "AvatarCamera" of its own
-// that draws only that layer into a texture of kTextureWidth x
+// that draws only that layer, once a frame (AvatarFigureCamera), into a
+// texture of kTextureWidth x
 // kTextureHeight (room for both pictures' rectangles of a save). The figure
 // object "AvatarTrans" (scaled to the camera's framings) is turned; its
 // body, teeth, tongue, figure object and attachment objects are published
