@@ -9,6 +9,7 @@
 #include "avatar/figure/AvatarConfigMgr.h"
 #include "avatar/figureview/AvatarMyFigurePresenter.h"
 #include "avatar/figureview/AvatarMyFigureView.h"
+#include "avatar/lipsync/AvatarController.h"
 #include "avatar/model/AvatarModel.h"
 #include "shell/registry/RegistryTable.h"
 
@@ -26,6 +27,7 @@ void AvatarClasses::Provide() {
     RegistryTable::Provide<IAvatarMyFigurePresenter, AvatarMyFigurePresenter>("AvatarMyFigurePresenter");
     AvatarConfigMgr::RegistComponentType();
     AvatarUIOnHoverEvent::RegistComponentType();
+    AvatarController::RegistComponentType();
 }
 
 }  // namespace Nimbo

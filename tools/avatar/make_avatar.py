@@ -433,6 +433,7 @@ def girl_shape(part, p):
 
 
 def face_shape(name):
+    """The face styles; none moves the head's front, so the face's pictures stay in front of it."""
     part_name, n = name[3:].split(".")
     n = int(n)
 
@@ -456,7 +457,7 @@ def face_shape(name):
             lambda part, p, c: toward(p, c, (1, 2, 1))][n - 1])
     if part_name == "Face":
         return on(("head",), [
-            lambda part, p, c: toward(p, c, (1.25, 0.95, 1.05)),
+            lambda part, p, c: toward(p, c, (1.25, 0.95, 1)),
             lambda part, p, c: (0, 0.035, 0) if p[1] > c[1] else (0, -0.025, 0),
             lambda part, p, c: toward(p, c, (0.65, 1, 0.8)) if p[1] < c[1] else None][n - 1])
     if part_name == "Ear":

@@ -307,7 +307,7 @@ private:
         if (node.mesh >= 0) {
             ErrorOr<nlohmann::json> renderer = RendererJson(index, name);
             if (!renderer) return Error{renderer.error()};
-            json["components"] = {renderer.TakeValue()};
+            json["components"] = nlohmann::json::array({renderer.TakeValue()});
         }
         return json;
     }

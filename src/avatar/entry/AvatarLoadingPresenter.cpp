@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "avatar/editor/flow/AvatarEditorFlow.h"
+#include "avatar/figure/AvatarUpdateData.h"
 #include "avatar/records/AvatarCatalogue.h"
 #include "avatar/records/AvatarJson.h"
 #include "engine/assets/Shader.h"
@@ -35,14 +36,13 @@ bool IsBundleFile(const std::string& fileUrl) {
     return !fileUrl.empty() && fileUrl.find(".png") == std::string::npos && fileUrl.find(".jpg") == std::string::npos;
 }
 
-// "<AvatarLoadingText>50.00%".
-std::string ProgressText(float progress) {
+}  // namespace
+
+std::string AvatarLoadingPresenter::ProgressText(float progress) {
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.2f%%", static_cast<double>(progress) * 100.0);
     return VadevFramework::TDLanguageTable::Get("AvatarLoadingText") + digits;
 }
-
-}  // namespace
 
 void AvatarLoadingPresenter::DeclareAutoBuild(VadevFramework::AutoBuildFields& fields) {
     fields.Field(AvatarModel);
@@ -161,12 +161,13 @@ void AvatarLoadingPresenter::ParseAvatarInfoFromResource(const AvatarBean& bean)
 }
 
 void AvatarLoadingPresenter::InitAssetBundleRes(const AvatarBean& bean) {
-    m_AbResUrlDic.clear();
+    auto& urls = AvatarUpdateData::Instance().AbResUrlDic();
+    urls.clear();
     auto info = std::make_shared<LoadInfo>();
     for (const auto& [id, style] : AvatarModel->StylesItemMap()) {
         if (!IsBundleFile(style->FileUrl)) continue;
         const std::string url = bean.Data->RootPath + style->FileUrl;
-        m_AbResUrlDic[id] = url;
+        urls[id] = url;
         info->urls.push_back(url);
     }
     if (info->urls.empty()) return Fail("AvatarNatReqFail");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +31,10 @@ class AvatarLoadingPresenter : public VadevFramework::PresenterBase<IAvatarLoadi
 public:
     static constexpr const char* kResourceFile = "resource.txt";
     static constexpr float kToastSeconds = 3;
+
+    // The bar's text: "AvatarLoadingText" and the share in percent with two
+    // decimals ("Loading 50.00%").
+    static std::string ProgressText(float progress);
 
     void DeclareAutoBuild(VadevFramework::AutoBuildFields& fields) override;
     void OnCreateCompleted() override;
@@ -65,8 +68,6 @@ private:
     bool isCanBack = false;
     bool m_Loading = false;  // from the showing until the editor opens or loading ends
     int m_Showing = 0;
-    // The style bundles' addresses by style id, for the style application.
-    std::map<int, std::string> m_AbResUrlDic;
     Engine::LifetimeToken m_Life;
 };
 

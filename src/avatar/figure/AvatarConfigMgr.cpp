@@ -123,21 +123,21 @@ void AvatarConfigMgr::ChooseModel(const DetailElement& element, const StylesItem
     Engine::Debug::Log("choose model with styleId = " + std::to_string(style.Id));
     const std::string name = element.RenderRelativePath;
     const std::uint64_t generation = m_ModelGenerations.Start(name);
-    AvatarDataMgr::Instance().GetABResById(
-        style.Id, [this, alive = LifeToken(), name, generation, stylePtr = std::make_shared<StylesItem>(style),
-                   ref](const std::string* data) {
-            if (alive.expired() || !m_ModelGenerations.IsCurrent(name, generation)) return;
-            Engine::GameObject* holder = ElementObject(name);
-            if (!holder) {
-                Engine::Debug::LogWarning("AvatarConfigMgr: the figure has no object \"" + name + "\"");
-                return;
-            }
-            Engine::GameObject* copy = nullptr;
-            AvatarStyleModel::Swap(*holder, data, *stylePtr, gameObject(), std::nullopt, kConfigMgrCls, &copy);
-            const auto known = AvatarDataMgr::Instance().GetElementMap().find(ref.ElementId);
-            if (copy && known != AvatarDataMgr::Instance().GetElementMap().end() && known->second)
-                ApplyColor(*known->second, ref);
-        });
+    AvatarDataMgr::Instance().GetABResById(style.Id, [this, alive = LifeToken(), name, generation,
+                                                      stylePtr = std::make_shared<StylesItem>(style),
+                                                      ref](const std::string* data) {
+        if (alive.expired() || !m_ModelGenerations.IsCurrent(name, generation)) return;
+        Engine::GameObject* holder = ElementObject(name);
+        if (!holder) {
+            Engine::Debug::LogWarning("AvatarConfigMgr: the figure has no object \"" + name + "\"");
+            return;
+        }
+        Engine::GameObject* copy =
+            AvatarStyleModel::Swap(*holder, data, *stylePtr, gameObject(), std::nullopt, kConfigMgrCls, "UpdateAvatar");
+        const auto known = AvatarDataMgr::Instance().GetElementMap().find(ref.ElementId);
+        if (copy && known != AvatarDataMgr::Instance().GetElementMap().end() && known->second)
+            ApplyColor(*known->second, ref);
+    });
 }
 
 void AvatarConfigMgr::ChooseTexture(int slot, const std::string& path) {

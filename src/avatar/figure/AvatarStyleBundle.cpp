@@ -11,13 +11,14 @@
 
 namespace Nimbo {
 
-bool AvatarStyleBundle::Verified(std::string_view data, const StylesItem& style, std::string_view cls) {
+bool AvatarStyleBundle::Verified(std::string_view data, const StylesItem& style, std::string_view cls,
+                                 std::string_view func) {
     if (style.FileMd5.empty()) return true;
     std::string expected = style.FileMd5;
     for (char& c : expected)
         if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
     if (VadevFramework::MD5::Get(data) == expected) return true;
-    VadevFramework::UniError::Log(cls, "UpdateStyle", {{"StyleId", std::to_string(style.Id)}},
+    VadevFramework::UniError::Log(cls, func, {{"StyleId", std::to_string(style.Id)}},
                                   "the downloaded file does not match its MD5");
     return false;
 }

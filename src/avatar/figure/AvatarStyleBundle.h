@@ -21,9 +21,9 @@ public:
     AvatarStyleBundle() = delete;
 
     // True when the style names no MD5 or the bytes match it (in either
-    // letter case); otherwise false, after an error line from `cls` naming
-    // the style.
-    static bool Verified(std::string_view data, const StylesItem& style, std::string_view cls);
+    // letter case); otherwise false, after an error line of `cls` and
+    // `func` naming the style.
+    static bool Verified(std::string_view data, const StylesItem& style, std::string_view cls, std::string_view func);
     // Opens the bytes as a bundle, loads the model asset of that name and
     // lets the bundle go at once, keeping the asset. Null when the bundle
     // does not open or has no such model.

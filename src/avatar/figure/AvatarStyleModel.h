@@ -21,15 +21,13 @@ class AvatarStyleModel {
 public:
     AvatarStyleModel() = delete;
 
-    enum class Result { Refused, Removed, Placed };
-
     // Without data the old model goes and nothing takes its place. Bytes
-    // that fail the MD5 check change nothing (Refused, with an error line
-    // from `cls`). Placed gives the copy in `placed`; on `layer`, when
-    // given, with everything below it.
-    static Result Swap(Engine::GameObject& holder, const std::string* data, const StylesItem& style,
-                       Engine::GameObject* bonesOf, std::optional<int> layer, const char* cls,
-                       Engine::GameObject** placed);
+    // that fail the MD5 check change nothing (an error line of `cls` and
+    // `func`). The copy placed, on `layer` when given with everything below
+    // it; null when none was.
+    static Engine::GameObject* Swap(Engine::GameObject& holder, const std::string* data, const StylesItem& style,
+                                    Engine::GameObject* bonesOf, std::optional<int> layer, const char* cls,
+                                    const char* func);
 };
 
 }  // namespace Nimbo

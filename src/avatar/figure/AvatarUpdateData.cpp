@@ -97,9 +97,8 @@ void AvatarUpdateData::PlaceModel(const std::string& name, int styleId, int elem
     const auto style = m_Model->StylesItemMap().find(styleId);
     Engine::GameObject* holder = m_Model->GetAvatarModel(name);
     if (!holder || style == m_Model->StylesItemMap().end() || !style->second) return;
-    Engine::GameObject* copy = nullptr;
-    AvatarStyleModel::Swap(*holder, data, *style->second, m_Model->CurAvatarModel(), kFigureLayer, kUpdateDataCls,
-                           &copy);
+    Engine::GameObject* copy = AvatarStyleModel::Swap(*holder, data, *style->second, m_Model->CurAvatarModel(),
+                                                      kFigureLayer, kUpdateDataCls, "UpdateStyle");
     // The ref as it stands now: its colour may have changed while the bundle was read.
     if (copy) UpdateColor(GetRefsByElementId(elementId).value_or(RefsItem{elementId, styleId, std::nullopt}));
 }

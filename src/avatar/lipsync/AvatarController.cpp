@@ -4,6 +4,7 @@
 #include <array>
 
 #include "avatar/native/AvatarApi.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "framework/core/Container.h"
@@ -30,6 +31,8 @@ std::string RecorderCallName(const char* call) {
 }  // namespace
 
 Platform::JavaObject AvatarController::mAvatar;
+
+void AvatarController::RegistComponentType() { Engine::ComponentTypes::Register<AvatarController>("AvatarController"); }
 
 void AvatarController::ResetRecorder() { mAvatar = Platform::JavaObject(); }
 

@@ -54,6 +54,8 @@ public:
     bool IsStop() const { return isStop; }
     bool IsInit() const { return isInit; }
 
+    // The figure screen's template carries it as "AvatarController".
+    static void RegistComponentType();
     // Forgets the process's recorder object (tests: a new Android side).
     static void ResetRecorder();
 

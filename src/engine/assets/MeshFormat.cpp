@@ -71,7 +71,7 @@ private:
     std::size_t m_At = 0;
 };
 
-Error Truncated(const char* part) { return Error{std::string("the mesh data ends inside its ") + part}; }
+Error MeshTruncated(const char* part) { return Error{std::string("the mesh data ends inside its ") + part}; }
 
 }  // namespace
 
@@ -116,24 +116,24 @@ ErrorOr<std::shared_ptr<Mesh>> MeshFormat::Read(std::span<const std::uint8_t> by
     auto mesh = std::make_shared<Mesh>();
 
     std::uint32_t vertexCount = 0;
-    if (!in.Count(vertexCount, 12)) return Truncated("vertices");
+    if (!in.Count(vertexCount, 12)) return MeshTruncated("vertices");
     std::vector<glm::vec3> vertices(vertexCount);
     for (glm::vec3& v : vertices) in.Floats(&v.x, 3);
     mesh->SetVertices(std::move(vertices));
 
     std::uint32_t uvCount = 0;
-    if (!in.Count(uvCount, 8)) return Truncated("texture coordinates");
+    if (!in.Count(uvCount, 8)) return MeshTruncated("texture coordinates");
     if (uvCount != 0 && uvCount != vertexCount) return Error{"the mesh has texture coordinates for some vertices only"};
     std::vector<glm::vec2> uv(uvCount);
     for (glm::vec2& t : uv) in.Floats(&t.x, 2);
     mesh->SetUV(std::move(uv));
 
     std::uint32_t subMeshes = 0;
-    if (!in.Count(subMeshes, 4) || subMeshes == 0) return Truncated("sub-meshes");
+    if (!in.Count(subMeshes, 4) || subMeshes == 0) return MeshTruncated("sub-meshes");
     mesh->SetSubMeshCount(static_cast<int>(subMeshes));
     for (std::uint32_t s = 0; s < subMeshes; ++s) {
         std::uint32_t count = 0;
-        if (!in.Count(count, 4)) return Truncated("triangles");
+        if (!in.Count(count, 4)) return MeshTruncated("triangles");
         if (count % 3 != 0) return Error{"sub-mesh " + std::to_string(s) + " holds no whole triangles"};
         std::vector<int> triangles(count);
         for (int& index : triangles) {
@@ -146,7 +146,7 @@ ErrorOr<std::shared_ptr<Mesh>> MeshFormat::Read(std::span<const std::uint8_t> by
     }
 
     std::uint32_t weightCount = 0;
-    if (!in.Count(weightCount, 32)) return Truncated("bone weights");
+    if (!in.Count(weightCount, 32)) return MeshTruncated("bone weights");
     if (weightCount != 0 && weightCount != vertexCount)
         return Error{"the mesh has bone weights for some vertices only"};
     std::vector<BoneWeight> weights(weightCount);
@@ -162,17 +162,17 @@ ErrorOr<std::shared_ptr<Mesh>> MeshFormat::Read(std::span<const std::uint8_t> by
     mesh->SetBoneWeights(std::move(weights));
 
     std::uint32_t poseCount = 0;
-    if (!in.Count(poseCount, 64)) return Truncated("bind poses");
+    if (!in.Count(poseCount, 64)) return MeshTruncated("bind poses");
     std::vector<glm::mat4> poses(poseCount);
     for (glm::mat4& pose : poses) in.Floats(&pose[0][0], 16);
     mesh->SetBindposes(std::move(poses));
 
     std::uint32_t shapeCount = 0;
-    if (!in.Count(shapeCount, 2 + 4 + std::size_t{12} * vertexCount)) return Truncated("blend shapes");
+    if (!in.Count(shapeCount, 2 + 4 + std::size_t{12} * vertexCount)) return MeshTruncated("blend shapes");
     for (std::uint32_t s = 0; s < shapeCount; ++s) {
         std::string name;
         float weight = 0;
-        if (!in.Text(name) || !in.F(weight) || in.left() / 12 < vertexCount) return Truncated("blend shapes");
+        if (!in.Text(name) || !in.F(weight) || in.left() / 12 < vertexCount) return MeshTruncated("blend shapes");
         if (!(weight > 0)) return Error{"blend shape \"" + name + "\" has a frame weight not above 0"};
         if (mesh->GetBlendShapeIndex(name) >= 0) return Error{"two blend shapes are named \"" + name + "\""};
         std::vector<glm::vec3> deltas(vertexCount);

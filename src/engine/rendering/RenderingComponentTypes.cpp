@@ -12,7 +12,7 @@ namespace {
 
 // The path from `from` to `to` in the form the bones are written in; null
 // when they share no ancestor.
-nlohmann::json BonePath(const Transform* from, const Transform* to) {
+nlohmann::json SkinBonePath(const Transform* from, const Transform* to) {
     if (!to) return nullptr;
     std::vector<const Transform*> ups;
     for (const Transform* t = from; t; t = t->parent()) ups.push_back(t);
@@ -30,7 +30,7 @@ nlohmann::json BonePath(const Transform* from, const Transform* to) {
     return nullptr;
 }
 
-Transform* FindBone(Transform* from, const nlohmann::json& path) {
+Transform* SkinFindBone(Transform* from, const nlohmann::json& path) {
     if (!path.is_string()) return nullptr;
     const std::string& text = path.get_ref<const std::string&>();
     Transform* at = from;
@@ -87,18 +87,18 @@ void RegisterRenderingComponentTypes() {
             "bones",
             [](const SkinnedMeshRenderer& r) {
                 nlohmann::json list = nlohmann::json::array();
-                for (const Transform* bone : r.bones()) list.push_back(BonePath(r.transform(), bone));
+                for (const Transform* bone : r.bones()) list.push_back(SkinBonePath(r.transform(), bone));
                 return list;
             },
             [](SkinnedMeshRenderer& r, const nlohmann::json& j) {
                 std::vector<Transform*> bones;
                 for (const nlohmann::json& entry : j.get_ref<const nlohmann::json::array_t&>())
-                    bones.push_back(FindBone(r.transform(), entry));
+                    bones.push_back(SkinFindBone(r.transform(), entry));
                 r.SetBones(bones);
             })
         .Link(
-            "rootBone", [](const SkinnedMeshRenderer& r) { return BonePath(r.transform(), r.rootBone()); },
-            [](SkinnedMeshRenderer& r, const nlohmann::json& j) { r.SetRootBone(FindBone(r.transform(), j)); });
+            "rootBone", [](const SkinnedMeshRenderer& r) { return SkinBonePath(r.transform(), r.rootBone()); },
+            [](SkinnedMeshRenderer& r, const nlohmann::json& j) { r.SetRootBone(SkinFindBone(r.transform(), j)); });
 }
 
 }  // namespace Engine

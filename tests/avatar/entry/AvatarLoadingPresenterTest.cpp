@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "avatar/entry/AvatarLoadingView.h"
+#include "avatar/figure/AvatarUpdateData.h"
 #include "avatar/records/AvatarRecords.h"
 #include "avatar/support/AvatarScreenTest.h"
 #include "engine/core/Application.h"
@@ -63,6 +64,10 @@ TEST_F(AvatarLoadingPresenterTest, AWearerWithASavedFigureLandsOnItOneWithoutOnT
         EXPECT_TRUE(m_Model->IsFullBody());
         EXPECT_EQ(m_Model->AvatarInfo()->Id.has_value(), c.saved);
         EXPECT_EQ(LoadingView()->LoadingText()->text(), "Loading 100%");
+        // What the screen's bundle gives the figure.
+        EXPECT_TRUE(m_Model->BoyMat() && m_Model->GirlMat() && m_Model->DefTexture2D());
+        ASSERT_TRUE(m_Model->Transparent());
+        EXPECT_EQ(m_Model->Transparent()->shader(), "Unlit/Transparent");
         EXPECT_FLOAT_EQ(LoadingView()->LoadingSlider()->value(), 1.0f);
         const std::filesystem::path kept =
             std::filesystem::path(Engine::Application::persistentDataPath()) / "resource.txt";
@@ -117,6 +122,10 @@ TEST_F(AvatarLoadingPresenterTest, PicturesAreIndexedButOnlyBundlesAreDownloaded
     ASSERT_EQ(files.size(), 9u);  // five model elements' two bundles, less the picture
     for (const std::string& file : files) EXPECT_TRUE(file.ends_with(".bundle")) << file;
     EXPECT_EQ(m_Model->StylesItemMap().at(1202)->FileUrl, "avatar/shoes_02.jpg");
+    const auto& urls = Nimbo::AvatarUpdateData::Instance().AbResUrlDic();  // what the styles load from
+    EXPECT_EQ(urls.size(), 9u);
+    EXPECT_EQ(urls.at(701), m_Cloud->BaseUrl() + "/files/avatar/style7_01.bundle");
+    EXPECT_FALSE(urls.contains(1202));
 }
 
 TEST_F(AvatarLoadingPresenterTest, BackDuringTheDownloadGoesHomeAndTheEditorNeverOpens) {
@@ -129,6 +138,10 @@ TEST_F(AvatarLoadingPresenterTest, BackDuringTheDownloadGoesHomeAndTheEditorNeve
     m_Cloud->SetFaults(held);
     RunAvatarCommand();
     ASSERT_TRUE(RunFramesUntil([&] { return !FileRequests().empty(); }));
+    RunFrames(2);
+    const std::string progress = LoadingView()->LoadingText()->text();  // the first file held
+    EXPECT_TRUE(progress.starts_with("Loading ") && progress.ends_with("%") && progress != "Loading 100%") << progress;
+    EXPECT_LT(LoadingView()->LoadingSlider()->value(), 1.0f);
     PressBack();
     EXPECT_EQ(Shown(), "0 24");
     EXPECT_EQ(resets, 1);
@@ -140,6 +153,9 @@ TEST_F(AvatarLoadingPresenterTest, BackDuringTheDownloadGoesHomeAndTheEditorNeve
 }
 
 TEST_F(AvatarLoadingPresenterTest, HomeDuringTheDownloadStopsItAndTheEditorNeverOpens) {
+    VadevFramework::EventRegisterHelper events(VadevFramework::EventSystemManager::Instance());
+    events.Register(VadevFramework::AvatarEventID::ResetRecord,
+                    VadevFramework::OnEvent::Bind<&AvatarLoadingPresenterTest::OnResetRecord>(this));
     Serve(Catalogue());
     Platform::LocalCloud::Faults held;
     held.holdAfter = 2;
@@ -148,6 +164,7 @@ TEST_F(AvatarLoadingPresenterTest, HomeDuringTheDownloadStopsItAndTheEditorNever
     ASSERT_TRUE(RunFramesUntil([&] { return !FileRequests().empty(); }));
     PressHome();  // the shell's home handling takes the screen away first
     EXPECT_EQ(Shown(), "0 24");
+    EXPECT_EQ(resets, 1);
     const std::size_t asked = FileRequests().size();
     m_Cloud->Release();
     RunFrames(120);
@@ -226,6 +243,16 @@ TEST_F(AvatarLoadingPresenterTest, FailuresGoHomeWithTheirToast) {
         CloudEndpoints::Install(CloudEndpoints::Local(m_Cloud->BaseUrl()));
         Nimbo::Toast::Reset();
     }
+}
+
+TEST_F(AvatarLoadingPresenterTest, TheBarsTextShowsThePercentWithTwoDecimals) {
+    struct TextCase {
+        float progress;
+        const char* text;
+    };
+    for (const TextCase& c : {TextCase{0.0f, "Loading 0.00%"}, TextCase{0.5f, "Loading 50.00%"},
+                              TextCase{0.25f, "Loading 25.00%"}, TextCase{1.0f / 3, "Loading 33.33%"}})
+        EXPECT_EQ(Nimbo::AvatarLoadingPresenter::ProgressText(c.progress), c.text);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "avatar/figure/AvatarDataMgr.h"
 #include "avatar/records/AvatarJson.h"
 #include "avatar/support/AvatarCatalogueJson.h"
-#include "avatar/support/AvatarFigureBundles.h"
 #include "avatar/support/AvatarFigureFixture.h"
+#include "avatar/support/AvatarStyleModels.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Resources.h"
 #include "platform/cloud/LocalCloud.h"
@@ -59,7 +59,7 @@ protected:
         m_CloudData.Write("avatar/figures.json", reply.dump());
         for (const char* asset : {"style7_01", "style7_02"})
             m_CloudData.Write(std::string("files/avatar/") + asset + ".bundle",
-                              NimboTest::AvatarFigureBundles::StyleModel(asset, {"Head"}));
+                              NimboTest::AvatarStyleModels::StyleModel(asset, {"Head"}));
         AvatarDataMgr::Instance().Init();
         bool called = false;
         std::shared_ptr<Nimbo::AvatarBean> got;
@@ -85,7 +85,8 @@ TEST_F(AvatarConfigMgrTest, TheRigDressesTheFigureFromTheFetchedCatalogueAndItsB
     EXPECT_TRUE(std::ifstream(m_Data.File("resource.txt")).good());
     EXPECT_EQ(AvatarDataMgr::Instance().GetSelfAvatarInfo()->Refs, (std::vector<RefsItem>{{1, 101, {}}}))
         << "a wearer without a saved figure starts from the male default";
-    EXPECT_EQ(m_Rig->bsDic().size(), NimboTest::AvatarFigureBundles::FigureShapes().size());
+    EXPECT_EQ(m_Rig->bsDic().size(), 52u + 1 + 15) << "lip sync, the sex shape, the face styles";
+    EXPECT_EQ(m_Rig->bsDic().at("BS_Girl.Body"), 52);
 
     Nimbo::AvatarInfo figure;
     figure.Sex = "female";
@@ -106,7 +107,8 @@ TEST_F(AvatarConfigMgrTest, TheRigDressesTheFigureFromTheFetchedCatalogueAndItsB
     m_Log.Clear();
     m_Rig->UpdateAvatar(nullptr);
     EXPECT_TRUE(m_Log.Contains("Avatar Info is null"));
-    Engine::Object::DestroyImmediate(m_Figure);
+    ASSERT_TRUE(Nimbo::AvatarBonesMgr::Instance().HasBones(m_Figure));
+    Engine::Object::Destroy(m_Figure);  // freed at the end of the frame
     EXPECT_FALSE(Nimbo::AvatarBonesMgr::Instance().HasBones(m_Figure)) << "its bone map goes with the rig";
 }
 
@@ -132,7 +134,7 @@ TEST_F(AvatarConfigMgrTest, ACatalogueBreakingItsInvariantsIsAFailedLoad) {
 }
 
 TEST_F(AvatarConfigMgrTest, ALipSyncFrameSetsTheWeightsTheMeshHas) {
-    const int shapes = static_cast<int>(NimboTest::AvatarFigureBundles::FigureShapes().size());
+    const int shapes = m_Body->sharedMesh()->blendShapeCount();
     std::vector<float> frame(static_cast<std::size_t>(shapes) + 8, 0.5f);
     frame[0] = 1.5f;
     frame[1] = -0.2f;
@@ -185,6 +187,22 @@ TEST_F(AvatarConfigMgrTest, TheUploadLogsTheSizeOfTheFigureNeverItsSnapshots) {
     const auto requests = m_Cloud->Requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().body, json);
+}
+
+TEST_F(AvatarConfigMgrTest, SavedJsonReadsBackAsItsRecord) {
+    AvatarDataMgr::SaveJson("figure.txt", Figure({{7, 701, 7001}}));
+    EXPECT_TRUE(m_Log.Contains("fileUrl =  " + m_Data.File("figure.txt")));
+    const auto read = AvatarDataMgr::LoadJsonFromFile<Nimbo::AvatarInfo>(m_Data.File("figure.txt"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Refs, (std::vector<RefsItem>{{7, 701, 7001}}));
+
+    m_Data.Write("empty.txt", "");
+    m_Data.Write("broken.txt", "{\"refs\":7}");
+    EXPECT_FALSE(AvatarDataMgr::LoadJsonFromFile<Nimbo::AvatarInfo>(m_Data.File("empty.txt")));
+    EXPECT_FALSE(AvatarDataMgr::LoadJsonFromFile<Nimbo::AvatarInfo>(m_Data.File("broken.txt")));
+    EXPECT_TRUE(m_Log.Contains("refs: not a list"));
+    EXPECT_FALSE(AvatarDataMgr::LoadJsonFromFile<Nimbo::AvatarInfo>(m_Data.File("missing.txt")));
+    EXPECT_TRUE(m_Log.Contains("Don't Find"));
 }
 
 }  // namespace

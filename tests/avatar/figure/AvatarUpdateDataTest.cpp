@@ -4,8 +4,8 @@
 
 #include "avatar/figure/AvatarBonesMgr.h"
 #include "avatar/support/AvatarCatalogueJson.h"
-#include "avatar/support/AvatarFigureBundles.h"
 #include "avatar/support/AvatarFigureFixture.h"
+#include "avatar/support/AvatarStyleModels.h"
 #include "engine/assets/Texture2D.h"
 #include "framework/util/MD5.h"
 #include "support/FrameWait.h"
@@ -31,7 +31,7 @@ protected:
         return live;
     }
     static std::string HairModel(const std::string& asset) {
-        return NimboTest::AvatarFigureBundles::StyleModel(asset, {"Head", "Neck"});
+        return NimboTest::AvatarStyleModels::StyleModel(asset, {"Head", "Neck"});
     }
 };
 
@@ -102,7 +102,7 @@ TEST_F(AvatarUpdateDataTest, EveryPictureChangeOfAFemaleFigureShowsHerBodyOnSlot
 
 TEST_F(AvatarUpdateDataTest, AModelIsSwappedInOnTheFiguresBonesWithItsColour) {
     LoadCatalogue(NimboTest::AvatarCatalogueJson(), "male");
-    StoreBundle(701, NimboTest::AvatarFigureBundles::StyleModel("style7_01", {"Head", "Neck", "Tail"}));
+    StoreBundle(701, NimboTest::AvatarStyleModels::StyleModel("style7_01", {"Head", "Neck", "Tail"}));
     Apply().UpdateStyleMap(kHairId, 701);
     Apply().UpdateStyle(Apply().UpdateColorMap(kHairId, 7001));
     EXPECT_EQ(LiveChildren("Hair_GRP"), 0) << "nothing before the bundle is read";
@@ -123,8 +123,8 @@ TEST_F(AvatarUpdateDataTest, AModelIsSwappedInOnTheFiguresBonesWithItsColour) {
 
 TEST_F(AvatarUpdateDataTest, TheBoneMapIsBuiltOnceAndDroppedOnlyByRemoveBones) {
     LoadCatalogue(NimboTest::AvatarCatalogueJson(), "male");
-    StoreBundle(701, NimboTest::AvatarFigureBundles::StyleModel("style7_01", {"Head"}));
-    StoreBundle(702, NimboTest::AvatarFigureBundles::StyleModel("style7_02", {"Extra"}));
+    StoreBundle(701, NimboTest::AvatarStyleModels::StyleModel("style7_01", {"Head"}));
+    StoreBundle(702, NimboTest::AvatarStyleModels::StyleModel("style7_02", {"Extra"}));
     Apply().UpdateStyle({kHairId, 701, std::nullopt});
     RunFrames(2);
     Engine::GameObject* avatar = m_Model->CurAvatarModel();
@@ -148,7 +148,7 @@ TEST_F(AvatarUpdateDataTest, AStyleWithoutAFileLeavesTheHolderEmpty) {
     auto reply = NimboTest::AvatarCatalogueJson();
     reply["Data"]["element"]["clothesElements"]["glassElement"]["styles"][1]["fileUrl"] = "";
     LoadCatalogue(reply, "male");
-    StoreBundle(901, NimboTest::AvatarFigureBundles::StyleModel("style9_01", {"Head"}));
+    StoreBundle(901, NimboTest::AvatarStyleModels::StyleModel("style9_01", {"Head"}));
     Apply().UpdateStyle({kGlassesId, 901, std::nullopt});
     RunFrames(2);
     ASSERT_EQ(LiveChildren("Glasses_GRP"), 1);

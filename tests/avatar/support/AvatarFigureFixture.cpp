@@ -2,7 +2,6 @@
 
 #include "avatar/figure/AvatarUpdateData.h"
 #include "avatar/records/AvatarCatalogue.h"
-#include "avatar/support/AvatarFigureBundles.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Texture2D.h"
@@ -11,6 +10,7 @@
 #include "framework/textures/TextureLoader.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "shell/download/HttpDownLoader.h"
+#include "support/BundleFiles.h"
 #include "support/TestImages.h"
 
 namespace NimboTest {
@@ -25,9 +25,7 @@ void AvatarFigureFixture::SetUp() {
     VadevFramework::Container::RegistSingleton<Nimbo::IAvatarModel>(m_Model);
     Nimbo::AvatarUpdateData::Instance().Reset();
 
-    const std::string figureBundle = m_Data.File("avatarfigure.bundle");
-    AvatarFigureBundles::WriteFigure(figureBundle);
-    m_Figure = Instantiate(figureBundle, "AvatarFigure");
+    m_Figure = Instantiate(PackageDir() + "/AssetBundle/avatarfigure.assetbundle", "AvatarFigure");
     ASSERT_TRUE(m_Figure);
     Engine::Transform* geometry = m_Figure->transform()->Find("AvatarTrans/Avatar/Geometry");
     auto skin = [geometry](const char* name) {

@@ -16,10 +16,10 @@ namespace NimboTest {
 
 // The avatar model of a test, filled as the loading and figure screens fill
 // it: the catalogue of AvatarCatalogueJson (its root path a folder of the
-// test, so that pictures are local files) with its indexes, and the figure
-// template of AvatarFigureBundles made and registered (its body, teeth and
-// tongue, its shapes, its attachment objects, the figure object), with the
-// body materials and the transparent material. The downloader's data folder
+// test, so that pictures are local files) with its indexes, and the app's
+// sample figure template ("avatarfigure") made and registered (its body,
+// teeth and tongue, its shapes, its attachment objects, the figure object),
+// with the body materials and the transparent material. The downloader's data folder
 // is the test's. The log is captured.
 class AvatarFigureFixture : public EngineTest {
 protected:

@@ -35,7 +35,8 @@ protected:
         const nlohmann::json figure = {
             {"children",
              {{{"name", "Root"}, {"children", {{{"name", "Hips"}}}}},
-              {{"name", "Geometry"}, {"children", {{{"name", "Body"}, {"components", {body}}}}}}}}};
+              {{"name", "Geometry"},
+               {"children", {{{"name", "Body"}, {"components", nlohmann::json::array({body})}}}}}}}};
         m_Path = m_Folder.File("figure.bundle");
         NimboTest::WriteBundle(m_Path, {{"BodyMesh", "Mesh", MeshFormat::Write(mesh)},
                                         JsonAsset("Skin", "Material", {{"shader", "Unlit/Texture"}}),
