@@ -148,10 +148,17 @@ void AvatarConfigMgr::ChooseTexture(int slot, const std::string& path) {
     if (path.empty()) {
         std::vector<std::shared_ptr<Engine::Material>> materials = render->sharedMaterials();
         if (slot >= static_cast<int>(materials.size())) return;
-        const auto sex = AvatarDataMgr::Instance().GetSelfSex();
-        materials[static_cast<std::size_t>(slot)] = Engine::Resources::Load<Engine::Material>(
-            sex == "female" ? "Materials/Girl/Body/mat_Girl_Body_01" : "Materials/Boy/Body/mat_Boy_Body_01");
-        render->SetSharedMaterials(materials);
+        const std::string name = AvatarDataMgr::Instance().GetSelfSex() == "female"
+                                     ? "Materials/Girl/Body/mat_Girl_Body_01"
+                                     : "Materials/Boy/Body/mat_Boy_Body_01";
+        // Without that resource the slot keeps what it shows (the template's body).
+        if (auto body = Engine::Resources::Load<Engine::Material>(name)) {
+            materials[static_cast<std::size_t>(slot)] = std::move(body);
+            render->SetSharedMaterials(materials);
+        } else {
+            Engine::Debug::LogWarning("AvatarConfigMgr: no body material \"" + name + "\"; slot " +
+                                      std::to_string(slot) + " keeps its material");
+        }
         return;
     }
     const auto bean = AvatarDataMgr::Instance().GetAvatarBean();

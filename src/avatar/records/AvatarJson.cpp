@@ -26,7 +26,7 @@ struct AvatarReadFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool AvatarKeyEqualsIgnoringCase(std::string_view a, std::string_view b) {
+bool AvatarEqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -38,7 +38,7 @@ bool AvatarKeyEqualsIgnoringCase(std::string_view a, std::string_view b) {
 const Json* FindAvatarKey(const Json& object, const char* key) {
     if (auto exact = object.find(key); exact != object.end()) return &*exact;
     for (const auto& item : object.items())
-        if (AvatarKeyEqualsIgnoringCase(item.key(), key)) return &item.value();
+        if (AvatarEqualsIgnoringCase(item.key(), key)) return &item.value();
     return nullptr;
 }
 
@@ -90,9 +90,9 @@ void ReadAvatarValue(const Json& value, bool& field) {
         field = value.get<bool>();
     } else if (value.is_number()) {
         field = value.get<double>() != 0;
-    } else if (value.is_string() && AvatarKeyEqualsIgnoringCase(value.get_ref<const std::string&>(), "true")) {
+    } else if (value.is_string() && AvatarEqualsIgnoringCase(value.get_ref<const std::string&>(), "true")) {
         field = true;
-    } else if (value.is_string() && AvatarKeyEqualsIgnoringCase(value.get_ref<const std::string&>(), "false")) {
+    } else if (value.is_string() && AvatarEqualsIgnoringCase(value.get_ref<const std::string&>(), "false")) {
         field = false;
     } else {
         throw AvatarReadFailure("not a flag");

@@ -130,6 +130,7 @@ TEST_F(SampleFigureTest, TheDefaultFiguresOfBothSexesDressFromTheLocalCloud) {
             const auto eyebrow = body->sharedMaterials().at(1);
             return eyebrow && eyebrow->mainTexture();
         })) << "the eyebrow picture comes from the local cloud";
+        EXPECT_TRUE(body->sharedMaterials().at(2)) << "without a beard the slot shows the body";
     }
     EXPECT_FALSE(m_Log.Contains("骨骼绑定错误")) << "every model's bones are the figure's";
     EXPECT_FALSE(m_Log.Contains("does not match its MD5"));
