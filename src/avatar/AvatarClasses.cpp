@@ -1,5 +1,7 @@
 #include "avatar/AvatarClasses.h"
 
+#include "avatar/editing/AvatarFaceChooseMainPresenter.h"
+#include "avatar/editing/AvatarFaceChooseMainView.h"
 #include "avatar/editor/marker/AvatarUIOnHoverEvent.h"
 #include "avatar/editor/sexchoose/AvatarSexChoosePresenter.h"
 #include "avatar/editor/sexchoose/AvatarSexChooseView.h"
@@ -24,6 +26,9 @@ void AvatarClasses::Provide() {
     RegistryTable::Provide<IAvatarLoadingPresenter, AvatarLoadingPresenter>("AvatarLoadingPresenter");
     RegistryTable::Provide<ICommand, AvatarCommand>("AvatarCommand");
     RegistryTable::Provide<IView, AvatarMyFigureView>("AvatarMyFigureView");
+    RegistryTable::Provide<IView, AvatarFaceChooseMainView>("AvatarFaceChooseMainView");
+    RegistryTable::Provide<IAvatarFaceChooseMainPresenter, AvatarFaceChooseMainPresenter>(
+        "AvatarFaceChooseMainPresenter");
     RegistryTable::Provide<IAvatarMyFigurePresenter, AvatarMyFigurePresenter>("AvatarMyFigurePresenter");
     AvatarConfigMgr::RegistComponentType();
     AvatarUIOnHoverEvent::RegistComponentType();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "avatar/figure/AvatarUpdateData.h"
 #include "avatar/support/AvatarFigureScreenTest.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Mesh.h"
@@ -13,6 +14,7 @@
 #include "framework/tables/TDLanguage.h"
 #include "platform/touch/GestureSource.h"
 #include "shell/toast/Toast.h"
+#include "support/FrameWait.h"
 #include "ui/threedof/ThreeDofManager.h"
 
 namespace NimboTest {
