@@ -40,12 +40,12 @@ public:
     static constexpr const char* kUploadedFigure = "avatar/uploaded_figure.json";
 
     struct Faults {
-        int errorStatus = 0;          // every reply has this status (0: none)
-        bool noLength = false;        // file replies are chunked, without a length
-        bool ignoreRange = false;     // file replies are whole (200), whatever the range asked
-        std::int64_t dropAfter = -1;  // a file reply's connection is cut after this many bytes (-1: never)
-        std::int64_t holdAfter = -1;  // a file reply waits after this many bytes until Release() (-1: never)
-        std::string figureReply;      // the figure upload's reply instead of the usual one (empty: the usual)
+        int errorStatus = 0;           // every reply has this status (0: none)
+        bool noLength = false;         // file replies are chunked, without a length
+        bool ignoreRange = false;      // file replies are whole (200), whatever the range asked
+        std::int64_t dropAfter = -1;   // a file reply's connection is cut after this many bytes (-1: never)
+        std::int64_t holdAfter = -1;   // a file reply waits after this many bytes until Release() (-1: never)
+        std::string figureReply = {};  // the figure upload's reply instead of the usual one (empty: the usual)
     };
 
     struct Request {
