@@ -52,7 +52,6 @@ public:
     void OnBtnNarrow();
     void OnBackBtnDown();
     bool IsWholeBody() const { return isWholeBody; }
-    bool IsOnHover() const { return isOnHover; }
 
     std::shared_ptr<IAvatarModel> AvatarModel;
     std::shared_ptr<IOpenSceneModel> OpenSceneModel;

@@ -35,7 +35,6 @@ public:
     // `saveAndExit`: the leave dialog asked, so a good reply goes home.
     void Save(IAvatarMyFigureView& view, std::optional<bool> saveAndExit, bool isWholeBody);
     void UploadAvatarInfo(const std::string& token);
-    bool IsSaveAndExit() const { return isSaveAndExit; }
 
 private:
     void OnUploaded(bool success, const std::optional<std::string>& text);
