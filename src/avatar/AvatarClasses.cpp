@@ -1,5 +1,7 @@
 #include "avatar/AvatarClasses.h"
 
+#include "avatar/editing/AvatarFaceChooseMainPresenter.h"
+#include "avatar/editing/AvatarFaceChooseMainView.h"
 #include "avatar/editor/marker/AvatarUIOnHoverEvent.h"
 #include "avatar/editor/sexchoose/AvatarSexChoosePresenter.h"
 #include "avatar/editor/sexchoose/AvatarSexChooseView.h"
@@ -7,6 +9,8 @@
 #include "avatar/entry/AvatarLoadingPresenter.h"
 #include "avatar/entry/AvatarLoadingView.h"
 #include "avatar/figure/AvatarConfigMgr.h"
+#include "avatar/figureview/AvatarMyFigurePresenter.h"
+#include "avatar/figureview/AvatarMyFigureView.h"
 #include "avatar/lipsync/AvatarController.h"
 #include "avatar/model/AvatarModel.h"
 #include "shell/registry/RegistryTable.h"
@@ -21,6 +25,11 @@ void AvatarClasses::Provide() {
     RegistryTable::Provide<IView, AvatarLoadingView>("AvatarLoadingView");
     RegistryTable::Provide<IAvatarLoadingPresenter, AvatarLoadingPresenter>("AvatarLoadingPresenter");
     RegistryTable::Provide<ICommand, AvatarCommand>("AvatarCommand");
+    RegistryTable::Provide<IView, AvatarMyFigureView>("AvatarMyFigureView");
+    RegistryTable::Provide<IView, AvatarFaceChooseMainView>("AvatarFaceChooseMainView");
+    RegistryTable::Provide<IAvatarFaceChooseMainPresenter, AvatarFaceChooseMainPresenter>(
+        "AvatarFaceChooseMainPresenter");
+    RegistryTable::Provide<IAvatarMyFigurePresenter, AvatarMyFigurePresenter>("AvatarMyFigurePresenter");
     AvatarConfigMgr::RegistComponentType();
     AvatarUIOnHoverEvent::RegistComponentType();
     AvatarController::RegistComponentType();

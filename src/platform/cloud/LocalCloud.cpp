@@ -109,6 +109,13 @@ struct LocalCloud::State {
 
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
 
+    // The figure last uploaded, as it came, replacing the one before.
+    void KeepUpload(const std::string& body) const {
+        std::error_code error;
+        fs::create_directories(data / "avatar", error);
+        std::ofstream(data / kUploadedFigure, std::ios::binary | std::ios::trunc) << body;
+    }
+
     // A JSON sample with "{{base}}" read as this server's address; empty when missing.
     std::string Sample(const fs::path& relative) const {
         std::string text = ReadText(data / relative);
@@ -281,8 +288,13 @@ struct LocalCloud::State {
                     response.set_content(R"({"code":401,"message":"no token"})", kJson);
                     return;
                 }
-                response.set_content(sample.empty() ? R"({"code":0,"message":"ok"})" : WithFileMd5s(Sample(sample)),
-                                     kJson);
+                if (!sample.empty()) {
+                    response.set_content(WithFileMd5s(Sample(sample)), kJson);
+                    return;
+                }
+                KeepUpload(request.body);
+                const std::string reply = CurrentFaults().figureReply;
+                response.set_content(reply.empty() ? R"({"code":0,"message":"ok","resultCode":"0"})" : reply, kJson);
             };
         };
         server.Get(std::string(kMode) + "/cloud/v1/api/resources/figures", avatar("avatar/figures.json"));

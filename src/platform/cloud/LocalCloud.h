@@ -24,7 +24,8 @@ namespace Platform {
 //        media/<skillId>.json, else media/default.json, as the whole reply
 //   GET  <mode>/cloud/v1/api/resources/figures   avatar/figures.json, each
 //        "fileUrl" that names a file of files/ given its MD5 as "fileMd5"
-//   POST <mode>/cloud/v1/api/figures             {"code":0,...}
+//   POST <mode>/cloud/v1/api/figures             {"code":0,...,"resultCode":"0"};
+//        the body is kept as avatar/uploaded_figure.json (the last one)
 //        both need an "Authorization: Bearer <token>" header, else 401
 //   GET  /files/<path>   files/<path> (a name, up to two folders deep), with
 //        byte ranges (206 and Content-Range)
@@ -35,12 +36,16 @@ namespace Platform {
 // threads; every method may be called from any thread.
 class LocalCloud {
 public:
+    // Where the last uploaded figure is kept, under the data folder.
+    static constexpr const char* kUploadedFigure = "avatar/uploaded_figure.json";
+
     struct Faults {
-        int errorStatus = 0;          // every reply has this status (0: none)
-        bool noLength = false;        // file replies are chunked, without a length
-        bool ignoreRange = false;     // file replies are whole (200), whatever the range asked
-        std::int64_t dropAfter = -1;  // a file reply's connection is cut after this many bytes (-1: never)
-        std::int64_t holdAfter = -1;  // a file reply waits after this many bytes until Release() (-1: never)
+        int errorStatus = 0;           // every reply has this status (0: none)
+        bool noLength = false;         // file replies are chunked, without a length
+        bool ignoreRange = false;      // file replies are whole (200), whatever the range asked
+        std::int64_t dropAfter = -1;   // a file reply's connection is cut after this many bytes (-1: never)
+        std::int64_t holdAfter = -1;   // a file reply waits after this many bytes until Release() (-1: never)
+        std::string figureReply = {};  // the figure upload's reply instead of the usual one (empty: the usual)
     };
 
     struct Request {

@@ -181,7 +181,7 @@ TEST_F(AvatarConfigMgrTest, TheUploadLogsTheSizeOfTheFigureNeverItsSnapshots) {
     std::optional<std::string> reply;
     AvatarDataMgr::Instance().UploadAvatarInfo("token", [&](const std::string& text) { reply = text; });
     ASSERT_TRUE(NimboTest::RunFramesUntil([&] { return reply.has_value(); }));
-    EXPECT_EQ(*reply, R"({"code":0,"message":"ok"})");
+    EXPECT_EQ(*reply, R"({"code":0,"message":"ok","resultCode":"0"})");
     EXPECT_TRUE(m_Log.Contains(" upload url = (" + std::to_string(json.size()) + " bytes)"));
     for (const auto& line : m_Log.Lines()) EXPECT_EQ(line.text.find(head), std::string::npos) << line.text;
     const auto requests = m_Cloud->Requests();
