@@ -725,12 +725,14 @@ TEST_F(HostTest, TheDocksStoreButtonShowsTheStoreHomeAndItsTopicCardTheTopic) {
                                "+60 aim PnlMain/DOCK/BtnList/BtnAppStore\n"
                                "+2 key JoystickButton0 down\n"
                                "+1 key JoystickButton0 up\n"
-                               "+150 ?views\n"
+                               "+600 ?views\n"
                                "aim PnlMain/WindowsRoot/TempWindow/ScrollView/Viewport/Content/CardTopic\n"
                                "+2 key JoystickButton0 down\n"
                                "+1 key JoystickButton0 up\n"
-                               "+150 ?views\n";
-    HostOptions options = Script(script, 500);
+                               "+600 ?views\n";
+    // The store's answers come over the network in real time while the
+    // frames run as fast as they can: the waits leave a loaded machine room.
+    HostOptions options = Script(script, 1400);
     FinishTour(options);
     EXPECT_EQ(Host(options, output).Run(), 0);
     std::vector<std::string> views;
