@@ -13,6 +13,8 @@
 #include "avatar/figureview/AvatarMyFigureView.h"
 #include "avatar/lipsync/AvatarController.h"
 #include "avatar/model/AvatarModel.h"
+#include "avatar/partlist/AvatarFaceChoosePresenter.h"
+#include "avatar/partlist/AvatarFaceChooseView.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
@@ -29,6 +31,8 @@ void AvatarClasses::Provide() {
     RegistryTable::Provide<IView, AvatarFaceChooseMainView>("AvatarFaceChooseMainView");
     RegistryTable::Provide<IAvatarFaceChooseMainPresenter, AvatarFaceChooseMainPresenter>(
         "AvatarFaceChooseMainPresenter");
+    RegistryTable::Provide<IView, AvatarFaceChooseView>("AvatarFaceChooseView");
+    RegistryTable::Provide<IAvatarFaceChoosePresenter, AvatarFaceChoosePresenter>("AvatarFaceChoosePresenter");
     RegistryTable::Provide<IAvatarMyFigurePresenter, AvatarMyFigurePresenter>("AvatarMyFigurePresenter");
     AvatarConfigMgr::RegistComponentType();
     AvatarUIOnHoverEvent::RegistComponentType();
