@@ -1,5 +1,9 @@
 #include "avatar/AvatarClasses.h"
 
+#include "avatar/chooser/AvatarStyleChoosePresenter.h"
+#include "avatar/chooser/AvatarStyleChooseView.h"
+#include "avatar/chooser/ColorItem.h"
+#include "avatar/chooser/ShapeItem.h"
 #include "avatar/editing/AvatarFaceChooseMainPresenter.h"
 #include "avatar/editing/AvatarFaceChooseMainView.h"
 #include "avatar/editor/marker/AvatarUIOnHoverEvent.h"
@@ -33,10 +37,14 @@ void AvatarClasses::Provide() {
         "AvatarFaceChooseMainPresenter");
     RegistryTable::Provide<IView, AvatarFaceChooseView>("AvatarFaceChooseView");
     RegistryTable::Provide<IAvatarFaceChoosePresenter, AvatarFaceChoosePresenter>("AvatarFaceChoosePresenter");
+    RegistryTable::Provide<IView, AvatarStyleChooseView>("AvatarStyleChooseView");
+    RegistryTable::Provide<IAvatarStyleChoosePresenter, AvatarStyleChoosePresenter>("AvatarStyleChoosePresenter");
     RegistryTable::Provide<IAvatarMyFigurePresenter, AvatarMyFigurePresenter>("AvatarMyFigurePresenter");
     AvatarConfigMgr::RegistComponentType();
     AvatarUIOnHoverEvent::RegistComponentType();
     AvatarController::RegistComponentType();
+    ShapeItem::RegistComponentType();
+    ColorItem::RegistComponentType();
 }
 
 }  // namespace Nimbo
