@@ -1,5 +1,9 @@
 #include "avatar/AvatarClasses.h"
 
+#include "avatar/chooser/AvatarStyleChoosePresenter.h"
+#include "avatar/chooser/AvatarStyleChooseView.h"
+#include "avatar/chooser/ColorItem.h"
+#include "avatar/chooser/ShapeItem.h"
 #include "avatar/editing/AvatarFaceChooseMainPresenter.h"
 #include "avatar/editing/AvatarFaceChooseMainView.h"
 #include "avatar/editor/marker/AvatarUIOnHoverEvent.h"
@@ -13,6 +17,8 @@
 #include "avatar/figureview/AvatarMyFigureView.h"
 #include "avatar/lipsync/AvatarController.h"
 #include "avatar/model/AvatarModel.h"
+#include "avatar/partlist/AvatarFaceChoosePresenter.h"
+#include "avatar/partlist/AvatarFaceChooseView.h"
 #include "shell/registry/RegistryTable.h"
 
 namespace Nimbo {
@@ -29,10 +35,16 @@ void AvatarClasses::Provide() {
     RegistryTable::Provide<IView, AvatarFaceChooseMainView>("AvatarFaceChooseMainView");
     RegistryTable::Provide<IAvatarFaceChooseMainPresenter, AvatarFaceChooseMainPresenter>(
         "AvatarFaceChooseMainPresenter");
+    RegistryTable::Provide<IView, AvatarFaceChooseView>("AvatarFaceChooseView");
+    RegistryTable::Provide<IAvatarFaceChoosePresenter, AvatarFaceChoosePresenter>("AvatarFaceChoosePresenter");
+    RegistryTable::Provide<IView, AvatarStyleChooseView>("AvatarStyleChooseView");
+    RegistryTable::Provide<IAvatarStyleChoosePresenter, AvatarStyleChoosePresenter>("AvatarStyleChoosePresenter");
     RegistryTable::Provide<IAvatarMyFigurePresenter, AvatarMyFigurePresenter>("AvatarMyFigurePresenter");
     AvatarConfigMgr::RegistComponentType();
     AvatarUIOnHoverEvent::RegistComponentType();
     AvatarController::RegistComponentType();
+    ShapeItem::RegistComponentType();
+    ColorItem::RegistComponentType();
 }
 
 }  // namespace Nimbo
