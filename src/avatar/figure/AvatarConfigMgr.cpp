@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 
 #include "avatar/figure/ArgbColor.h"
@@ -202,10 +201,8 @@ void AvatarConfigMgr::ApplyColor(const DetailElement& element, const RefsItem& r
 }
 
 void AvatarConfigMgr::SetFrameWeight(int index, float value) const {
-    if (!std::isfinite(value)) return;
-    const float weight = std::clamp(value * 100.0f, 0.0f, 100.0f);
-    for (Engine::SkinnedMeshRenderer* render : {avatarRender(), lower_jaw_teeth(), tongue()})
-        if (render) render->SetBlendShapeWeight(index, weight);
+    Engine::SkinnedMeshRenderer* const meshes[] = {avatarRender(), lower_jaw_teeth(), tongue()};
+    AvatarFigureParts::SetMouthShape(meshes, index, value);
 }
 
 void AvatarConfigMgr::SetBlendShapeAnim(const std::vector<float>& frame) {

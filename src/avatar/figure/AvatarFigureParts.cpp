@@ -1,5 +1,8 @@
 #include "avatar/figure/AvatarFigureParts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "avatar/records/AvatarRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -47,6 +50,13 @@ void AvatarFigureParts::SetStyleShape(Engine::SkinnedMeshRenderer& render, const
     }
     if (const auto chosen = shapes.find(bsName); chosen != shapes.end())
         render.SetBlendShapeWeight(chosen->second, 100);
+}
+
+void AvatarFigureParts::SetMouthShape(std::span<Engine::SkinnedMeshRenderer* const> meshes, int index, float value) {
+    if (!std::isfinite(value)) return;
+    const float weight = std::clamp(value * 100.0f, 0.0f, 100.0f);
+    for (Engine::SkinnedMeshRenderer* mesh : meshes)
+        if (mesh) mesh->SetBlendShapeWeight(index, weight);
 }
 
 }  // namespace Nimbo

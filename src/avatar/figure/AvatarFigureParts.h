@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 
 namespace Engine {
@@ -34,6 +35,10 @@ public:
     // `shapes` names to 0, then `bsName` to 100 (the engine's full weight).
     static void SetStyleShape(Engine::SkinnedMeshRenderer& render, const std::map<std::string, int>& shapes,
                               const DetailElement& element, const std::string& bsName);
+    // One lip-sync weight: `value` (0 to 1) times 100, kept within the
+    // engine's 0 to 100, on shape `index` of each face mesh (null ones
+    // skipped); a value that is no finite number changes nothing.
+    static void SetMouthShape(std::span<Engine::SkinnedMeshRenderer* const> meshes, int index, float value);
 };
 
 }  // namespace Nimbo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "avatar/figure/AvatarFigureParts.h"
 #include "avatar/native/AvatarApi.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Debug.h"
@@ -122,13 +123,9 @@ void AvatarController::SetBlendShapeAnim(std::span<const float> bsArr) {
     AvatarModel = VadevFramework::Container::Resolve<IAvatarModel>();
     Engine::SkinnedMeshRenderer* render = AvatarModel ? AvatarModel->AvatarRender() : nullptr;
     if (!render || !render->sharedMesh()) return;
-    Engine::SkinnedMeshRenderer* meshes[] = {render, AvatarModel->Lower_jaw_teeth(), AvatarModel->Tongue()};
+    Engine::SkinnedMeshRenderer* const meshes[] = {render, AvatarModel->Lower_jaw_teeth(), AvatarModel->Tongue()};
     const std::size_t n = std::min<std::size_t>(render->sharedMesh()->blendShapeCount(), bsArr.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const float weight = std::clamp(bsArr[i] * 100.0f, 0.0f, 100.0f);
-        for (Engine::SkinnedMeshRenderer* mesh : meshes)
-            if (mesh) mesh->SetBlendShapeWeight(static_cast<int>(i), weight);
-    }
+    for (std::size_t i = 0; i < n; ++i) AvatarFigureParts::SetMouthShape(meshes, static_cast<int>(i), bsArr[i]);
 }
 
 std::span<float> AvatarController::dealWithSliderBar(std::span<float> rawData) {
