@@ -18,7 +18,7 @@ endfunction()
 
 # One test program per layer: every *Test.cpp under tests/<folder> (a unity
 # build like every target: helpers in a test file's anonymous namespace need
-# names of their own within its folder).
+# names of their own within its program).
 function(nimbo_layer_tests name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)

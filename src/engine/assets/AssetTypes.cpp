@@ -76,7 +76,7 @@ void RegisterEngineTypes(Decoders& decoders) {
     decoders.emplace("AudioClip", DecodeAudioClip);
 }
 
-Decoders& Registry() {
+Decoders& DecoderTable() {
     static Decoders decoders = [] {
         Decoders made;
         RegisterEngineTypes(made);
@@ -88,11 +88,11 @@ Decoders& Registry() {
 }  // namespace
 
 void AssetTypes::Register(std::string typeName, Decoder decoder) {
-    Registry()[std::move(typeName)] = std::move(decoder);
+    DecoderTable()[std::move(typeName)] = std::move(decoder);
 }
 
 const AssetTypes::Decoder* AssetTypes::Find(std::string_view typeName) {
-    Decoders& decoders = Registry();
+    Decoders& decoders = DecoderTable();
     auto found = decoders.find(typeName);
     return found == decoders.end() ? nullptr : &found->second;
 }

@@ -7,10 +7,6 @@
 namespace Engine {
 namespace {
 
-const glm::vec3 kRight{1.0f, 0.0f, 0.0f};
-const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
-const glm::vec3 kForward{0.0f, 0.0f, 1.0f};
-
 float WrapDegrees(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
     if (wrapped < 0) wrapped += 360.0f;
@@ -26,7 +22,8 @@ bool Usable(glm::vec3 v) {
 // Rotation about z, then x, then y.
 glm::quat Quaternion::Euler(glm::vec3 degrees) {
     glm::vec3 radians = glm::radians(degrees);
-    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+    return glm::angleAxis(radians.y, kAxisUp) * glm::angleAxis(radians.x, kAxisRight) *
+           glm::angleAxis(radians.z, kAxisForward);
 }
 
 // With R = Ry * Rx * Rz (m[column][row]): row 1 of column 2 is -sin x;
@@ -56,8 +53,8 @@ glm::quat Quaternion::FromToRotation(glm::vec3 from, glm::vec3 to) {
     if (cosine >= 1 - 1e-6f) return glm::quat(1, 0, 0, 0);
     if (cosine <= -1 + 1e-6f) {
         // Opposite: half a turn about any axis across `from`.
-        glm::vec3 axis = glm::cross(kRight, from);
-        if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(kUp, from);
+        glm::vec3 axis = glm::cross(kAxisRight, from);
+        if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(kAxisUp, from);
         return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
     }
     glm::vec3 axis = glm::cross(from, to);

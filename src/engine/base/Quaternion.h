@@ -5,6 +5,11 @@
 
 namespace Engine {
 
+// The engine's axes: right, up and forward.
+inline const glm::vec3 kAxisRight{1.0f, 0.0f, 0.0f};
+inline const glm::vec3 kAxisUp{0.0f, 1.0f, 0.0f};
+inline const glm::vec3 kAxisForward{0.0f, 0.0f, 1.0f};
+
 // Rotations in the engine's convention (left-handed, +z forward; Euler
 // angles in degrees applied about z, then x, then y).
 class Quaternion {

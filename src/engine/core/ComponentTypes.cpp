@@ -32,7 +32,7 @@ void RegisterEngineTypes() {
     RegisterRenderingComponentTypes();
 }
 
-Table& Registry() {
+Table& ComponentTable() {
     static Table table;
     static bool seeded = false;
     if (!seeded) {
@@ -45,7 +45,7 @@ Table& Registry() {
 }  // namespace
 
 ComponentType& ComponentTypes::Store(ComponentType type) {
-    Table& table = Registry();
+    Table& table = ComponentTable();
     std::string name = type.name;
     table.nameOfType[type.type] = name;
     auto& slot = table.byName[name];
@@ -54,13 +54,13 @@ ComponentType& ComponentTypes::Store(ComponentType type) {
 }
 
 const ComponentType* ComponentTypes::Find(std::string_view name) {
-    Table& table = Registry();
+    Table& table = ComponentTable();
     auto found = table.byName.find(name);
     return found == table.byName.end() ? nullptr : found->second.get();
 }
 
 const ComponentType* ComponentTypes::Find(std::type_index type) {
-    Table& table = Registry();
+    Table& table = ComponentTable();
     auto found = table.nameOfType.find(type);
     if (found == table.nameOfType.end()) return nullptr;
     const ComponentType* registered = Find(found->second);

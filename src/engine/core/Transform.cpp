@@ -13,13 +13,6 @@
 #include "engine/core/World.h"
 
 namespace Engine {
-namespace {
-
-const glm::vec3 kRight{1.0f, 0.0f, 0.0f};
-const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
-const glm::vec3 kForward{0.0f, 0.0f, 1.0f};
-
-}  // namespace
 
 std::vector<Transform*>& Transform::Siblings() const {
     return m_Parent ? m_Parent->m_Children : World::Instance().roots();
@@ -157,11 +150,11 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 point) const {
 
 glm::vec3 Transform::TransformDirection(glm::vec3 direction) const { return rotation() * direction; }
 
-glm::vec3 Transform::forward() const { return rotation() * kForward; }
+glm::vec3 Transform::forward() const { return rotation() * kAxisForward; }
 
-glm::vec3 Transform::up() const { return rotation() * kUp; }
+glm::vec3 Transform::up() const { return rotation() * kAxisUp; }
 
-glm::vec3 Transform::right() const { return rotation() * kRight; }
+glm::vec3 Transform::right() const { return rotation() * kAxisRight; }
 
 glm::mat4 Transform::localToWorldMatrix() const {
     if (!m_LocalToWorldValid) {

@@ -8,14 +8,14 @@
 namespace Engine {
 namespace {
 
-std::vector<BaseRaycaster*>& Registry() {
+std::vector<BaseRaycaster*>& Raycasters() {
     static std::vector<BaseRaycaster*> raycasters;
     return raycasters;
 }
 
 }  // namespace
 
-std::span<BaseRaycaster* const> BaseRaycaster::GetRaycasters() { return Registry(); }
+std::span<BaseRaycaster* const> BaseRaycaster::GetRaycasters() { return Raycasters(); }
 
 BaseRaycaster* BaseRaycaster::rootRaycaster() const {
     BaseRaycaster* root = const_cast<BaseRaycaster*>(this);
@@ -24,8 +24,8 @@ BaseRaycaster* BaseRaycaster::rootRaycaster() const {
     return root;
 }
 
-void BaseRaycaster::OnEnable() { Registry().push_back(this); }
+void BaseRaycaster::OnEnable() { Raycasters().push_back(this); }
 
-void BaseRaycaster::OnDisable() { std::erase(Registry(), this); }
+void BaseRaycaster::OnDisable() { std::erase(Raycasters(), this); }
 
 }  // namespace Engine

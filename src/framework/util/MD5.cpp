@@ -43,7 +43,7 @@ std::string Finish(const Context& context) {
     return hex;
 }
 
-void LogError(std::string_view function, const std::string& info) { UniError::Log("MD5", function, info); }
+void LogMD5Error(std::string_view function, const std::string& info) { UniError::Log("MD5", function, info); }
 
 }  // namespace
 
@@ -51,13 +51,13 @@ std::string MD5::Get(std::string_view data) {
     Context context = Begin();
     std::string hex;
     if (context && Update(context, data.data(), data.size())) hex = Finish(context);
-    if (hex.empty()) LogError("Get", "digest failed");
+    if (hex.empty()) LogMD5Error("Get", "digest failed");
     return hex;
 }
 
 std::string MD5::GetMD5HashFromFile(const std::string& filepath) {
     auto fail = [&filepath](const char* what, const char* detail = nullptr) {
-        LogError("GetMD5HashFromFile", what + (" " + filepath) + (detail ? std::string(": ") + detail : ""));
+        LogMD5Error("GetMD5HashFromFile", what + (" " + filepath) + (detail ? std::string(": ") + detail : ""));
         return std::string();
     };
     std::ifstream file(filepath, std::ios::binary);

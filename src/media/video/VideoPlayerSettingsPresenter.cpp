@@ -20,7 +20,7 @@ using VadevFramework::EventSystemManager;
 using VadevFramework::ViewEventID;
 
 constexpr float kFillSize = 16.0f / 9.0f;
-constexpr float kPermissionToastSeconds = 3;
+constexpr float kSettingsPermissionToastSeconds = 3;
 constexpr const char* kAllFiles = "ALL_FILES";
 
 // The subtitle task's one step: the chosen file opened on the player.
@@ -142,7 +142,7 @@ void VideoPlayerPresenter::ActiveSubTitleSubView() {
         return;
     }
     Toast::ShowIconToast(ToastType::warning, VadevFramework::TDLanguageTable::Get("PermissionToast"),
-                         kPermissionToastSeconds);
+                         kSettingsPermissionToastSeconds);
     AndroidUtils::RequestPermission(kAllFiles);
 }
 

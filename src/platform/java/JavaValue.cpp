@@ -47,23 +47,23 @@ std::string JavaValue::TypeName() const {
 }
 
 nlohmann::ordered_json JavaValue::ToJson() const {
-    using Json = nlohmann::ordered_json;
+    using OrderedJson = nlohmann::ordered_json;
     struct Writer {
-        Json operator()(std::monostate) const { return nullptr; }
-        Json operator()(bool flag) const { return flag; }
-        Json operator()(std::int32_t number) const { return number; }
-        Json operator()(std::int64_t number) const { return number; }
-        Json operator()(float number) const { return number; }
-        Json operator()(double number) const { return number; }
-        Json operator()(const std::string& text) const { return text; }
-        Json operator()(const JavaLongArray& numbers) const { return numbers; }
-        Json operator()(const JavaStringArray& texts) const { return texts; }
-        Json operator()(const JavaByteArray& bytes) const { return Json{{"bytes", bytes.size()}}; }
-        Json operator()(const std::shared_ptr<JavaInstance>& object) const {
-            return Json{{"object", object->ClassName()}};
+        OrderedJson operator()(std::monostate) const { return nullptr; }
+        OrderedJson operator()(bool flag) const { return flag; }
+        OrderedJson operator()(std::int32_t number) const { return number; }
+        OrderedJson operator()(std::int64_t number) const { return number; }
+        OrderedJson operator()(float number) const { return number; }
+        OrderedJson operator()(double number) const { return number; }
+        OrderedJson operator()(const std::string& text) const { return text; }
+        OrderedJson operator()(const JavaLongArray& numbers) const { return numbers; }
+        OrderedJson operator()(const JavaStringArray& texts) const { return texts; }
+        OrderedJson operator()(const JavaByteArray& bytes) const { return OrderedJson{{"bytes", bytes.size()}}; }
+        OrderedJson operator()(const std::shared_ptr<JavaInstance>& object) const {
+            return OrderedJson{{"object", object->ClassName()}};
         }
-        Json operator()(const std::shared_ptr<JavaProxy>& proxy) const {
-            return Json{{"proxy", proxy->JavaInterface()}};
+        OrderedJson operator()(const std::shared_ptr<JavaProxy>& proxy) const {
+            return OrderedJson{{"proxy", proxy->JavaInterface()}};
         }
     };
     return std::visit(Writer{}, m_Data);

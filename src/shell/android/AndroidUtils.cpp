@@ -21,7 +21,7 @@ namespace {
 using Platform::JavaClass;
 using Platform::JavaObject;
 using Platform::JavaString;
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 constexpr const char* kAppUtilsClassName = "com.quorvel.glass.mobileapp.lib.util.AppUtils";
 constexpr const char* kFileManagerClassName = "com.quorvel.glass.mobileapp.lib.orrin.FileManager";
@@ -69,10 +69,10 @@ void Receive(const std::string& message) {
 
 // Outgoing texts are compact, "type" first; strings are escaped as JSON
 // requires, and bytes that are not UTF-8 are replaced.
-void Send(const char* type) { AndroidUtils::SendMessage(Engine::CompactJson(Json{{"type", type}})); }
+void Send(const char* type) { AndroidUtils::SendMessage(Engine::CompactJson(OrderedJson{{"type", type}})); }
 
-void Send(const char* type, Json data) {
-    Json message{{"type", type}, {"data", std::move(data)}};
+void Send(const char* type, OrderedJson data) {
+    OrderedJson message{{"type", type}, {"data", std::move(data)}};
     AndroidUtils::SendMessage(Engine::CompactJson(message));
 }
 
@@ -236,7 +236,7 @@ void AndroidUtils::PlayTTS(const std::string& text, const std::string& id) {
 void AndroidUtils::Asr2Nlp(const std::string& asr) { Send("VOICE_ONLINE", {{"cmd", "asr2nlp"}, {"asr", asr}}); }
 
 void AndroidUtils::ExitScene() {
-    Json message{{"type", "VOICE_ONLINE"}, {"data", {{"cmd", "exitScene"}}}};
+    OrderedJson message{{"type", "VOICE_ONLINE"}, {"data", {{"cmd", "exitScene"}}}};
     const std::string text = Engine::CompactJson(message);
     Engine::Debug::LogError(text);
     SendMessage(text);

@@ -89,4 +89,9 @@ void AppInfoData::ReadFrom(const CloudJson& json) {
 
 #undef NIMBO_READ
 
+const AppPackageInfo* AppInfoData::FirstPackage() const {
+    if (!data || data->appPackageList.empty()) return nullptr;
+    return &data->appPackageList.front();
+}
+
 }  // namespace VadevFramework::NetworkModule

@@ -101,6 +101,8 @@ struct AppInfoData {
     std::string uuid;
     std::optional<AppData> data;
     void ReadFrom(const CloudJson& json);
+    // The record's first package; null when it has none.
+    const AppPackageInfo* FirstPackage() const;
 };
 
 }  // namespace VadevFramework::NetworkModule

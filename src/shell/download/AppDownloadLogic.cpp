@@ -26,12 +26,6 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
-const VadevFramework::NetworkModule::AppPackageInfo* FirstPackage(
-    const VadevFramework::NetworkModule::AppInfoData& record) {
-    if (!record.data || record.data->appPackageList.empty()) return nullptr;
-    return &record.data->appPackageList.front();
-}
-
 }  // namespace
 
 void AppDownloadLogic::Initialized() {
@@ -83,7 +77,7 @@ std::string AppDownloadLogic::StorageRoot() {
 }
 
 std::string AppDownloadLogic::GenerateLocalPath(const VadevFramework::NetworkModule::AppInfoData& appInfoData) {
-    const VadevFramework::NetworkModule::AppPackageInfo* package = FirstPackage(appInfoData);
+    const VadevFramework::NetworkModule::AppPackageInfo* package = appInfoData.FirstPackage();
     if (!package) {
         Engine::Debug::LogError("AppDownloadLogic: a store record without a package has no local path");
         return {};
@@ -100,7 +94,7 @@ std::string AppDownloadLogic::GenerateLocalPath(const VadevFramework::NetworkMod
 const std::pair<const std::string, VadevFramework::NetworkModule::AppInfoData>* AppDownloadLogic::FindByPackage(
     const std::string& packageName) {
     for (const auto& entry : AppInfoDataDic) {
-        const VadevFramework::NetworkModule::AppPackageInfo* package = FirstPackage(entry.second);
+        const VadevFramework::NetworkModule::AppPackageInfo* package = entry.second.FirstPackage();
         if (package && package->appPackagePath == packageName) return &entry;
     }
     return nullptr;
@@ -151,7 +145,7 @@ void AppDownloadLogic::RemoveDownLoadFileDic(const std::string& localPath) {
 bool AppDownloadLogic::InstallApp(const std::string& localPath) {
     const auto found = AppInfoDataDic.find(localPath);
     const VadevFramework::NetworkModule::AppPackageInfo* package =
-        found == AppInfoDataDic.end() ? nullptr : FirstPackage(found->second);
+        found == AppInfoDataDic.end() ? nullptr : found->second.FirstPackage();
     if (!package) {
         Engine::Debug::LogError("AppDownloadLogic: no store record for " + localPath);
         return false;

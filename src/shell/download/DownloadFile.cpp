@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "shell/download/DownloadUtil.h"
 #include "shell/download/HttpDownload.h"
 #include "shell/download/HttpDownloadFileBlock.h"
+#include "shell/util/WebAddress.h"
 
 namespace Nimbo {
 namespace fs = std::filesystem;
@@ -25,12 +25,6 @@ std::int64_t FileLength(const std::string& path) {
     std::error_code error;
     const auto length = fs::file_size(path, error);
     return error ? 0 : static_cast<std::int64_t>(length);
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
 }
 
 // A file written beside its target under a unique name (created with
@@ -222,7 +216,7 @@ void DownloadFile::CheckDir(const std::string& path) { DownloadUtil::CheckDir(pa
 void DownloadFile::AddLoaded(std::int64_t bytes) { loadedSize += bytes; }
 
 bool DownloadFile::Load(bool allowFileAddress) const {
-    const bool web = StartsWithIgnoringCase(url, "http");
+    const bool web = WebAddress::StartsWithIgnoringCase(url, "http");
     if (!web && !allowFileAddress) {
         Engine::Debug::LogError("DownloadFile.Load: not an http(s) address: " + url);
         return false;

@@ -18,11 +18,6 @@ namespace {
 using VadevFramework::TDLanguageTable;
 using VadevFramework::NetworkModule::AppPackageInfo;
 
-const AppPackageInfo* FirstPackage(const ShowTipManager::AppInfoData& record) {
-    if (!record.data || record.data->appPackageList.empty()) return nullptr;
-    return &record.data->appPackageList.front();
-}
-
 }  // namespace
 
 void ShowTipManager::GetAppInfo() {
@@ -35,7 +30,7 @@ void ShowTipManager::GetAppInfo() {
         AppDownloadLogic::GetAppInfoDataByPath((*app)->packageName, language_AppInfo,
                                                [](bool success, std::shared_ptr<AppInfoData> record, long) {
                                                    if (!success || !record) return;
-                                                   if (const AppPackageInfo* package = FirstPackage(*record))
+                                                   if (const AppPackageInfo* package = record->FirstPackage())
                                                        Instance().AddData(package->appPackagePath, *record);
                                                });
     }
@@ -50,7 +45,7 @@ std::shared_ptr<ShowTipManager::AppInfoData> ShowTipManager::QueryData(const std
 
 void ShowTipManager::AddData(const std::string& key, const AppInfoData& record) {
     if (m_AppInfoDataDic.count(key)) return;
-    const AppPackageInfo* package = FirstPackage(record);
+    const AppPackageInfo* package = record.FirstPackage();
     if (!package) {
         VadevFramework::UniError::Log("ShowTipManager", "AddData", "a store record without a package");
         return;

@@ -4,15 +4,12 @@
 #include <cctype>
 
 namespace Nimbo {
-namespace {
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+bool WebAddress::StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
-
-}  // namespace
 
 bool WebAddress::IsWebPage(std::string_view address) {
     return StartsWithIgnoringCase(address, "http://") || StartsWithIgnoringCase(address, "https://");

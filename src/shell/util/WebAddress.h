@@ -11,6 +11,8 @@ class WebAddress {
 public:
     WebAddress() = delete;
     static bool IsWebPage(std::string_view address);
+    // Whether `text` begins with `prefix`, ASCII letters in either case.
+    static bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 };
 
 }  // namespace Nimbo

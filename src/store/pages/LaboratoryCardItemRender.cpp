@@ -7,6 +7,7 @@
 #include "framework/textures/TextureLoader.h"
 #include "shell/device/TimeLogic.h"
 #include "shell/util/LanguageEnum.h"
+#include "store/details/AppDetailsText.h"
 #include "store/flow/StoreAppOpener.h"
 
 namespace Nimbo {
@@ -15,19 +16,13 @@ namespace {
 constexpr int kChineseNameLimit = 8;
 constexpr int kNameLimit = 12;
 constexpr const char* kNameCut = "...";
-constexpr const char* kNoBreakSpace = "\u00a0";
 
 bool LabBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
 
 }  // namespace
 
 std::string LaboratoryCardItemRender::CardName(const std::string& appName, bool chinese) {
-    std::string name;
-    for (char c : appName)
-        if (c == ' ')
-            name += kNoBreakSpace;
-        else
-            name += c;
+    std::string name = AppDetailsText::NoBreakBlanks(appName);
     const int limit = chinese ? kChineseNameLimit : kNameLimit;
     if (Engine::CodePointCount(name) <= limit) return name;
     return Engine::ToUtf8(Engine::ToUtf32(name).substr(0, static_cast<size_t>(limit))) + kNameCut;

@@ -17,7 +17,7 @@
 namespace Engine {
 namespace {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 
 // A bundle "icons" with the textures "Play" (16 x 8) and "Sheet" (32 x 32),
 // and "panel", whose template "Panel" names sprites of both bundles.
@@ -30,7 +30,7 @@ protected:
     }
 
     // Opens "icons", then "panel" holding "Play" and the template `panel`.
-    std::shared_ptr<Prefab> LoadPanel(const json& panel) {
+    std::shared_ptr<Prefab> LoadPanel(const Json& panel) {
         m_Icons = AssetBundle::LoadFromFile(m_Folder.File("icons.assetbundle"));
         NimboTest::WriteBundle(
             m_Folder.File("panel.assetbundle"),
@@ -39,7 +39,7 @@ protected:
         return m_Panel ? m_Panel->LoadAsset<Prefab>("Panel") : nullptr;
     }
 
-    static json ImageNamed(const json& sprite) {
+    static Json ImageNamed(const Json& sprite) {
         return {{"children", {{{"name", "Icon"}, {"components", {{{"type", "Image"}, {"sprite", sprite}}}}}}}};
     }
 
@@ -95,7 +95,7 @@ TEST_F(TemplateSpritesTest, TheSpriteSwapLooksComeFromTheTemplate) {
 // Each copy says why, and its image goes without a sprite.
 TEST_F(TemplateSpritesTest, ASpriteThatDoesNotResolveIsLoggedAtEachCopy) {
     struct Case {
-        json sprite;
+        Json sprite;
         const char* line;
     };
     const Case cases[] = {
@@ -128,16 +128,16 @@ TEST_F(TemplateSpritesTest, ATemplateReadWithoutABundleShowsNoSprite) {
 }
 
 TEST_F(TemplateSpritesTest, MalformedReferencesAreRefusedWhenTheTemplateIsRead) {
-    const json refused[] = {
+    const Json refused[] = {
         3,
         "",
-        json::array({"Play"}),
+        Json::array({"Play"}),
         {{"rect", {0, 0, 1, 1}}},
         {{"texture", "Play"}, {"rect", {0, 0, 1}}},
         {{"texture", "Play"}, {"pivot", "middle"}},
         {{"texture", "Play"}, {"tint", 1}},
     };
-    for (const json& sprite : refused) {
+    for (const Json& sprite : refused) {
         auto prefab = Prefab::FromJson(ImageNamed(sprite), "Bad");
         ASSERT_FALSE(prefab.ok()) << sprite;
         EXPECT_NE(prefab.error().find("the sprite \"sprite\" of \"Icon\""), std::string::npos) << prefab.error();

@@ -4,18 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
+#include "support/VectorExpect.h"
 
 namespace Engine {
 namespace {
 
-void ExpectNear(glm::vec2 actual, glm::vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-}
-
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "component " << i;
-}
+using NimboTest::ExpectNear;
 
 class RectTransformTest : public NimboTest::EngineTest {
 protected:

@@ -12,15 +12,14 @@
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/VectorExpect.h"
 
 namespace Engine {
 namespace {
 
 constexpr float kTolerance = 1e-4f;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], kTolerance) << "component " << i;
-}
+using NimboTest::ExpectNear;
 
 void ExpectSameRotation(glm::quat actual, glm::quat expected) {
     EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, kTolerance);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/VectorExpect.h"
 
 namespace Engine {
 namespace {
@@ -48,11 +49,7 @@ protected:
     SkinnedMeshRenderer* m_Renderer = nullptr;
 };
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using NimboTest::ExpectNear;
 
 TEST_F(SkinnedMeshRendererTest, VerticesFollowTheirBonesAfterTheBlendShapes) {
     auto baked = Baked();

@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kStep = 0.25f;
+constexpr float kRoutineStep = 0.25f;
 
 // Where the simulated frame stands: 'u' the update phase (where tests act),
 // 'f' the frame pass, 'e' the end-of-frame pass.
@@ -48,7 +48,7 @@ protected:
 
     // The clocks advance and the update phase begins; tests act here.
     static void BeginFrame() {
-        Time::BeginFrame(kStep);
+        Time::BeginFrame(kRoutineStep);
         g_Phase = 'u';
     }
     // The frame's two resume passes, as the frame loop runs them.

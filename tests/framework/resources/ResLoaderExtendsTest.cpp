@@ -41,7 +41,7 @@ public:
 };
 
 // What the template callback was given.
-struct Answer {
+struct TemplateAnswer {
     int calls = 0;
     std::string abPath, assetName;
     std::shared_ptr<Engine::Prefab> prefab;
@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(ResLoaderExtendsTest, AViewWithoutADescriptorLoadsItsNamesakeFromThePackage) {
-    Answer answer;
+    TemplateAnswer answer;
     ResLoaderExtends::GetObjByResInfo(&m_Desk, answer.Record());
     EXPECT_EQ(answer.calls, 1);
     EXPECT_EQ(answer.abPath, "/pkg/AssetBundle/desktopview.assetbundle");
@@ -94,7 +94,7 @@ TEST_F(ResLoaderExtendsTest, AViewWithoutADescriptorLoadsItsNamesakeFromThePacka
 TEST_F(ResLoaderExtendsTest, TheDescriptorOfTheClassOrItsBaseDecides) {
     for (IResLoader* view : std::initializer_list<IResLoader*>{&m_Card, &m_Small}) {
         m_Fake->calls.clear();
-        Answer answer;
+        TemplateAnswer answer;
         ResLoaderExtends::GetObjByResInfo(view, answer.Record(), ResLoadParam(true, AssetLocation::StreamingAssets));
         EXPECT_EQ(answer.calls, 1);  // the descriptor's "at once" wins over the parameter
         EXPECT_EQ(m_Fake->calls, Calls{"GetAsset file:///data/AssetBundle/cards.assetbundle:Card"});
@@ -102,7 +102,7 @@ TEST_F(ResLoaderExtendsTest, TheDescriptorOfTheClassOrItsBaseDecides) {
 }
 
 TEST_F(ResLoaderExtendsTest, TheParameterChoosesWhenThereIsNoDescriptor) {
-    Answer answer;
+    TemplateAnswer answer;
     ResLoaderExtends::GetObjByResInfo(&m_Desk, answer.Record(), ResLoadParam(true, AssetLocation::PersistentDataPath));
     EXPECT_EQ(answer.calls, 0);
     EXPECT_EQ(m_Fake->calls, Calls{"GetAssetAsync file:///data/AssetBundle/desktopview.assetbundle:DeskTopView"});
@@ -113,7 +113,7 @@ TEST_F(ResLoaderExtendsTest, TheParameterChoosesWhenThereIsNoDescriptor) {
 }
 
 TEST_F(ResLoaderExtendsTest, TheAsynchronousFormAlwaysLoadsOverFrames) {
-    Answer answer;
+    TemplateAnswer answer;
     ResLoaderExtends::GetObjAsyncByResInfo(&m_Card, answer.Record(), ResLoadParam::Default);
     EXPECT_EQ(m_Fake->calls, Calls{"GetAssetAsync file:///data/AssetBundle/cards.assetbundle:Card"});
     m_Fake->calls.clear();
@@ -124,7 +124,7 @@ TEST_F(ResLoaderExtendsTest, TheAsynchronousFormAlwaysLoadsOverFrames) {
 }
 
 TEST_F(ResLoaderExtendsTest, WithoutLoadersTheFormsDiffer) {
-    Answer none, asyncNone;
+    TemplateAnswer none, asyncNone;
     ResLoaderExtends::GetObjByResInfo(nullptr, none.Record());
     EXPECT_EQ(none.calls, 1);
     EXPECT_EQ(none.abPath, "");
@@ -134,7 +134,7 @@ TEST_F(ResLoaderExtendsTest, WithoutLoadersTheFormsDiffer) {
     EXPECT_EQ(asyncNone.calls, 0);
 
     m_Desk.SetAssetBundleLoader(nullptr);
-    Answer noBundleLoader;
+    TemplateAnswer noBundleLoader;
     ResLoaderExtends::GetObjByResInfo(&m_Desk, noBundleLoader.Record());
     EXPECT_EQ(noBundleLoader.calls, 1);
     EXPECT_EQ(noBundleLoader.assetName, "DeskTopView");
@@ -153,7 +153,7 @@ TEST_F(ResLoaderExtendsTest, FindsATemplateInTheShippedPackage) {
     Application::SetStreamingAssetsPath(NimboTest::PackageDir());
     SampleCardView view;
     view.SetAssetBundleLoader(std::make_shared<DepResModule>(NimboTest::PackageDir() + "/AssetBundle/AssetBundle"));
-    Answer answer;
+    TemplateAnswer answer;
     ResLoaderExtends::GetObjAsyncByResInfo(&view, answer.Record());
     RunFrames(10);
     ASSERT_TRUE(answer.prefab);

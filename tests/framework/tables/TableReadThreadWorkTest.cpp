@@ -22,7 +22,7 @@ using Engine::LogType;
 // What the parse routines below were handed, in order (only the worker writes it).
 std::vector<std::string> s_Parsed;
 
-void Record(FileBytes data) { s_Parsed.push_back(data ? *data : "<absent>"); }
+void RecordParsed(FileBytes data) { s_Parsed.push_back(data ? *data : "<absent>"); }
 void Fail(FileBytes) { throw std::runtime_error("bad cell"); }
 
 class TableReadThreadWorkTest : public NimboTest::PackageFixture {
@@ -39,10 +39,10 @@ TEST_F(TableReadThreadWorkTest, ReadsEveryJobInOrderOnTheWorker) {
     NimboTest::LogCapture log;
     {
         TableReadThreadWork work;
-        work.AddJob("b", &Record);
-        work.AddJob("none", &Record);
+        work.AddJob("b", &RecordParsed);
+        work.AddJob("none", &RecordParsed);
         work.AddJob("ignored", nullptr);
-        work.AddJob("a", &Record);
+        work.AddJob("a", &RecordParsed);
         work.Start();
         EXPECT_EQ(work.ReadMaxCount(), 3);
         while (!work.IsDone()) std::this_thread::yield();
@@ -56,7 +56,7 @@ TEST_F(TableReadThreadWorkTest, FailedParseIsLoggedCountedAndTheBatchGoesOn) {
     NimboTest::LogCapture log;
     TableReadThreadWork work;
     work.AddJob("broken", &Fail);
-    work.AddJob("a", &Record);
+    work.AddJob("a", &RecordParsed);
     work.Start();
     while (!work.IsDone()) std::this_thread::yield();
     EXPECT_EQ(work.FinishedCount(), 2);
@@ -82,7 +82,7 @@ TEST_F(TableReadThreadWorkTest, OwnerGoingAwayDoesNotWaitForAJobUnderWay) {
     s_SlowLeft = false;
     auto work = std::make_unique<TableReadThreadWork>();
     work->AddJob("slow", &Slow);
-    work->AddJob("a", &Record);
+    work->AddJob("a", &RecordParsed);
     work->Start();
     while (!s_SlowEntered) std::this_thread::yield();
     // Bounded, so that a destructor that waits fails the test instead of hanging it.

@@ -19,7 +19,7 @@ namespace {
 using Engine::FrameLoop;
 using Engine::Routine;
 
-constexpr float kStep = 0.1f;
+constexpr float kTaskStep = 0.1f;
 
 // Records each step of a routine as "<name><step>" with the frame it ran in.
 struct Journal {
@@ -87,7 +87,7 @@ TEST_F(TaskTest, FinishesOnTheFrameAfterItsLastStep) {
     auto task = Task::CreateTask(FrameSteps(journal, "a", 3), false);
     finishes.Watch(*task);
     task->Start();
-    for (int i = 0; i < 4; ++i) FrameLoop::RunFrame(kStep);
+    for (int i = 0; i < 4; ++i) FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(journal.frames, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(finishes.manual, std::vector<bool>{false});
     EXPECT_EQ(finishes.frames, std::vector<int>{3});
@@ -112,12 +112,12 @@ TEST_F(TaskTest, PauseHoldsTheRoutineWhileRunningStaysTrue) {
     Journal journal;
     auto task = Task::CreateTask(FrameSteps(journal, "p", 2), true);
     task->Pause();
-    for (int i = 0; i < 10; ++i) FrameLoop::RunFrame(kStep);
+    for (int i = 0; i < 10; ++i) FrameLoop::RunFrame(kTaskStep);
     EXPECT_TRUE(task->Running());
     EXPECT_TRUE(task->Paused());
     EXPECT_EQ(journal.steps.size(), 1u);
     task->Unpause();
-    FrameLoop::RunFrame(kStep);
+    FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(journal.steps, (std::vector<std::string>{"p1", "p2"}));
     EXPECT_EQ(journal.frames.back(), 11);
 }
@@ -129,17 +129,17 @@ TEST_F(TaskTest, AThrowingStepIsLoggedAndEndsTheTaskWithItsNotice) {
     auto task = Task::CreateTask(Throws(journal), false);
     finishes.Watch(*task);
     task->Start();
-    FrameLoop::RunFrame(kStep);
+    FrameLoop::RunFrame(kTaskStep);
     EXPECT_TRUE(log.Contains("routine step failed"));
     EXPECT_EQ(finishes.manual, std::vector<bool>{false});
-    FrameLoop::RunFrame(kStep);
+    FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(finishes.manual.size(), 1u);
 }
 
 TEST_F(TaskTest, ATaskWhoseHandleIsDroppedRunsToTheEnd) {
     Journal journal;
     Task::CreateTask(FrameSteps(journal, "d", 3), true);
-    for (int i = 0; i < 4; ++i) FrameLoop::RunFrame(kStep);
+    for (int i = 0; i < 4; ++i) FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(journal.steps.size(), 3u);
 }
 
@@ -159,7 +159,7 @@ TEST_F(TaskQueueTest, RunsEntriesOneAfterAnotherThenReportsOnce) {
     queue->Add(FrameSteps(journal, "a", 2));
     queue->Add(FrameSteps(journal, "b", 1));
     queue->Add(FrameSteps(journal, "c", 1));
-    for (int i = 0; i < 6; ++i) FrameLoop::RunFrame(kStep);
+    for (int i = 0; i < 6; ++i) FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(journal.steps, (std::vector<std::string>{"a1", "a2", "b1", "c1"}));
     // b starts in the frame in which a finishes (a's last step ran in frame 1).
     EXPECT_EQ(journal.frames, (std::vector<int>{0, 1, 2, 3}));
@@ -178,7 +178,7 @@ TEST_F(TaskQueueTest, RoutinesThatEndInTheirFirstStepStillHandOver) {
     EXPECT_EQ(finished, 1) << "x finished before y was queued";
     queue->Add(Throws(journal));
     queue->Add(EndsAtOnce(journal, "z"));
-    for (int i = 0; i < 3; ++i) FrameLoop::RunFrame(kStep);
+    for (int i = 0; i < 3; ++i) FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(journal.steps, (std::vector<std::string>{"x", "y1", "throws", "z"}));
 }
 
@@ -189,7 +189,7 @@ TEST_F(TaskQueueTest, RemovingAWaitingEntryLeavesTheRunningOne) {
     auto waiting = queue->Add(FrameSteps(journal, "b", 1));
     queue->Add(FrameSteps(journal, "c", 1));
     queue->Remove(waiting);
-    for (int i = 0; i < 4; ++i) FrameLoop::RunFrame(kStep);
+    for (int i = 0; i < 4; ++i) FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(journal.steps, (std::vector<std::string>{"a1", "a2", "c1"}));
 }
 
@@ -200,7 +200,7 @@ TEST_F(TaskQueueTest, RemovingTheRunningEntryStartsTheNext) {
     queue->Add(FrameSteps(journal, "b", 2));
     queue->Remove(running);
     EXPECT_EQ(journal.steps, (std::vector<std::string>{"a1", "b1"}));
-    for (int i = 0; i < 4; ++i) FrameLoop::RunFrame(kStep);
+    for (int i = 0; i < 4; ++i) FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(journal.steps, (std::vector<std::string>{"a1", "b1", "b2"}));
 }
 
@@ -213,10 +213,10 @@ TEST_F(TaskQueueTest, AStoppedTaskReportingLateDoesNotDropANewEntry) {
     queue->Clear();
     queue->Add(FrameSteps(journal, "n", 8));
     // The cleared task reports its stop when its wait ends, at frame 5.
-    for (int i = 0; i < 6; ++i) FrameLoop::RunFrame(kStep);
+    for (int i = 0; i < 6; ++i) FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(queue->Count(), 1u);
     EXPECT_EQ(finished, 0);
-    for (int i = 0; i < 4; ++i) FrameLoop::RunFrame(kStep);
+    for (int i = 0; i < 4; ++i) FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(journal.steps.size(), 9u);
     EXPECT_EQ(finished, 1);
 }
@@ -230,7 +230,7 @@ TEST_F(TaskQueueTest, QueuesAreNamed) {
     auto second = TaskQueue::GetTaskQueue("q");
     EXPECT_NE(first, second);
     EXPECT_EQ(second->Count(), 0u);
-    FrameLoop::RunFrame(kStep);
+    FrameLoop::RunFrame(kTaskStep);
     EXPECT_EQ(journal.steps.size(), 2u) << "a removed queue keeps working for its holder";
 }
 

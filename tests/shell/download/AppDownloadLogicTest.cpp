@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 using VadevFramework::NetworkModule::AppInfoData;
 using VadevFramework::NetworkModule::CloudEndpoints;
 
-AppInfoData Record(const std::string& appId, const std::string& package, int versionCode,
-                   const std::string& name = "App") {
+AppInfoData StoreRecord(const std::string& appId, const std::string& package, int versionCode,
+                        const std::string& name = "App") {
     AppInfoData record;
     record.data.emplace();
     record.data->appId = appId;
@@ -88,15 +88,15 @@ protected:
 TEST_F(AppDownloadLogicTest, LocalPathsLieInTheDownloadFolderOfTheStorageRoot) {
     const std::string root = (m_Data.path() / "").string();
     EXPECT_EQ(AppDownloadLogic::StorageRoot(), root) << "the data folder cut before \"Android\"";
-    EXPECT_EQ(AppDownloadLogic::GenerateLocalPath(Record("1", "a.b", 12)), root + "Download/a.b_12.apk");
+    EXPECT_EQ(AppDownloadLogic::GenerateLocalPath(StoreRecord("1", "a.b", 12)), root + "Download/a.b_12.apk");
 
     Engine::Application::SetPersistentDataPath("/home/u/nimbo");
-    EXPECT_EQ(AppDownloadLogic::GenerateLocalPath(Record("1", "com.x", 7)), "/home/u/nimbo/Download/com.x_7.apk")
+    EXPECT_EQ(AppDownloadLogic::GenerateLocalPath(StoreRecord("1", "com.x", 7)), "/home/u/nimbo/Download/com.x_7.apk")
         << "without \"Android\" the data folder is the root";
 
     for (const char* hostile : {"../../etc/x", "a/b", "..", "a..b", "", ".a"}) {
         SCOPED_TRACE(hostile);
-        EXPECT_EQ(AppDownloadLogic::GenerateLocalPath(Record("1", hostile, 1)), "");
+        EXPECT_EQ(AppDownloadLogic::GenerateLocalPath(StoreRecord("1", hostile, 1)), "");
     }
     AppInfoData noPackage;
     noPackage.data.emplace();
@@ -118,8 +118,8 @@ TEST_F(AppDownloadLogicTest, PendingIdsAreKeptOnceAndEveryRemovalRewritesTheList
 }
 
 TEST_F(AppDownloadLogicTest, LookupsByPackageNameFindTheFirstRecordOfThePackage) {
-    AppDownloadLogic::AppInfoDataDic["/r/Download/a.b_1.apk"] = Record("1", "a.b", 1, "First");
-    AppDownloadLogic::AppInfoDataDic["/r/Download/a.b_2.apk"] = Record("1", "a.b", 2, "Second");
+    AppDownloadLogic::AppInfoDataDic["/r/Download/a.b_1.apk"] = StoreRecord("1", "a.b", 1, "First");
+    AppDownloadLogic::AppInfoDataDic["/r/Download/a.b_2.apk"] = StoreRecord("1", "a.b", 2, "Second");
     EXPECT_EQ(AppDownloadLogic::GetLocalPath("a.b"), "/r/Download/a.b_1.apk");
     EXPECT_EQ(AppDownloadLogic::GetAppName("a.b"), "First");
     EXPECT_TRUE(AppDownloadLogic::ContainsPackageName("a.b"));
@@ -146,7 +146,7 @@ TEST_F(AppDownloadLogicTest, RemovingADownloadStopsItAndDeletesItsPartialFileBut
 
 TEST_F(AppDownloadLogicTest, OnlyAnApkThatMatchesItsStoreRecordIsInstalled) {
     const std::string path = (m_Data.path() / "Download" / "a.b_1.apk").string();
-    AppInfoData record = Record("1", "a.b", 1);
+    AppInfoData record = StoreRecord("1", "a.b", 1);
     record.data->appPackageList[0].appPackageSize = 5;
     record.data->appPackageList[0].md5 = "5D41402ABC4B2A76B9719D911017C592";  // "hello", in capitals
     AppDownloadLogic::AppInfoDataDic[path] = record;
