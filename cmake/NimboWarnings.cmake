@@ -35,7 +35,17 @@ function(nimbo_layer_tests name folder)
   # Their failures are read from stacks and lines: in the debug tree they
   # carry line tables only (the code they test keeps its full debug info).
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-g1>)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # The program runs as a few shards, each one process for its share of the
+  # tests, side by side under ctest (a process per test cost three to four
+  # times the CPU of the tests themselves). A shard's output names each
+  # failure; one test runs alone with --gtest_filter.
+  set(shards 4)
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT 600
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # nimbo_precompiled(<header> <target>...): the first target builds the
