@@ -33,6 +33,8 @@ void EmptyFavouriteFiles() {
 }  // namespace
 
 void BrowserTest::SetUp() {
+    // An id's entry outlives its listeners, and Send tells whether there is one.
+    VadevFramework::EventSystemManager::Instance().OnCacheReset();
     ScreenTest::SetUp();
     Platform::MainThreadDispatcher::Clear();
     Platform::MainThreadDispatcher::Instance();
@@ -56,6 +58,7 @@ void BrowserTest::TearDown() {
     m_Side.Stop();
     Platform::MainThreadDispatcher::Clear();
     ScreenTest::TearDown();
+    VadevFramework::EventSystemManager::Instance().OnCacheReset();
 }
 
 std::shared_ptr<Nimbo::IWebBrowserListModel> BrowserTest::List() {

@@ -17,7 +17,7 @@ namespace NimboTest {
 // The browser over its shipped templates and the simulated phone, with the
 // shell's and the browser's registrations and the main-thread dispatcher,
 // a favourites store over emptied save files (no presets) and the voice
-// registry's fake.
+// registry's fake; the event bus is emptied before and after each test.
 class BrowserTest : public ScreenTest {
 protected:
     void SetUp() override;

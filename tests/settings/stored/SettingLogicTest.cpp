@@ -13,6 +13,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/rendering/Camera.h"
 #include "framework/core/Container.h"
+#include "framework/resources/ResManager.h"
 #include "platform/android/AndroidSide.h"
 #include "platform/java/JavaCallRecord.h"
 #include "platform/save/SaveSystem.h"
@@ -45,6 +46,12 @@ protected:
         Platform::SaveSystem::Instance().DeleteKey(SettingLogic::kEyeProtectionKey);
         Platform::SaveSystem::Instance().DeleteKey(BrightnessSetting::kKey);
         Platform::SaveSystem::Instance().DeleteKey(SettingLogic::kInterpupilKey);
+    }
+    // The filter's shader bundle is opened under the platform's package root
+    // and stays open: a later test, on another platform, opens it afresh.
+    void TearDown() override {
+        VadevFramework::ResManager::Instance().UnloadAll(true);
+        EngineTest::TearDown();
     }
     static Engine::GameObject* MainCamera() {
         Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
@@ -179,6 +186,7 @@ class EyeProtectionTest : public NimboTest::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
+        VadevFramework::ResManager::Instance().UnloadAll(true);  // the shader bundle opened here, on this platform
         m_Camera = MakeCamera();
         m_Camera->gameObject()->SetTag(Engine::Camera::kMainCameraTag);
         AddImage(MakeCanvas(m_Camera), "Grey", Engine::Color{0.25f, 0.25f, 0.25f, 1}, {0, 0}, {kSize, kSize});
@@ -189,6 +197,7 @@ protected:
     }
     void TearDown() override {
         Platform::SaveSystem::Instance().DeleteKey(SettingLogic::kEyeProtectionKey);
+        VadevFramework::ResManager::Instance().UnloadAll(true);
         RenderTest::TearDown();
     }
     glm::ivec4 Filtered() { return PixelAt(*Draw(m_Camera), 32, 32); }
