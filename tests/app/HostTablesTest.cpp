@@ -1,4 +1,5 @@
 #include "Host.h"
+#include "HostRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,12 @@
 
 #include "engine/core/Application.h"
 #include "framework/tables/TableModule.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
 namespace NimboHost {
 namespace {
 
-class HostTablesTest : public NimboTest::EngineTest {};
+class HostTablesTest : public HostRunTest {};
 
 TEST_F(HostTablesTest, StartUpReadsTheShippedTablesAndLogsTheirParse) {
     NimboTest::LogCapture log;
@@ -22,14 +22,13 @@ TEST_F(HostTablesTest, StartUpReadsTheShippedTablesAndLogsTheirParse) {
     options.dataFolder = Engine::Application::persistentDataPath() + "/host-tables";
     // The tables are read on a worker, which the quit does not wait for: the run ends once they are read.
     options.frames = 100000;
-    VadevFramework::TableModule::Reset();
     VadevFramework::TableModule::AddReadFinished([] { Engine::Application::Quit(); });
     ASSERT_EQ(Host(options).Run(), 0);
     const std::vector<std::string> lines = log.Texts(Engine::LogType::Log);
     for (const char* line : {"Parse Success TDLanguage", "Parse Success TDGuide", "Parse Success TDGuideStep",
                              "Parse Success TDWebUrl", "Parse Success TDWebFav"})
         EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
-    EXPECT_TRUE(log.Texts(Engine::LogType::Error).empty());
+    EXPECT_EQ(log.Texts(Engine::LogType::Error), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "Host.h"
+#include "HostRunTest.h"
 #include "ScriptReader.h"
-#include "engine/core/PlayerPrefs.h"
-#include "platform/touch/GestureSource.h"
-#include "ui/threedof/ThreeDofManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +23,13 @@
 #include "framework/files/FileManager.h"
 #include "framework/tables/TableModule.h"
 #include "platform/save/SaveSystem.h"
-#include "platform/threading/MainThreadDispatcher.h"
 #include "settings/demo/DemoModeManager.h"
-#include "settings/demo/DemoModeMessage.h"
-#include "settings/guide/GuideManager.h"
 #include "settings/guide/GuideModule.h"
-#include "shell/android/AndroidUtils.h"
 #include "shell/apps/InstallAppController.h"
-#include "shell/navigation/ShowHomeViewLogic.h"
-#include "shell/sdk/SDKConfig.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "ui/input/SystemInputField.h"
 #include "ui/keyboard/TouchInputField.h"
-#include "ui/manager/UIManager.h"
 
 namespace NimboHost {
 namespace {
@@ -97,36 +87,8 @@ struct UpdateCounter {
     }
 };
 
-// Each run starts from a fresh engine and gateway state, as a new process would.
-class HostTest : public NimboTest::EngineTest {
+class HostTest : public HostRunTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Reset();
-    }
-    void TearDown() override {
-        Reset();
-        EngineTest::TearDown();
-    }
-    // The process-wide state a run leaves behind (the view manager among it):
-    // every test starts from none.
-    static void Reset() {
-        Nimbo::AndroidUtils::Reset();
-        Nimbo::InstallAppController::Instance().Reset();
-        Nimbo::GuideModule::Instance().Reset();
-        VadevFramework::GuideManager::Instance().FinishAll();
-        Nimbo::ShowHomeViewLogic::UnRegisterHomeBtn();
-        VadevFramework::UIManager::Instance().ResetDic();
-        VadevFramework::UIManager::Instance().ResetStack();
-        VadevFramework::SDKAdapter::SDKConfig::Reset();
-        Platform::MainThreadDispatcher::Clear();
-        Engine::PlayerPrefs::DeleteAll();
-        VadevFramework::ThreeDofManager::Instance().ReadPreferences();
-        Nimbo::DemoModeManager::Instance().ReadSwitch();
-        Nimbo::DemoModeMessage::Forget();
-        Platform::GestureSource::Reset();
-    }
-
     // Options for a run of `frames` frames over a script with these lines.
     HostOptions Script(const std::string& lines, long frames) {
         const std::string folder = Engine::Application::persistentDataPath();

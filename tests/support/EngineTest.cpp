@@ -6,16 +6,13 @@
 #include "engine/scene/SceneManager.h"
 
 namespace NimboTest {
-namespace {
 
-void ResetEngine() {
+void EngineTest::ResetEngine() {
     Engine::FrameLoop::Reset();
     Engine::Resources::Reset();
     Engine::SceneManager::Reset();
     Engine::AssetBundle::UnloadAllAssetBundles(true);
 }
-
-}  // namespace
 
 void EngineTest::SetUp() { ResetEngine(); }
 

@@ -23,6 +23,8 @@ protected:
     void TearDown() override;
 
     static void RunFrames(int count, float step = kFrameStep);
+    // What SetUp and TearDown do: the fresh engine, for a test that needs it midway.
+    static void ResetEngine();
 };
 
 }  // namespace NimboTest

@@ -1,6 +1,7 @@
 #include "framework/resources/AssetBundleTask.h"
 
 #include "engine/assets/AssetBundleCreateRequest.h"
+#include "framework/tasks/Task.h"
 
 namespace VadevFramework {
 
@@ -20,13 +21,15 @@ void AssetBundleTask::Load(BundleCallback callback, ProgressCallback progressCal
         if (m_Loading) return;
         m_Loading = true;
         m_UnloadOnArrival.reset();
+        // The load's task holds this one until the bundle arrives, and not the
+        // other way round: a load whose host is torn down first frees both.
         auto self = shared_from_this();
-        m_LoadTask = Task::CreateTask(
+        Task::CreateTask(
             LoadABAsync(
                 m_AbPath, [self](const std::shared_ptr<Engine::AssetBundle>& bundle) { self->OnLoaded(bundle); },
                 std::move(progressCallback)),
-            false);
-        m_LoadTask->Start();
+            false)
+            ->Start();
         return;
     }
     m_Assetbundle = Engine::AssetBundle::LoadFromFile(m_AbPath);
@@ -36,7 +39,6 @@ void AssetBundleTask::Load(BundleCallback callback, ProgressCallback progressCal
 
 void AssetBundleTask::OnLoaded(const std::shared_ptr<Engine::AssetBundle>& bundle) {
     m_Loading = false;
-    m_LoadTask = nullptr;
     if (m_UnloadOnArrival) {
         if (bundle) bundle->Unload(*m_UnloadOnArrival);
     } else {

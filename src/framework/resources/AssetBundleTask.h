@@ -7,7 +7,6 @@
 
 #include "engine/routines/Routine.h"
 #include "framework/resources/IAssetBundleLoader.h"
-#include "framework/tasks/Task.h"
 
 namespace VadevFramework {
 
@@ -47,7 +46,6 @@ public:
 private:
     void OnLoaded(const std::shared_ptr<Engine::AssetBundle>& bundle);
 
-    std::shared_ptr<Task> m_LoadTask;
     std::shared_ptr<Engine::AssetBundle> m_Assetbundle;
     std::vector<BundleCallback> m_CacheCallback;
     bool m_Loading = false;

@@ -174,6 +174,18 @@ TEST_F(AssetBundleLoaderTest, ABundleUnloadedWhileItLoadsIsClosedWhenItArrives) 
     }
 }
 
+// A host that ends while a bundle loads tears the load's routine down with
+// the engine: a task dropped meanwhile goes with it, nothing holds it in a ring.
+TEST_F(AssetBundleLoaderTest, ATaskDroppedWhileItLoadsGoesWithTheEnginesRoutines) {
+    std::weak_ptr<AssetBundleTask> task = m_Loader.GetTask(m_Card, true);
+    m_Loader.LoadAssetBundleAsync(m_Card, [](const BundlePtr&) {}, {});
+    ASSERT_TRUE(task.lock()->loading());
+    m_Loader.UnloadAll(true);
+    EXPECT_FALSE(task.expired()) << "the load holds it until the bundle arrives";
+    ResetEngine();
+    EXPECT_TRUE(task.expired());
+}
+
 TEST_F(AssetBundleLoaderTest, AnEmptyPathIsAnsweredWithNothingAndLeavesNoTask) {
     int answered = 0;
     m_Loader.LoadAssetBundleAsync("", [&](const BundlePtr& b) { answered += b ? 100 : 1; }, {});
