@@ -3,12 +3,14 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "framework/events/ids/AndroidEventID.h"
+#include "framework/tables/TableModule.h"
 #include "platform/threading/MainThreadDispatcher.h"
 #include "platform/touch/GestureSource.h"
 #include "shell/android/AndroidUtils.h"
 #include "shell/android/ShockLogic.h"
 #include "shell/app/AppEntry.h"
 #include "shell/apps/InstallAppController.h"
+#include "shell/navigation/ShowHomeViewLogic.h"
 #include "shell/sdk/SDKConfig.h"
 #include "shell/tmx/CallBridge.h"
 #include "ui/services/ShellCallsHolder.h"
@@ -52,6 +54,10 @@ void ResetAndroidGateways() {
     VadevFramework::HVScreenManager::Instance().Forget();
     VadevFramework::RaySettingMgr::Instance().Forget();
     Platform::GestureSource::Reset();
+    // What a start-up left behind: the handlers waiting for its table read
+    // and the entry's home key listener.
+    VadevFramework::TableModule::Reset();
+    Nimbo::ShowHomeViewLogic::UnRegisterHomeBtn();
 }
 
 void AndroidShellTest::SetUp() {
@@ -72,6 +78,7 @@ void AndroidShellTest::TearDown() {
     m_Side.Stop();
     ResetAndroidGateways();
     Engine::PlayerPrefs::DeleteAll();
+    VadevFramework::ThreeDofManager::Instance().ReadPreferences();
     EngineTest::TearDown();
 }
 

@@ -13,9 +13,11 @@
 #include "framework/events/EventRegisterHelper.h"
 #include "framework/events/EventSystemManager.h"
 #include "framework/events/ids/EngineEventID.h"
+#include "shell/android/AndroidShellFixture.h"
 #include "shell/app/Program.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "ui/manager/UIManager.h"
 
 namespace Nimbo {
 namespace {
@@ -51,7 +53,18 @@ private:
     VadevFramework::EventRegisterHelper m_Helper;
 };
 
-class AppManagerTest : public NimboTest::EngineTest {};
+// Main runs the whole start-up and the entry: what they leave in the
+// shell's globals (the gateways, the home key listener, the home's views) is
+// forgotten after each test.
+class AppManagerTest : public NimboTest::EngineTest {
+protected:
+    void TearDown() override {
+        NimboTest::ResetAndroidGateways();
+        VadevFramework::UIManager::Instance().ResetDic();
+        VadevFramework::UIManager::Instance().ResetStack();
+        NimboTest::EngineTest::TearDown();
+    }
+};
 
 TEST_F(AppManagerTest, MainCreatesOnePersistentHost) {
     NimboTest::LogCapture log;

@@ -56,13 +56,23 @@ protected:
         m_Events.Register(VadevFramework::AndroidEventID::CloseApp,
                           VadevFramework::OnEvent::Bind<&OpenAppLogicTest::OnClose>(this));
         RecordingViewBase::Take();
+        ForgetSavedApps();
     }
     void TearDown() override {
+        ForgetSavedApps();
         m_Events.UnRegisterAll();
         VadevFramework::UIManager::Instance().ResetDic();
         VadevFramework::UIManager::Instance().ResetStack();
         RecordingViewBase::Reset();
         AndroidShellTest::TearDown();
+    }
+    // The recent apps and the store record the tests save live in this
+    // program's save files, which outlive a test.
+    static void ForgetSavedApps() {
+        Platform::SaveSystem& save = Platform::SaveSystem::Instance();
+        save.DeleteKey(JustAppLogic::m_AppModelKey_1);
+        save.DeleteKey(JustAppLogic::m_AppModelKey_2);
+        save.DeleteKey("com.paid", StoreAppKeyInfo::kSaveFile);
     }
     void Note(int key, const Engine::ObjectArray& param) {
         std::string text = key == static_cast<int>(VadevFramework::ViewEventID::OnOpenApp) ? "OnOpenApp" : "Pause";
@@ -182,9 +192,6 @@ TEST_F(OpenAppLogicTest, RecentAppsAndStoreRecordsPersistInTheSaveFiles) {
     EXPECT_EQ(StoreAppKeyInfo::Load("com.paid")->BusinessId(), "app-9us");
     paid.storeAppPrice = 0;
     EXPECT_EQ(paid.BusinessId(), std::nullopt) << "a free app has no business id";
-    JustAppLogic::SetAppModelValue_1(std::nullopt);
-    Platform::SaveSystem::Instance().DeleteKey(JustAppLogic::m_AppModelKey_2);
-    Platform::SaveSystem::Instance().DeleteKey("com.paid", StoreAppKeyInfo::kSaveFile);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "framework/core/Container.h"
 #include "framework/tasks/Timer.h"
 #include "platform/java/JavaCallRecord.h"
+#include "platform/save/SaveSystem.h"
 #include "shell/android/AndroidShellFixture.h"
 #include "shell/device/AndroidMobVolumeInfo.h"
 #include "shell/device/AndroidPowerInfo.h"
@@ -60,6 +61,7 @@ protected:
         SystemPower::Reset();
         SystemTime::Reset();
         SystemDeviceModel::Reset();
+        Platform::SaveSystem::Instance().DeleteKey(BrightnessSetting::kKey);  // the save file outlives a test
     }
     void Phone(int maxVolume, int volume) {
         m_Side.ChangeDevice([&](Platform::AndroidDevice& device) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
@@ -40,6 +41,7 @@ class AppDownloadLogicTest : public NimboTest::AndroidShellTest {
 protected:
     void SetUp() override {
         // Start-up reads the pending downloads: from this test's folder.
+        m_SavedData = Engine::Application::persistentDataPath();
         Engine::Application::SetPersistentDataPath((m_Data.path() / "Android" / "data" / "x" / "files").string());
         fs::create_directories(Engine::Application::persistentDataPath());
         VadevFramework::TableModule::Reset();  // the tables this test's start-up reads
@@ -55,6 +57,7 @@ protected:
         CloudEndpoints::Install({});
         VadevFramework::NetworkModule::NetworkUtility::SetMode(VadevFramework::NetworkModule::NetworkMode::Release);
         NimboTest::AndroidShellTest::TearDown();
+        Engine::Application::SetPersistentDataPath(m_SavedData);
     }
 
     static void UseCloud(const std::string& base) {
@@ -79,6 +82,7 @@ protected:
         return fs::path(Engine::Application::persistentDataPath()) / AppDownloadLogic::kSaveFile;
     }
 
+    std::string m_SavedData;
     NimboTest::TempFolder m_Data;
     NimboTest::TempFolder m_CloudData;
     NimboTest::LogCapture m_Log;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "platform/cloud/LocalCloud.h"
@@ -32,6 +33,7 @@ class HttpDownLoaderTest : public NimboTest::EngineTest {
 protected:
     void SetUp() override {
         NimboTest::EngineTest::SetUp();
+        m_SavedData = Engine::Application::persistentDataPath();
         Engine::Application::SetPersistentDataPath(m_Data.path().string());
         m_Cloud = std::make_unique<Platform::LocalCloud>(m_Served.path().string());
         ASSERT_TRUE(m_Cloud->Start());
@@ -40,6 +42,7 @@ protected:
         m_Cloud->Release();
         NimboTest::EngineTest::TearDown();
         m_Cloud.reset();
+        Engine::Application::SetPersistentDataPath(m_SavedData);
     }
 
     std::string Url(const std::string& name) const { return m_Cloud->BaseUrl() + "/files/" + name; }
@@ -56,6 +59,7 @@ protected:
 
     fs::path Stored(const std::string& url) const { return m_Data.path() / HttpDownLoader::md5(url); }
 
+    std::string m_SavedData;
     NimboTest::TempFolder m_Data;
     NimboTest::TempFolder m_Served;
     NimboTest::LogCapture m_Log;

@@ -11,6 +11,7 @@ namespace NimboTest {
 void StartEntryTest::SetUp() {
     RegisterStartUpRecorders();
     AndroidShellTest::SetUp();
+    ForgetTheHome();  // an earlier start-up in this process may have shown one
     StartUpJournal::Calls().clear();
     VadevFramework::RecordingViewBase::Reset();
     VadevFramework::RegisterRecordingViews<0, 24>();

@@ -36,6 +36,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Toast::Reset();
+        ResetThreeDofMode();
         VadevFramework::Timer::Instance();
         m_Events.Register(VadevFramework::ViewEventID::OnFollowCamera,
                           VadevFramework::OnEvent::Bind<&ToastTest::OnFollowCamera>(this));
@@ -43,7 +44,13 @@ protected:
     void TearDown() override {
         m_Events.UnRegisterAll();
         Toast::Reset();
+        ResetThreeDofMode();
         ScreenTest::TearDown();
+    }
+    // The toasts tell the following panels the 3DoF mode: off, as on a fresh install.
+    static void ResetThreeDofMode() {
+        Engine::PlayerPrefs::DeleteAll();
+        VadevFramework::ThreeDofManager::Instance().ReadPreferences();
     }
     void OnFollowCamera(int, const Engine::ObjectArray& param) { followCamera.push_back(param.at(0).ToString()); }
 
