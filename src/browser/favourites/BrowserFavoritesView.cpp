@@ -1,7 +1,7 @@
 #include "browser/favourites/BrowserFavoritesView.h"
 
-#include "browser/navbar/NavViewAnim.h"
 #include "framework/tables/TDLanguage.h"
+#include "ui/views/FadeScaleAnim.h"
 
 namespace Nimbo {
 namespace {
@@ -27,17 +27,17 @@ void BrowserFavoritesView::OnCreate() {
 
 void BrowserFavoritesView::ShowEnterAnim() {
     AnimViewBase::ShowEnterAnim();
-    AppendNavShow(*m_ViewSequence, m_CanvasGroup.Get(), Root());
+    AppendFadeScaleShow(*m_ViewSequence, m_CanvasGroup.Get(), Root());
 }
 
 void BrowserFavoritesView::ShowHideAnim() {
     AnimViewBase::ShowHideAnim();
-    AppendNavHide(*m_ViewSequence, m_CanvasGroup.Get(), Root());
+    AppendFadeScaleHide(*m_ViewSequence, m_CanvasGroup.Get(), Root());
 }
 
 void BrowserFavoritesView::ResetAnimState() {
     AnimViewBase::ResetAnimState();
-    ResetNavAnim(m_CanvasGroup.Get(), Root());
+    ResetFadeScale(m_CanvasGroup.Get(), Root());
 }
 
 }  // namespace Nimbo

@@ -1,8 +1,8 @@
 #include "browser/navbar/BrowserNavView.h"
 
-#include "browser/navbar/NavViewAnim.h"
 #include "engine/tween/Tweens.h"
 #include "framework/tables/TDLanguage.h"
+#include "ui/views/FadeScaleAnim.h"
 #include "ui/widgets/CanvasGroupExtends.h"
 
 namespace Nimbo {
@@ -216,17 +216,17 @@ void BrowserNavView::OnHide(VadevFramework::Action callback) {
 
 void BrowserNavView::ShowEnterAnim() {
     AnimViewBase::ShowEnterAnim();
-    AppendNavShow(*m_ViewSequence, RootCanvas(), Root());
+    AppendFadeScaleShow(*m_ViewSequence, RootCanvas(), Root());
 }
 
 void BrowserNavView::ShowHideAnim() {
     AnimViewBase::ShowHideAnim();
-    AppendNavHide(*m_ViewSequence, RootCanvas(), Root());
+    AppendFadeScaleHide(*m_ViewSequence, RootCanvas(), Root());
 }
 
 void BrowserNavView::ResetAnimState() {
     AnimViewBase::ResetAnimState();
-    ResetNavAnim(RootCanvas(), Root());
+    ResetFadeScale(RootCanvas(), Root());
 }
 
 }  // namespace Nimbo

@@ -1,14 +1,12 @@
 #include "store/pages/LabPageViews.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "framework/tables/TDLanguage.h"
+#include "ui/views/FadeScaleAnim.h"
 
 namespace Nimbo {
 namespace {
 
-constexpr float kLabAnimSeconds = 0.3f;
-constexpr float kLabHiddenScale = 1.5f;
 constexpr const char* kLabSwipe = "PnlMain/WindowRoot/ScrollView";
 constexpr const char* kLabCardName = "LaboratoryCard";
 constexpr const char* kMyAppCardName = "MyAppCard";
@@ -16,23 +14,6 @@ constexpr const char* kMyAppCardName = "MyAppCard";
 const std::string* LabPackage(const std::shared_ptr<VadevFramework::NetworkModule::AppInfoData>& record) {
     if (!record || !record->data || record->data->appPackageList.empty()) return nullptr;
     return &record->data->appPackageList.front().appPackagePath;
-}
-
-void LabEnterAnim(Engine::Sequence& sequence, Engine::CanvasGroup* group, Engine::RectTransform* root) {
-    auto fade = Engine::Tweens::Fade(group, 1, kLabAnimSeconds);
-    fade->SetEase(Engine::Ease::InQuint);
-    sequence.Append(fade).Join(Engine::Tweens::Scale(root, 1.0f, kLabAnimSeconds));
-}
-
-void LabHideAnim(Engine::Sequence& sequence, Engine::CanvasGroup* group, Engine::RectTransform* root) {
-    auto fade = Engine::Tweens::Fade(group, 0, kLabAnimSeconds);
-    fade->SetEase(Engine::Ease::OutQuint);
-    sequence.Append(fade).Join(Engine::Tweens::Scale(root, kLabHiddenScale, kLabAnimSeconds));
-}
-
-void LabResetAnim(Engine::CanvasGroup* group, Engine::RectTransform* root) {
-    if (group) group->SetAlpha(0);
-    if (root) root->SetLocalScale(glm::vec3(kLabHiddenScale));
 }
 
 }  // namespace
@@ -58,17 +39,17 @@ LaboratoryCardItemRender* StoreLaboratoryView::CreateLaboratoryCard(
 
 void StoreLaboratoryView::ShowEnterAnim() {
     AnimViewBase::ShowEnterAnim();
-    LabEnterAnim(*m_ViewSequence, m_CanvasGroup.Get(), Root());
+    AppendFadeScaleShow(*m_ViewSequence, m_CanvasGroup.Get(), Root());
 }
 
 void StoreLaboratoryView::ShowHideAnim() {
     AnimViewBase::ShowHideAnim();
-    LabHideAnim(*m_ViewSequence, m_CanvasGroup.Get(), Root());
+    AppendFadeScaleHide(*m_ViewSequence, m_CanvasGroup.Get(), Root());
 }
 
 void StoreLaboratoryView::ResetAnimState() {
     AnimViewBase::ResetAnimState();
-    LabResetAnim(m_CanvasGroup.Get(), Root());
+    ResetFadeScale(m_CanvasGroup.Get(), Root());
 }
 
 void MyAppLibraryView::OnCreate() {
@@ -110,17 +91,17 @@ LaboratoryCardItemRender* MyAppLibraryView::CreateMyAppCard(const std::shared_pt
 
 void MyAppLibraryView::ShowEnterAnim() {
     AnimViewBase::ShowEnterAnim();
-    LabEnterAnim(*m_ViewSequence, m_CanvasGroup.Get(), Root());
+    AppendFadeScaleShow(*m_ViewSequence, m_CanvasGroup.Get(), Root());
 }
 
 void MyAppLibraryView::ShowHideAnim() {
     AnimViewBase::ShowHideAnim();
-    LabHideAnim(*m_ViewSequence, m_CanvasGroup.Get(), Root());
+    AppendFadeScaleHide(*m_ViewSequence, m_CanvasGroup.Get(), Root());
 }
 
 void MyAppLibraryView::ResetAnimState() {
     AnimViewBase::ResetAnimState();
-    LabResetAnim(m_CanvasGroup.Get(), Root());
+    ResetFadeScale(m_CanvasGroup.Get(), Root());
 }
 
 }  // namespace Nimbo
