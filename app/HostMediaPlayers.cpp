@@ -8,20 +8,21 @@
 namespace NimboHost {
 
 void HostMediaPlayers::AfterFrame() {
-    std::map<const Engine::MediaPlayer*, std::string> seen;
+    std::map<const Engine::MediaPlayer*, State> seen;
     for (Engine::MediaPlayer* player : Engine::Object::FindObjectsOfType<Engine::MediaPlayer>()) {
-        const std::string line = nlohmann::ordered_json{{"player",
-                                                         {{"media", player->MediaPath()},
-                                                          {"playing", player->IsPlaying()},
-                                                          {"muted", player->IsMuted()},
-                                                          {"loop", player->IsLooping()}}}}
-                                     .dump();
+        State state{player->MediaPath(), player->IsPlaying(), player->IsMuted(), player->IsLooping()};
         auto last = m_Last.find(player);
-        if (last == m_Last.end() && player->MediaPath().empty()) continue;  // never opened
-        if (last == m_Last.end() || last->second != line) m_Print(line);
-        seen[player] = line;
+        if (last == m_Last.end() && state.media.empty()) continue;  // never opened
+        if (last == m_Last.end() || last->second != state) m_Print(Line(state));
+        seen[player] = std::move(state);
     }
     m_Last = std::move(seen);
+}
+
+std::string HostMediaPlayers::Line(const State& state) {
+    return nlohmann::ordered_json{
+        {"player", {{"media", state.media}, {"playing", state.playing}, {"muted", state.muted}, {"loop", state.loop}}}}
+        .dump();
 }
 
 }  // namespace NimboHost

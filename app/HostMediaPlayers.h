@@ -23,8 +23,18 @@ public:
     void AfterFrame();
 
 private:
+    // What a player's line tells; a line is printed only when it changes.
+    struct State {
+        std::string media;
+        bool playing = false;
+        bool muted = false;
+        bool loop = false;
+        bool operator==(const State&) const = default;
+    };
+    static std::string Line(const State& state);
+
     std::function<void(const std::string&)> m_Print;
-    std::map<const Engine::MediaPlayer*, std::string> m_Last;  // the last line of each player
+    std::map<const Engine::MediaPlayer*, State> m_Last;  // each player as its last line told
 };
 
 }  // namespace NimboHost

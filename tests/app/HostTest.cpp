@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -116,6 +119,13 @@ protected:
         for (std::string line; std::getline(stream, line);) lines.push_back(line);
         return lines;
     }
+    // The output's lines that start with `start`, in order.
+    static std::vector<std::string> LinesStartingWith(const std::string& text, std::string_view start) {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines(text))
+            if (line.starts_with(start)) found.push_back(line);
+        return found;
+    }
 };
 
 // The shipped tour's first screen, its video, as a fresh data folder starts.
@@ -142,12 +152,7 @@ TEST_F(HostTest, AnswersTheHomeKeyAndPrintsEachCallAsAJsonLine) {
 // switches the tour on (its first guide starts); the home key leaves it, and the next start asks the
 // Android side for its start scene and shows the home.
 TEST_F(HostTest, RunsTheWholeStartUpOnTheToursRoadAndThenTheHomes) {
-    auto views = [](const std::string& text) {
-        std::vector<std::string> found;
-        for (const std::string& line : Lines(text))
-            if (line.starts_with(R"({"views")")) found.push_back(line);
-        return found;
-    };
+    auto views = [](const std::string& text) { return LinesStartingWith(text, R"({"views")"); };
     auto asksForTheScene = [](const std::string& text) {
         return text.find(R"("method":"getSceneJson")") != std::string::npos;
     };
@@ -194,12 +199,7 @@ TEST_F(HostTest, WalksTheShippedTourToTheDesktop) {
                              "+520 ?views\n"
                              "aim PnlMain/Btn\n" +
                              tap + "+400 ?views\n";
-    auto views = [](const std::string& text) {
-        std::vector<std::string> found;
-        for (const std::string& line : Lines(text))
-            if (line.starts_with(R"({"views")")) found.push_back(line);
-        return found;
-    };
+    auto views = [](const std::string& text) { return LinesStartingWith(text, R"({"views")"); };
     const std::string previous = Engine::Application::persistentDataPath();
     NimboTest::TempFolder fresh;
     HostOptions stopped = Script("+700 ?views\n", 710);
@@ -242,9 +242,7 @@ TEST_F(HostTest, TheAssistantRunsTheTourAgainAndBackOrHomeLeavesIt) {
     FinishTour(options);
     std::ostringstream output;
     EXPECT_EQ(Host(options, output).Run(), 0);
-    std::vector<std::string> views;
-    for (const std::string& line : Lines(output.str()))
-        if (line.starts_with(R"({"views")")) views.push_back(line);
+    const std::vector<std::string> views = LinesStartingWith(output.str(), R"({"views")");
     const std::string tour = R"({"views":{"stack":[[24,0],[11]],"active":[{"id":11,"class":"GuideVideoView"}]}})";
     const std::string home =
         R"({"views":{"stack":[[24,0]],"active":[{"id":24,"class":"DeskTopView"},{"id":0,"class":"TopBannerView"}]}})";
@@ -334,9 +332,7 @@ TEST_F(HostTest, ViewsLinesShowTheStackAndSaidWordsReachTheRecogniser) {
                                "+3 say nothing known\n";
     NimboTest::LogCapture log;
     EXPECT_EQ(Host(Script(script, 10), output).Run(), 0);
-    std::vector<std::string> views;
-    for (const std::string& line : Lines(output.str()))
-        if (line.starts_with(R"({"views")")) views.push_back(line);
+    const std::vector<std::string> views = LinesStartingWith(output.str(), R"({"views")");
     EXPECT_EQ(
         views,
         (std::vector<std::string>{
@@ -671,9 +667,7 @@ TEST_F(HostTest, TheDocksRecommendButtonShowsThePageOfTheLocalCloudWithItsWords)
     HostOptions options = Script(script, 3100);
     FinishTour(options);
     EXPECT_EQ(Host(options, output).Run(), 0);
-    std::vector<std::string> views;
-    for (const std::string& line : Lines(output.str()))
-        if (line.starts_with(R"({"views")")) views.push_back(line);
+    const std::vector<std::string> views = LinesStartingWith(output.str(), R"({"views")");
     ASSERT_EQ(views.size(), 1u);
     EXPECT_NE(views[0].find(R"("active":[{"id":1,"class":"HomeRecommendView"}])"), std::string::npos) << views[0];
     for (const char* word : {"page down", "previous page", "open Deep Field", "open Meltwater"})
@@ -697,9 +691,7 @@ TEST_F(HostTest, TheDocksStoreButtonShowsTheStoreHomeAndItsTopicCardTheTopic) {
     HostOptions options = Script(script, 1400);
     FinishTour(options);
     EXPECT_EQ(Host(options, output).Run(), 0);
-    std::vector<std::string> views;
-    for (const std::string& line : Lines(output.str()))
-        if (line.starts_with(R"({"views")")) views.push_back(line);
+    const std::vector<std::string> views = LinesStartingWith(output.str(), R"({"views")");
     ASSERT_EQ(views.size(), 2u);
     EXPECT_NE(views[0].find(R"("active":[{"id":33,"class":"StoreView"}])"), std::string::npos) << views[0];
     EXPECT_NE(views[1].find(R"("active":[{"id":48,"class":"SpecialTopicView"}])"), std::string::npos) << views[1];
@@ -722,11 +714,8 @@ TEST_F(HostTest, ThePhonesProximityReportsRunTheDemoInDemoMode) {
     Nimbo::DemoModeManager::Instance().SetIsDemoModeEnable(true);
     std::ostringstream output;
     EXPECT_EQ(Host(options, output).Run(), 0);
-    std::vector<std::string> views, players;
-    for (const std::string& line : Lines(output.str())) {
-        if (line.starts_with(R"({"views")")) views.push_back(line);
-        if (line.starts_with(R"({"player")")) players.push_back(line);
-    }
+    const std::vector<std::string> views = LinesStartingWith(output.str(), R"({"views")");
+    const std::vector<std::string> players = LinesStartingWith(output.str(), R"({"player")");
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views[0], R"({"views":{"stack":[[24,0],[50]],"active":[{"id":50,"class":"DemoModeView"}]}})");
     EXPECT_NE(views[1].find(R"("stack":[[24,0]])"), std::string::npos) << views[1];
@@ -741,9 +730,8 @@ TEST_F(HostTest, ThePictureClarityWordPlaysTheNarrationsClipsInOrder) {
     FinishTour(options);
     std::ostringstream output;
     EXPECT_EQ(Host(options, output).Run(), 0);
-    std::vector<std::string> clips, expected;
-    for (const std::string& line : Lines(output.str()))
-        if (line.starts_with(R"({"sound":{"clip":"Clarity)")) clips.push_back(line);
+    const std::vector<std::string> clips = LinesStartingWith(output.str(), R"({"sound":{"clip":"Clarity)");
+    std::vector<std::string> expected;
     for (int n = 1; n <= 17; ++n)
         expected.push_back(std::string(R"({"sound":{"clip":"ClarityEn)") + (n < 10 ? "0" : "") + std::to_string(n) +
                            R"("}})");
