@@ -1,9 +1,9 @@
 #include "settings/guidescreens/GuideVideoPlayer.h"
 
 #include <exception>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "engine/base/LocalFiles.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Debug.h"
@@ -128,14 +128,12 @@ void GuideVideoPlayer::SeekFast(double milliseconds) {
 
 bool GuideVideoPlayer::EnableSubtitles(const std::string& path) {
     m_Cues.clear();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const Engine::ErrorOr<std::optional<std::string>> text = Engine::ReadWholeFile(path);
+    if (!text || !text.value()) {
         Engine::Debug::LogError("GuideVideoPlayer: no subtitle file " + path);
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    m_Cues = ReadSrtCues(text.str());
+    m_Cues = ReadSrtCues(*text.value());
     return true;
 }
 
