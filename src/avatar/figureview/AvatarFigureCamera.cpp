@@ -6,7 +6,8 @@
 namespace Nimbo {
 
 void AvatarFigureCamera::LateUpdate() {
-    Engine::Camera* camera = gameObject()->GetComponent<Engine::Camera>();
+    if (!m_Camera) m_Camera = Engine::Ref<Engine::Camera>(gameObject()->GetComponent<Engine::Camera>());
+    Engine::Camera* camera = m_Camera.Get();
     if (camera && camera->isActiveAndEnabled()) (void)camera->Render();
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Nimbo {
 
@@ -11,6 +16,10 @@ namespace Nimbo {
 class AvatarFigureCamera : public Engine::MonoBehaviour {
 protected:
     void LateUpdate() override;
+
+private:
+    // The object's camera, looked up once (and again only once it is gone).
+    Engine::Ref<Engine::Camera> m_Camera;
 };
 
 }  // namespace Nimbo

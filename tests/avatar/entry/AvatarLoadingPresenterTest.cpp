@@ -43,6 +43,16 @@ public:
             VadevFramework::UIManager::Instance().State().HeldView(58).get());
     }
     void OnResetRecord(int, const Engine::ObjectArray&) { ++resets; }
+    // Opens the screen on the catalogue with each file's reply held after
+    // its first two bytes; true once the first file was asked for.
+    bool StartHeldDownload() {
+        Serve(Catalogue());
+        Platform::LocalCloud::Faults held;
+        held.holdAfter = 2;
+        m_Cloud->SetFaults(held);
+        RunAvatarCommand();
+        return RunFramesUntil([&] { return !FileRequests().empty(); });
+    }
 
     int resets = 0;
 };
@@ -132,12 +142,7 @@ TEST_F(AvatarLoadingPresenterTest, BackDuringTheDownloadGoesHomeAndTheEditorNeve
     VadevFramework::EventRegisterHelper events(VadevFramework::EventSystemManager::Instance());
     events.Register(VadevFramework::AvatarEventID::ResetRecord,
                     VadevFramework::OnEvent::Bind<&AvatarLoadingPresenterTest::OnResetRecord>(this));
-    Serve(Catalogue());
-    Platform::LocalCloud::Faults held;
-    held.holdAfter = 2;
-    m_Cloud->SetFaults(held);
-    RunAvatarCommand();
-    ASSERT_TRUE(RunFramesUntil([&] { return !FileRequests().empty(); }));
+    ASSERT_TRUE(StartHeldDownload());
     RunFrames(2);
     const std::string progress = LoadingView()->LoadingText()->text();  // the first file held
     EXPECT_TRUE(progress.starts_with("Loading ") && progress.ends_with("%") && progress != "Loading 100%") << progress;
@@ -156,12 +161,7 @@ TEST_F(AvatarLoadingPresenterTest, HomeDuringTheDownloadStopsItAndTheEditorNever
     VadevFramework::EventRegisterHelper events(VadevFramework::EventSystemManager::Instance());
     events.Register(VadevFramework::AvatarEventID::ResetRecord,
                     VadevFramework::OnEvent::Bind<&AvatarLoadingPresenterTest::OnResetRecord>(this));
-    Serve(Catalogue());
-    Platform::LocalCloud::Faults held;
-    held.holdAfter = 2;
-    m_Cloud->SetFaults(held);
-    RunAvatarCommand();
-    ASSERT_TRUE(RunFramesUntil([&] { return !FileRequests().empty(); }));
+    ASSERT_TRUE(StartHeldDownload());
     PressHome();  // the shell's home handling takes the screen away first
     EXPECT_EQ(Shown(), "0 24");
     EXPECT_EQ(resets, 1);
