@@ -5,6 +5,8 @@
 #include <set>
 #include <string_view>
 
+#include "engine/base/ByteCursor.h"
+
 namespace Engine {
 namespace {
 
@@ -13,44 +15,6 @@ constexpr char kMagic[4] = {'N', 'B', 'N', 'D'};
 // (empty, or of the most a length can say), offset and size.
 constexpr std::uint64_t kSmallestRecord = 2 + 2 + 8 + 8;
 constexpr std::uint64_t kLargestRecord = kSmallestRecord + 2 * std::numeric_limits<std::uint16_t>::max();
-
-void PutNumber(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void PutText(std::vector<std::uint8_t>& out, std::string_view text) {
-    PutNumber(out, text.size(), 2);
-    out.insert(out.end(), text.begin(), text.end());
-}
-
-// Reads forward through a byte range; every read first checks what is left.
-class Cursor {
-public:
-    explicit Cursor(std::span<const std::uint8_t> bytes) : m_Bytes(bytes) {}
-
-    std::size_t position() const { return m_At; }
-    std::size_t left() const { return m_Bytes.size() - m_At; }
-
-    bool Number(std::uint64_t& value, int bytes) {
-        if (left() < static_cast<std::size_t>(bytes)) return false;
-        value = 0;
-        for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(m_Bytes[m_At + i]) << (8 * i);
-        m_At += bytes;
-        return true;
-    }
-
-    bool Text(std::string& text) {
-        std::uint64_t length = 0;
-        if (!Number(length, 2) || left() < length) return false;
-        text.assign(reinterpret_cast<const char*>(m_Bytes.data() + m_At), length);
-        m_At += length;
-        return true;
-    }
-
-private:
-    std::span<const std::uint8_t> m_Bytes;
-    std::size_t m_At = 0;
-};
 
 }  // namespace
 
@@ -86,7 +50,7 @@ ErrorOr<AssetBundleFormat::Header> AssetBundleFormat::ReadHeader(std::span<const
     if (head.size() < kHeaderSize || fileSize < kHeaderSize) return Error{"the file is shorter than a bundle header"};
     if (!std::equal(std::begin(kMagic), std::end(kMagic), head.begin()))
         return Error{"the file is not an asset bundle"};
-    Cursor cursor(head.subspan(sizeof kMagic, kHeaderSize - sizeof kMagic));
+    ByteCursor cursor(head.subspan(sizeof kMagic, kHeaderSize - sizeof kMagic));
     std::uint64_t version = 0;
     Header header;
     cursor.Number(version, 4);
@@ -111,7 +75,7 @@ ErrorOr<std::vector<AssetBundleFormat::Located>> AssetBundleFormat::ReadIndex(st
     ErrorOr<Header> header = ReadHeader(file, file.size());
     if (!header) return Error{header.error()};
     const std::uint64_t count = header.value().count, dataSize = header.value().dataSize;
-    Cursor cursor(file.subspan(kHeaderSize));
+    ByteCursor cursor(file.subspan(kHeaderSize));
 
     std::vector<Located> index;
     index.reserve(count);

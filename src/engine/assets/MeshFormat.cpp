@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/base/ByteCursor.h"
 #include "engine/rendering/Mesh.h"
 
 namespace Engine {
@@ -13,13 +14,12 @@ constexpr char kMeshMagic[4] = {'N', 'M', 'S', 'H'};
 
 class MeshWriter {
 public:
-    void U32(std::uint64_t value, int bytes = 4) {
-        for (int i = 0; i < bytes; ++i) m_Out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
+    void U32(std::uint64_t value) { PutNumber(m_Out, value, 4); }
     void F32(float value) { U32(std::bit_cast<std::uint32_t>(value)); }
     void Vec(const float* values, int count) {
         for (int i = 0; i < count; ++i) F32(values[i]);
     }
+    void Text(std::string_view text) { PutText(m_Out, text); }
     std::vector<std::uint8_t> Take() { return std::move(m_Out); }
     std::vector<std::uint8_t>& bytes() { return m_Out; }
 
@@ -30,14 +30,13 @@ private:
 // Reads forward; every read checks what is left first.
 class MeshReader {
 public:
-    explicit MeshReader(std::span<const std::uint8_t> bytes) : m_Bytes(bytes) {}
+    explicit MeshReader(std::span<const std::uint8_t> bytes) : m_Cursor(bytes) {}
 
-    std::size_t left() const { return m_Bytes.size() - m_At; }
-    bool U(std::uint32_t& value, int bytes = 4) {
-        if (left() < static_cast<std::size_t>(bytes)) return false;
-        value = 0;
-        for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint32_t>(m_Bytes[m_At + i]) << (8 * i);
-        m_At += static_cast<std::size_t>(bytes);
+    std::size_t left() const { return m_Cursor.left(); }
+    bool U(std::uint32_t& value) {
+        std::uint64_t wide = 0;
+        if (!m_Cursor.Number(wide, 4)) return false;
+        value = static_cast<std::uint32_t>(wide);
         return true;
     }
     bool F(float& value) {
@@ -53,22 +52,10 @@ public:
             if (!F(out[i])) return false;
         return true;
     }
-    bool Text(std::string& text) {
-        std::uint32_t length = 0;
-        if (!U(length, 2) || left() < length) return false;
-        text.assign(reinterpret_cast<const char*>(m_Bytes.data() + m_At), length);
-        m_At += length;
-        return true;
-    }
-    bool Magic() {
-        if (left() < 4 || std::memcmp(m_Bytes.data(), kMeshMagic, 4) != 0) return false;
-        m_At += 4;
-        return true;
-    }
+    bool Text(std::string& text) { return m_Cursor.Text(text); }
 
 private:
-    std::span<const std::uint8_t> m_Bytes;
-    std::size_t m_At = 0;
+    ByteCursor m_Cursor;
 };
 
 Error MeshTruncated(const char* part) { return Error{std::string("the mesh data ends inside its ") + part}; }
@@ -99,8 +86,7 @@ std::vector<std::uint8_t> MeshFormat::Write(const Mesh& mesh) {
     out.U32(static_cast<std::uint32_t>(mesh.blendShapeCount()));
     for (int s = 0; s < mesh.blendShapeCount(); ++s) {
         const std::string& name = mesh.GetBlendShapeName(s);
-        out.U32(name.size(), 2);
-        out.bytes().insert(out.bytes().end(), name.begin(), name.end());
+        out.Text(name);
         const Mesh::BlendShapeFrame* frame = mesh.GetBlendShapeFrame(s);
         out.F32(frame->weight);
         for (const glm::vec3& d : frame->deltaVertices) out.Vec(&d.x, 3);
@@ -109,9 +95,10 @@ std::vector<std::uint8_t> MeshFormat::Write(const Mesh& mesh) {
 }
 
 ErrorOr<std::shared_ptr<Mesh>> MeshFormat::Read(std::span<const std::uint8_t> bytes) {
-    MeshReader in(bytes);
+    if (bytes.size() < sizeof kMeshMagic || std::memcmp(bytes.data(), kMeshMagic, sizeof kMeshMagic) != 0)
+        return Error{"the data is no mesh"};
+    MeshReader in(bytes.subspan(sizeof kMeshMagic));
     std::uint32_t version = 0;
-    if (!in.Magic()) return Error{"the data is no mesh"};
     if (!in.U(version) || version != kVersion) return Error{"the mesh version is not " + std::to_string(kVersion)};
     auto mesh = std::make_shared<Mesh>();
 
